@@ -1,0 +1,55 @@
+#pragma once
+// Timed actions. Every action runs on one node and is driven by seek(t),
+// t being its own time in seconds. Containers turn their time into their
+// children's time in seconds, so sums of durations line up with timers.
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/ref.h"
+
+namespace reef {
+
+class Node;
+
+class Action : public RefCounted {
+public:
+    static constexpr double kForever = std::numeric_limits<double>::infinity();
+
+    // Length in seconds (0 for instant actions, kForever for endless ones).
+    virtual double duration() const = 0;
+    // Called when the action (or the container reaching it) starts on a
+    // node; captures start values.
+    virtual void start(Node* target) { target_ = target; }
+    // Local time in seconds; may lie outside [0, duration] under eases.
+    virtual void seek(double t) = 0;
+    // Called once the action has finished or was stopped.
+    virtual void stop() {}
+
+    Node* target() const { return target_; }
+    void setTag(int t) { tag_ = t; }
+    int getTag() const { return tag_; }
+    bool isDone() const { return done_; }
+    // True once the top-level action holding this one was stopped.
+    bool cancelled() const { return (root_ ? root_ : this)->cancelled_; }
+    // Containers hand their root down before starting a child.
+    void adoptRoot(const Action* parent) { root_ = parent->root_ ? parent->root_ : parent; }
+
+    // ---- runner bookkeeping (engine internal)
+    void advance(double dt);
+    bool started_ = false;
+    bool done_ = false;
+    bool cancelled_ = false;
+    bool frozen_ = false;
+    std::uint64_t addedPass_ = 0;
+    double lastClock_ = 0;
+    double elapsed_ = 0;
+
+protected:
+    const Action* root_ = nullptr;
+    Node* target_ = nullptr;
+    int tag_ = -1;
+};
+
+using ActionPtr = Ptr<Action>;
+
+}  // namespace reef

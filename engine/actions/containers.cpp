@@ -1,0 +1,184 @@
+#include "engine/actions/containers.h"
+
+#include <cmath>
+
+namespace reef {
+
+namespace {
+constexpr double kEpsilon = 1e-9;
+}
+
+// ---- sequence
+Sequence::Sequence(std::vector<ActionPtr> children) : children_(std::move(children)) {
+    std::erase_if(children_, [](const ActionPtr& a) { return !a; });
+    double t = 0;
+    for (auto& c : children_) {
+        starts_.push_back(t);
+        t += c->duration();
+    }
+    total_ = t;
+}
+
+void Sequence::start(Node* target) {
+    Action::start(target);
+    cur_ = 0;
+    curStarted_ = false;
+}
+
+void Sequence::seek(double t) {
+    const std::size_t n = children_.size();
+    while (cur_ < n) {
+        Action* child = children_[cur_].get();
+        const double s = starts_[cur_];
+        const double d = child->duration();
+        if (!curStarted_) {
+            if (cur_ > 0 && t + kEpsilon < s) return;  // an ease swung back: wait
+            child->adoptRoot(this);
+            child->start(target_);
+            curStarted_ = true;
+        }
+        const bool last = cur_ + 1 == n;
+        if (!last && d != kForever && t + kEpsilon >= s + d) {
+            child->seek(d);
+            if (cancelled()) return;
+            child->stop();
+            ++cur_;
+            curStarted_ = false;
+            continue;
+        }
+        // Current child (the last one extrapolates when an ease overshoots).
+        child->seek(t - s);
+        return;
+    }
+}
+
+void Sequence::stop() {
+    if (cur_ < children_.size() && curStarted_) children_[cur_]->stop();
+}
+
+// ---- spawn
+Spawn::Spawn(std::vector<ActionPtr> children) : children_(std::move(children)) {
+    std::erase_if(children_, [](const ActionPtr& a) { return !a; });
+    for (auto& c : children_) total_ = std::max(total_, c->duration());
+    finished_.assign(children_.size(), false);
+}
+
+void Spawn::start(Node* target) {
+    Action::start(target);
+    finished_.assign(children_.size(), false);
+    for (auto& c : children_) {
+        c->adoptRoot(this);
+        c->start(target);
+    }
+}
+
+void Spawn::seek(double t) {
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (finished_[i]) continue;
+        Action* c = children_[i].get();
+        const double d = c->duration();
+        if (d != kForever && d < total_ && t + kEpsilon >= d) {
+            c->seek(d);
+            finished_[i] = true;
+            c->stop();
+        } else {
+            c->seek(t);
+        }
+        if (cancelled()) return;
+    }
+}
+
+void Spawn::stop() {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (!finished_[i]) children_[i]->stop();
+}
+
+// ---- repeat
+Repeat::Repeat(ActionPtr inner, unsigned times) : inner_(std::move(inner)), times_(times) {}
+
+double Repeat::duration() const {
+    if (!inner_ || times_ == 0) return 0;
+    double d = inner_->duration();
+    return d == kForever ? kForever : d * times_;
+}
+
+void Repeat::start(Node* target) {
+    Action::start(target);
+    cycle_ = 0;
+    finished_ = false;
+    if (inner_ && times_ > 0) {
+        inner_->adoptRoot(this);
+        inner_->start(target);
+    }
+}
+
+void Repeat::seek(double t) {
+    if (!inner_ || times_ == 0 || finished_) return;
+    const double d = inner_->duration();
+    if (d <= 0) {
+        // Zero-length body: every run happens at once.
+        while (cycle_ < times_) {
+            inner_->seek(0);
+            if (cancelled()) return;
+            inner_->stop();
+            if (++cycle_ < times_) inner_->start(target_);
+        }
+        finished_ = true;
+        return;
+    }
+    while (cycle_ + 1 < times_ && t + kEpsilon >= (cycle_ + 1) * d) {
+        inner_->seek(d);
+        if (cancelled()) return;
+        inner_->stop();
+        ++cycle_;
+        inner_->start(target_);
+    }
+    inner_->seek(t - cycle_ * d);
+}
+
+void Repeat::stop() {
+    if (inner_ && !finished_) inner_->stop();
+}
+
+// ---- repeat forever
+void RepeatForever::start(Node* target) {
+    Action::start(target);
+    last_ = 0;
+    innerT_ = 0;
+    if (inner_) {
+        inner_->adoptRoot(this);
+        inner_->start(target);
+    }
+}
+
+void RepeatForever::seek(double t) {
+    if (!inner_) return;
+    double dt = t - last_;
+    last_ = t;
+    if (dt < 0) dt = 0;
+    const double d = inner_->duration();
+    if (d <= 0 || d == kForever) {
+        inner_->seek(d == kForever ? t : 0);
+        if (d <= 0 && !cancelled()) {
+            inner_->stop();
+            inner_->start(target_);
+        }
+        return;
+    }
+    innerT_ += dt;
+    while (innerT_ + kEpsilon >= d) {
+        inner_->seek(d);
+        if (cancelled()) return;
+        inner_->stop();
+        innerT_ -= d;
+        if (innerT_ < 0) innerT_ = 0;
+        inner_->start(target_);
+    }
+    inner_->seek(innerT_);
+}
+
+void RepeatForever::stop() {
+    if (inner_) inner_->stop();
+}
+
+}  // namespace reef

@@ -1,0 +1,140 @@
+#include "engine/actions/intervals.h"
+
+#include <cmath>
+
+#include "engine/scene/node.h"
+#include "engine/scene/progress_timer.h"
+#include "engine/scene/sprite.h"
+
+namespace reef {
+
+void Interval::seek(double t) { update(d_ > 0 ? t / d_ : 1.0); }
+
+// ---- moves: each adds the change of its own path since its last write
+void MoveBy::start(Node* target) {
+    Interval::start(target);
+    base_ = last_ = target->getPosition();
+}
+
+void MoveBy::update(double p) {
+    Vec2 cur = target_->getPosition();
+    base_ += cur - last_;
+    Vec2 next{float(base_.x + delta_.x * p), float(base_.y + delta_.y * p)};
+    target_->setPosition(next);
+    last_ = next;
+}
+
+void MoveTo::start(Node* target) {
+    MoveBy::start(target);
+    delta_ = to_ - target->getPosition();
+}
+
+void JumpBy::start(Node* target) {
+    Interval::start(target);
+    base_ = last_ = target->getPosition();
+}
+
+void JumpBy::update(double p) {
+    Vec2 cur = target_->getPosition();
+    base_ += cur - last_;
+    double f = std::fmod(p * jumps_, 1.0);
+    if (f < 0) f += 1.0;
+    double hop = height_ * 4.0 * f * (1.0 - f);
+    Vec2 next{float(base_.x + delta_.x * p), float(base_.y + delta_.y * p + hop)};
+    target_->setPosition(next);
+    last_ = next;
+}
+
+void JumpTo::start(Node* target) {
+    JumpBy::start(target);
+    delta_ = to_ - target->getPosition();
+}
+
+// ---- scale, rotation, opacity, colour: absolute writes
+void ScaleTo::start(Node* target) {
+    Interval::start(target);
+    fromX_ = target->getScaleX();
+    fromY_ = target->getScaleY();
+}
+
+void ScaleTo::update(double p) {
+    if (p == 1.0) {
+        target_->setScale(toX_, toY_);
+        return;
+    }
+    target_->setScale(float(fromX_ + (double(toX_) - fromX_) * p), float(fromY_ + (double(toY_) - fromY_) * p));
+}
+
+void ScaleBy::start(Node* target) {
+    ScaleTo::start(target);
+    toX_ = fromX_ * byX_;
+    toY_ = fromY_ * byY_;
+}
+
+void RotateTo::start(Node* target) {
+    Interval::start(target);
+    from_ = target->getRotation();
+}
+
+void RotateTo::update(double p) {
+    target_->setRotation(p == 1.0 ? to_ : float(from_ + (double(to_) - from_) * p));
+}
+
+void RotateBy::start(Node* target) {
+    RotateTo::start(target);
+    to_ = from_ + by_;
+}
+
+void FadeTo::start(Node* target) {
+    Interval::start(target);
+    from_ = target->getOpacity();
+}
+
+void FadeTo::update(double p) {
+    double v = p == 1.0 ? to_ : from_ + (to_ - from_) * p;
+    if (!(v >= 0)) v = 0;  // also catches NaN
+    if (v > 255) v = 255;
+    target_->setOpacity(static_cast<std::uint8_t>(v));
+}
+
+void TintTo::start(Node* target) {
+    Interval::start(target);
+    from_ = target->getColor();
+}
+
+void TintTo::update(double p) {
+    auto mix = [p](std::uint8_t a, std::uint8_t b) {
+        double v = a + (double(b) - a) * p;
+        return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+    };
+    target_->setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
+}
+
+void ProgressTo::start(Node* target) {
+    Interval::start(target);
+    if (target->kind() == NodeKind::Progress) from_ = static_cast<ProgressTimer*>(target)->getPercentage();
+}
+
+void ProgressTo::update(double p) {
+    if (target_->kind() != NodeKind::Progress) return;
+    static_cast<ProgressTimer*>(target_)->setPercentage(p == 1.0 ? to_ : float(from_ + (double(to_) - from_) * p));
+}
+
+void Animate::start(Node* target) {
+    Interval::start(target);
+    shown_ = -1;
+}
+
+void Animate::update(double p) {
+    if (frames_.empty() || target_->kind() != NodeKind::Sprite) return;
+    double t = p * d_;
+    int i = delay_ > 0 ? int(std::floor(t / delay_ + 1e-9)) : int(frames_.size()) - 1;
+    if (i < 0) i = 0;
+    if (i >= int(frames_.size())) i = int(frames_.size()) - 1;
+    if (i != shown_) {
+        shown_ = i;
+        static_cast<Sprite*>(target_)->setTexture(frames_[std::size_t(i)]);
+    }
+}
+
+}  // namespace reef

@@ -1,0 +1,192 @@
+#pragma once
+// Actions with a length: moves, jumps, scales, rotations, fades, tints,
+// delays and progress. Position actions stack: each adds only the change of
+// its own path, so two running together on a node both take effect. The
+// others write their property, the later-started one winning.
+#include <string>
+#include <vector>
+
+#include "engine/actions/action.h"
+#include "engine/core/math.h"
+
+namespace reef {
+
+class Interval : public Action {
+public:
+    explicit Interval(double d) : d_(d < 0 ? 0 : d) {}
+    double duration() const override { return d_; }
+    void seek(double t) override;
+    // p = t / duration; 1 at the end (also for zero length); not clamped.
+    virtual void update(double p) = 0;
+
+protected:
+    double d_;
+};
+
+class DelayTime : public Interval {
+public:
+    static Ptr<DelayTime> create(double d) { return make<DelayTime>(d); }
+    explicit DelayTime(double d) : Interval(d) {}
+    void update(double) override {}
+};
+
+class MoveBy : public Interval {
+public:
+    static Ptr<MoveBy> create(double d, Vec2 delta) { return make<MoveBy>(d, delta); }
+    MoveBy(double d, Vec2 delta) : Interval(d), delta_(delta) {}
+    void start(Node* target) override;
+    void update(double p) override;
+
+protected:
+    Vec2 delta_;
+    Vec2 base_;
+    Vec2 last_;
+};
+
+class MoveTo : public MoveBy {
+public:
+    static Ptr<MoveTo> create(double d, Vec2 to) { return make<MoveTo>(d, to); }
+    MoveTo(double d, Vec2 to) : MoveBy(d, {}), to_(to) {}
+    void start(Node* target) override;
+
+private:
+    Vec2 to_;
+};
+
+class JumpBy : public Interval {
+public:
+    static Ptr<JumpBy> create(double d, Vec2 delta, float height, int jumps) {
+        return make<JumpBy>(d, delta, height, jumps);
+    }
+    JumpBy(double d, Vec2 delta, float height, int jumps)
+        : Interval(d), delta_(delta), height_(height), jumps_(jumps < 1 ? 1 : jumps) {}
+    void start(Node* target) override;
+    void update(double p) override;
+
+protected:
+    Vec2 delta_;
+    float height_;
+    int jumps_;
+    Vec2 base_;
+    Vec2 last_;
+};
+
+class JumpTo : public JumpBy {
+public:
+    static Ptr<JumpTo> create(double d, Vec2 to, float height, int jumps) {
+        return make<JumpTo>(d, to, height, jumps);
+    }
+    JumpTo(double d, Vec2 to, float height, int jumps) : JumpBy(d, {}, height, jumps), to_(to) {}
+    void start(Node* target) override;
+
+private:
+    Vec2 to_;
+};
+
+class ScaleTo : public Interval {
+public:
+    static Ptr<ScaleTo> create(double d, float s) { return make<ScaleTo>(d, s, s); }
+    static Ptr<ScaleTo> create(double d, float sx, float sy) { return make<ScaleTo>(d, sx, sy); }
+    ScaleTo(double d, float sx, float sy) : Interval(d), toX_(sx), toY_(sy) {}
+    void start(Node* target) override;
+    void update(double p) override;
+
+protected:
+    float toX_, toY_;
+    float fromX_ = 1, fromY_ = 1;
+};
+
+class ScaleBy : public ScaleTo {
+public:
+    static Ptr<ScaleBy> create(double d, float s) { return make<ScaleBy>(d, s, s); }
+    static Ptr<ScaleBy> create(double d, float sx, float sy) { return make<ScaleBy>(d, sx, sy); }
+    ScaleBy(double d, float sx, float sy) : ScaleTo(d, sx, sy), byX_(sx), byY_(sy) {}
+    void start(Node* target) override;
+
+private:
+    float byX_, byY_;
+};
+
+// Linear from the current angle, no wrapping: 0 to 1080 is three turns.
+class RotateTo : public Interval {
+public:
+    static Ptr<RotateTo> create(double d, float angle) { return make<RotateTo>(d, angle); }
+    RotateTo(double d, float angle) : Interval(d), to_(angle) {}
+    void start(Node* target) override;
+    void update(double p) override;
+
+protected:
+    float to_;
+    float from_ = 0;
+};
+
+class RotateBy : public RotateTo {
+public:
+    static Ptr<RotateBy> create(double d, float delta) { return make<RotateBy>(d, delta); }
+    RotateBy(double d, float delta) : RotateTo(d, 0), by_(delta) {}
+    void start(Node* target) override;
+
+private:
+    float by_;
+};
+
+class FadeTo : public Interval {
+public:
+    static Ptr<FadeTo> create(double d, int opacity) { return make<FadeTo>(d, opacity); }
+    FadeTo(double d, int opacity) : Interval(d), to_(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity) {}
+    void start(Node* target) override;
+    void update(double p) override;
+
+private:
+    int to_;
+    int from_ = 255;
+};
+
+inline Ptr<FadeTo> FadeIn(double d) { return FadeTo::create(d, 255); }
+inline Ptr<FadeTo> FadeOut(double d) { return FadeTo::create(d, 0); }
+
+class TintTo : public Interval {
+public:
+    static Ptr<TintTo> create(double d, Color3B c) { return make<TintTo>(d, c); }
+    TintTo(double d, Color3B c) : Interval(d), to_(c) {}
+    void start(Node* target) override;
+    void update(double p) override;
+
+private:
+    Color3B to_;
+    Color3B from_;
+};
+
+// Percentage of a progress bar, linear from the current value.
+class ProgressTo : public Interval {
+public:
+    static Ptr<ProgressTo> create(double d, float percent) { return make<ProgressTo>(d, percent); }
+    ProgressTo(double d, float percent) : Interval(d), to_(percent) {}
+    void start(Node* target) override;
+    void update(double p) override;
+
+private:
+    float to_;
+    float from_ = 0;
+};
+
+// Frame animation: one image file a frame, frame i shown from i * delay;
+// the last frame stays on the sprite.
+class Animate : public Interval {
+public:
+    static Ptr<Animate> create(std::vector<std::string> frames, double delay) {
+        return make<Animate>(std::move(frames), delay);
+    }
+    Animate(std::vector<std::string> frames, double delay)
+        : Interval(delay * double(frames.size())), frames_(std::move(frames)), delay_(delay) {}
+    void start(Node* target) override;
+    void update(double p) override;
+    const std::vector<std::string>& frames() const { return frames_; }
+
+private:
+    std::vector<std::string> frames_;
+    double delay_;
+    int shown_ = -1;
+};
+
+}  // namespace reef

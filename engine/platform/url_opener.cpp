@@ -1,0 +1,42 @@
+#include "engine/platform/url_opener.h"
+
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+
+#include "engine/platform/log.h"
+#include "engine/platform/trace.h"
+
+extern char** environ;
+
+namespace reef {
+
+namespace {
+std::function<void(std::string_view)> g_handler;
+}
+
+void setUrlHandler(std::function<void(std::string_view)> handler) { g_handler = std::move(handler); }
+
+void openURL(std::string_view url) {
+    trace::Event("url").str("url", url);
+    if (g_handler) g_handler(url);
+}
+
+bool launchBrowser(std::string_view url) {
+    std::string u(url);
+    // Only web addresses; anything else could make the opener run a program.
+    if (!(u.starts_with("https://") || u.starts_with("http://"))) {
+        log::printf("engine", "not opening a non-web address: %s", u.c_str());
+        return false;
+    }
+    char prog[] = "xdg-open";
+    char* argv[] = {prog, u.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) {
+        log::printf("engine", "cannot start xdg-open for %s", u.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace reef

@@ -1,0 +1,49 @@
+#include "engine/resources/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/platform/log.h"
+#include "engine/storage/file_utils.h"
+
+namespace reef {
+
+Texture::~Texture() {
+    if (surface) SDL_FreeSurface(surface);
+}
+
+TextureCache& TextureCache::get() {
+    static TextureCache c;
+    return c;
+}
+
+Texture* TextureCache::texture(std::string_view name) {
+    std::string key(name);
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second.get();
+    auto t = std::make_unique<Texture>();
+    t->name = key;
+    t->path = FileUtils::get().fullPathForFilename(name);
+    if (t->path.empty()) {
+        log::printf("engine", "image not found: %s", key.c_str());
+    } else if (SDL_Surface* s = IMG_Load(t->path.c_str())) {
+        t->width = s->w;
+        t->height = s->h;
+        t->ok = true;
+        if (keepPixels_) t->surface = s;
+        else SDL_FreeSurface(s);
+    } else {
+        log::printf("engine", "image unreadable: %s (%s)", key.c_str(), IMG_GetError());
+    }
+    Texture* raw = t.get();
+    textures_.emplace(std::move(key), std::move(t));
+    return raw;
+}
+
+void TextureCache::clear() {
+    if (onRelease)
+        for (auto& [k, t] : textures_) onRelease(*t);
+    textures_.clear();
+}
+
+}  // namespace reef

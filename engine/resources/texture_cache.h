@@ -1,0 +1,43 @@
+#pragma once
+// Images by file name, decoded once and shared. A missing or unreadable
+// file gives an empty texture (size 0) and one log line naming it.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct SDL_Surface;
+
+namespace reef {
+
+struct Texture {
+    std::string name;  // as asked for
+    std::string path;  // resolved file, empty when missing
+    int width = 0, height = 0;
+    bool ok = false;
+    // Pixels kept for a drawing backend (nullptr when headless drops them).
+    SDL_Surface* surface = nullptr;
+    // Drawing backend's handle (owned by the backend).
+    void* gpu = nullptr;
+    ~Texture();
+};
+
+class TextureCache {
+public:
+    static TextureCache& get();
+    // Never null.
+    Texture* texture(std::string_view name);
+    // Keep decoded pixels for drawing (SDL backend) or only sizes (headless).
+    void setKeepPixels(bool keep) { keepPixels_ = keep; }
+    bool keepPixels() const { return keepPixels_; }
+    void clear();
+    std::size_t size() const { return textures_.size(); }
+    // Called when a texture is dropped, so a backend can free its handle.
+    void (*onRelease)(Texture&) = nullptr;
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
+    bool keepPixels_ = false;
+};
+
+}  // namespace reef

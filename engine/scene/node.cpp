@@ -1,0 +1,337 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/actions/action.h"
+#include "engine/actions/action_runner.h"
+#include "engine/director/director.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/time/scheduler.h"
+
+namespace reef {
+
+namespace {
+std::uint64_t g_treeVersion = 1;
+void bumpTree() { ++g_treeVersion; }
+}  // namespace
+
+std::uint64_t Node::treeVersion() { return g_treeVersion; }
+
+Ptr<Node> Node::create() { return make<Node>(); }
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (auto& c : children_) c->parent_ = nullptr;
+    if (Director* d = Director::peek()) {
+        if (actionIndex_ >= 0) d->actions().untrack(this);
+        d->scheduler().unscheduleAll(this);
+        d->dispatcher().removeEventListenersForTarget(this);
+    }
+}
+
+// ---------------------------------------------------------------- tree
+
+void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+
+void Node::addChild(Node* child, int localZ) {
+    if (!child || child->parent_ || child == this) return;
+    insertChild(child, localZ);
+}
+
+void Node::addChild(Node* child, int localZ, int tag) {
+    if (!child || child->parent_ || child == this) return;
+    child->tag_ = tag;
+    insertChild(child, localZ);
+}
+
+void Node::insertChild(Node* child, int z) {
+    child->localZ_ = z;
+    child->orderOfArrival_ = nextArrival_++;
+    child->parent_ = this;
+    children_.emplace_back(child);
+    childrenDirty_ = true;
+    bumpTree();
+    // A node added to a running parent enters at once.
+    if (running_) child->onEnter();
+}
+
+void Node::removeFromParent() {
+    if (parent_) parent_->removeChild(this);
+}
+
+void Node::removeChild(Node* child) {
+    if (!child || child->parent_ != this) return;
+    detachChild(child, true);
+}
+
+void Node::removeAllChildren() {
+    while (!children_.empty()) detachChild(children_.back().get(), true);
+}
+
+void Node::detachChild(Node* child, bool cleanupChild) {
+    // Keep it alive until we are done with it: it may be running a step.
+    Ptr<Node> keep(child);
+    if (child->running_) child->onExit();
+    if (cleanupChild) child->cleanup();
+    auto it = std::find_if(children_.begin(), children_.end(), [child](const Ptr<Node>& p) { return p.get() == child; });
+    if (it != children_.end()) children_.erase(it);
+    child->parent_ = nullptr;
+    bumpTree();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    if (Director* d = Director::peek()) {
+        d->scheduler().unscheduleAll(this);
+        d->dispatcher().removeEventListenersForTarget(this);
+    }
+    for (auto& c : children_) c->cleanup();
+}
+
+const std::vector<Ptr<Node>>& Node::getChildren() {
+    sortChildrenIfNeeded();
+    return children_;
+}
+
+void Node::sortChildrenIfNeeded() {
+    if (!childrenDirty_) return;
+    std::stable_sort(children_.begin(), children_.end(), [](const Ptr<Node>& a, const Ptr<Node>& b) {
+        if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
+        return a->orderOfArrival_ < b->orderOfArrival_;
+    });
+    childrenDirty_ = false;
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (auto& c : children_)
+        if (c->tag_ == tag) return c.get();
+    return nullptr;
+}
+
+void Node::reorderChild(Node* child, int localZ) {
+    if (!child || child->parent_ != this) return;
+    child->setLocalZOrder(localZ);
+}
+
+void Node::setLocalZOrder(int z) {
+    if (z == localZ_) return;
+    localZ_ = z;
+    if (parent_) parent_->childrenDirty_ = true;
+    bumpTree();
+}
+
+void Node::setGlobalZOrder(float z) {
+    if (z == globalZ_) return;
+    globalZ_ = z;
+    bumpTree();
+}
+
+// ---------------------------------------------------------------- transform
+
+void Node::setPosition(Vec2 p) {
+    position_ = p;
+    transformDirty_ = true;
+}
+void Node::setAnchorPoint(Vec2 a) {
+    anchor_ = a;
+    transformDirty_ = true;
+}
+void Node::setIgnoreAnchorForPosition(bool v) {
+    ignoreAnchor_ = v;
+    transformDirty_ = true;
+}
+void Node::setScale(float s) { setScale(s, s); }
+void Node::setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+    transformDirty_ = true;
+}
+void Node::setScaleX(float s) {
+    scaleX_ = s;
+    transformDirty_ = true;
+}
+void Node::setScaleY(float s) {
+    scaleY_ = s;
+    transformDirty_ = true;
+}
+void Node::setRotation(float r) {
+    rotation_ = r;
+    transformDirty_ = true;
+}
+void Node::setContentSize(Size s) {
+    contentSize_ = s;
+    transformDirty_ = true;
+}
+
+Affine Node::nodeToParentTransform() const {
+    if (!transformDirty_) return localTransform_;
+    const double phi = -double(rotation_) * std::numbers::pi / 180.0;
+    const float cs = float(std::cos(phi)), sn = float(std::sin(phi));
+    Affine m;
+    m.a = cs * scaleX_;
+    m.b = sn * scaleX_;
+    m.c = -sn * scaleY_;
+    m.d = cs * scaleY_;
+    const Vec2 ap{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+    // Sprites hang on their anchor; layers put their corner at the position
+    // yet still turn and scale about the anchor.
+    const Vec2 pivot = ignoreAnchor_ ? position_ + ap : position_;
+    m.tx = pivot.x - (m.a * ap.x + m.c * ap.y);
+    m.ty = pivot.y - (m.b * ap.x + m.d * ap.y);
+    localTransform_ = m;
+    transformDirty_ = false;
+    return m;
+}
+
+Affine Node::nodeToWorldTransform() const {
+    Affine t = nodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+    return t;
+}
+
+Affine Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+
+Rect Node::getBoundingBox() const {
+    return nodeToParentTransform().applyRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+// ---------------------------------------------------------------- actions
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    action->started_ = false;
+    action->done_ = false;
+    action->cancelled_ = false;
+    action->frozen_ = false;
+    action->elapsed_ = 0;
+    actions_.emplace_back(action);
+    if (running_) {
+        if (Director* d = Director::peek()) d->actions().begin(this, action, d->clock());
+    }
+    return action;
+}
+
+void Node::stopAllActions() {
+    if (actions_.empty()) return;
+    auto old = std::move(actions_);
+    actions_.clear();
+    for (auto& a : old) {
+        if (a->started_ && !a->done_ && !a->cancelled_) {
+            a->cancelled_ = true;
+            a->stop();
+        }
+        a->cancelled_ = true;
+    }
+}
+
+void Node::stopAction(Action* action) {
+    auto it = std::find_if(actions_.begin(), actions_.end(), [action](const Ptr<Action>& p) { return p.get() == action; });
+    if (it == actions_.end()) return;
+    Ptr<Action> keep = *it;
+    actions_.erase(it);
+    if (keep->started_ && !keep->done_ && !keep->cancelled_) keep->stop();
+    keep->cancelled_ = true;
+}
+
+void Node::stopActionByTag(int tag) {
+    for (auto& a : actions_) {
+        if (a->getTag() == tag && !a->cancelled_ && !a->done_) {
+            stopAction(a.get());
+            return;
+        }
+    }
+}
+
+int Node::getNumberOfRunningActions() const {
+    int n = 0;
+    for (auto& a : actions_)
+        if (!a->done_ && !a->cancelled_) ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------- timers
+
+void Node::schedule(std::string_view key, TimerFn fn, float interval) {
+    schedule(key, std::move(fn), interval, Scheduler::kForever, -1.0f);
+}
+
+void Node::schedule(std::string_view key, TimerFn fn, float interval, unsigned repeat, float delay) {
+    Director* d = Director::getInstance();
+    d->scheduler().schedule(this, key, std::move(fn), interval, repeat, delay, d->clock());
+}
+
+void Node::scheduleOnce(std::string_view key, TimerFn fn, float delay) {
+    Director* d = Director::getInstance();
+    d->scheduler().schedule(this, key, std::move(fn), 0.0, 0, delay, d->clock());
+}
+
+void Node::unschedule(std::string_view key) {
+    if (Director* d = Director::peek()) d->scheduler().unschedule(this, key);
+}
+
+void Node::unscheduleAllTimers() {
+    if (Director* d = Director::peek()) d->scheduler().unscheduleAll(this);
+}
+
+bool Node::isScheduled(std::string_view key) const {
+    Director* d = Director::peek();
+    return d && d->scheduler().isScheduled(this, key);
+}
+
+void Node::scheduleUpdate() {
+    Director* d = Director::getInstance();
+    d->scheduler().scheduleUpdate(this, d->clock());
+}
+
+void Node::unscheduleUpdate() {
+    if (Director* d = Director::peek()) d->scheduler().unscheduleUpdate(this);
+}
+
+void Node::update(float) {}
+
+// ---------------------------------------------------------------- life
+
+void Node::pause() {
+    paused_ = true;
+    for (auto& a : actions_) a->frozen_ = true;
+    if (Director* d = Director::peek()) d->scheduler().setFrozen(this, true);
+}
+
+void Node::resume() {
+    paused_ = false;
+    for (auto& a : actions_) a->frozen_ = false;
+    if (Director* d = Director::peek()) d->scheduler().setFrozen(this, false);
+}
+
+void Node::onEnter() {
+    running_ = true;
+    if (Director* d = Director::peek()) {
+        for (std::size_t i = 0; i < actions_.size(); ++i) {
+            Action* a = actions_[i].get();
+            if (!a->started_ && !a->cancelled_) d->actions().begin(this, a, d->clock());
+        }
+    }
+    sortChildrenIfNeeded();
+    // Index loop: an entering child may add siblings.
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        Ptr<Node> c = children_[i];
+        if (!c->running_) c->onEnter();
+    }
+}
+
+void Node::onExit() {
+    running_ = false;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        Ptr<Node> c = children_[i];
+        if (c->running_) c->onExit();
+    }
+}
+
+void Node::draw(Renderer&, const Affine&) {}
+
+}  // namespace reef

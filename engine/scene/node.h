@@ -1,0 +1,180 @@
+#pragma once
+// The scene-graph node: transform, tree, z-orders, visibility, opacity,
+// actions, timers and pause. Children are owned by their parent.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace reef {
+
+class Action;
+class Renderer;
+class Scheduler;
+class ActionRunner;
+class EventDispatcher;
+
+enum class NodeKind : std::uint8_t { Node, Layer, Scene, Sprite, Label, Particles, Progress };
+
+class Node : public RefCounted {
+public:
+    static Ptr<Node> create();
+    Node();
+    ~Node() override;
+
+    virtual NodeKind kind() const { return NodeKind::Node; }
+    bool isLayer() const { return kind() == NodeKind::Layer; }
+
+    // ---- tree
+    void addChild(Node* child);
+    void addChild(Node* child, int localZ);
+    void addChild(Node* child, int localZ, int tag);
+    void removeFromParent();
+    void removeChild(Node* child);
+    void removeAllChildren();
+    Node* getParent() const { return parent_; }
+    // Children in draw order (sorted by local z, ties in order of adding).
+    const std::vector<Ptr<Node>>& getChildren();
+    std::size_t getChildrenCount() const { return children_.size(); }
+    Node* getChildByTag(int tag) const;
+    void reorderChild(Node* child, int localZ);
+
+    // ---- z orders
+    void setLocalZOrder(int z);
+    int getLocalZOrder() const { return localZ_; }
+    void setGlobalZOrder(float z);
+    float getGlobalZOrder() const { return globalZ_; }
+
+    // ---- transform
+    void setPosition(Vec2 p);
+    void setPosition(float x, float y) { setPosition({x, y}); }
+    Vec2 getPosition() const { return position_; }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    void setPositionX(float x) { setPosition({x, position_.y}); }
+    void setPositionY(float y) { setPosition({position_.x, y}); }
+    void setAnchorPoint(Vec2 a);
+    Vec2 getAnchorPoint() const { return anchor_; }
+    // Layers and scenes place their lower-left corner at the position but
+    // still scale and rotate about the anchor.
+    void setIgnoreAnchorForPosition(bool v);
+    bool isIgnoreAnchorForPosition() const { return ignoreAnchor_; }
+    void setScale(float s);
+    void setScale(float sx, float sy);
+    void setScaleX(float s);
+    void setScaleY(float s);
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    float getScale() const { return scaleX_; }
+    void setRotation(float degreesClockwise);
+    float getRotation() const { return rotation_; }
+    virtual void setContentSize(Size s);
+    Size getContentSize() const { return contentSize_; }
+
+    Affine nodeToParentTransform() const;
+    Affine nodeToWorldTransform() const;
+    Affine worldToNodeTransform() const;
+    Vec2 convertToNodeSpace(Vec2 world) const;
+    Vec2 convertToWorldSpace(Vec2 local) const;
+    // Content rectangle in the parent's space, axis aligned.
+    Rect getBoundingBox() const;
+
+    // ---- look
+    void setTag(int t) { tag_ = t; }
+    int getTag() const { return tag_; }
+    void setName(std::string_view n) { name_ = n; }
+    const std::string& getName() const { return name_; }
+    void setVisible(bool v) { visible_ = v; }
+    bool isVisible() const { return visible_; }
+    // Applies to this node only; children keep their own.
+    virtual void setOpacity(std::uint8_t o) { opacity_ = o; }
+    std::uint8_t getOpacity() const { return opacity_; }
+    virtual void setColor(Color3B c) { color_ = c; }
+    Color3B getColor() const { return color_; }
+
+    // ---- actions
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    // Unfinished actions, those held until the node enters included.
+    int getNumberOfRunningActions() const;
+
+    // ---- timers (keyed by name; scheduling a pending key re-times it)
+    using TimerFn = std::function<void(float dt)>;
+    void schedule(std::string_view key, TimerFn fn, float interval);
+    void schedule(std::string_view key, TimerFn fn, float interval, unsigned repeat, float delay);
+    void scheduleOnce(std::string_view key, TimerFn fn, float delay);
+    void unschedule(std::string_view key);
+    void unscheduleAllTimers();
+    bool isScheduled(std::string_view key) const;
+    // Per-frame update: calls update(dt) every frame while running.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    virtual void update(float dt);
+
+    // ---- life
+    bool isRunning() const { return running_; }
+    // Freezes this node's actions, timers and listeners (a flag, not a
+    // counter, not recursive).
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    virtual void onEnter();
+    virtual void onExit();
+    // Ends this subtree's actions, timers and listeners.
+    void cleanup();
+
+    // ---- drawing (called by the renderer's visit)
+    virtual void draw(Renderer& r, const Affine& world);
+
+    // engine internals
+    std::vector<Ptr<Action>>& actionsInternal() { return actions_; }
+    int& actionIndexInternal() { return actionIndex_; }
+    std::uint32_t hitOrder = 0;  // set by the dispatcher's priority walk
+    void sortChildrenIfNeeded();
+    // Bumps whenever any tree order changes (listeners re-sort on it).
+    static std::uint64_t treeVersion();
+
+protected:
+    void markTransformDirty() { transformDirty_ = true; }
+
+private:
+    void insertChild(Node* child, int z);
+    void detachChild(Node* child, bool cleanup);
+
+
+    Node* parent_ = nullptr;
+    std::vector<Ptr<Node>> children_;
+    bool childrenDirty_ = false;
+    std::uint32_t orderOfArrival_ = 0;
+    std::uint32_t nextArrival_ = 0;
+
+    Vec2 position_;
+    Vec2 anchor_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0;
+    Size contentSize_;
+    bool ignoreAnchor_ = false;
+    mutable bool transformDirty_ = true;
+    mutable Affine localTransform_;
+
+    int localZ_ = 0;
+    float globalZ_ = 0;
+    int tag_ = -1;
+    std::string name_;
+    bool visible_ = true;
+    std::uint8_t opacity_ = 255;
+    Color3B color_;
+
+    bool running_ = false;
+    bool paused_ = false;
+    int actionIndex_ = -1;
+    std::vector<Ptr<Action>> actions_;
+};
+
+}  // namespace reef

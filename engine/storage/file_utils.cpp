@@ -1,0 +1,44 @@
+#include "engine/storage/file_utils.h"
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace reef {
+
+namespace {
+bool isRegularFile(const std::string& p) {
+    struct stat st{};
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+}  // namespace
+
+FileUtils& FileUtils::get() {
+    static FileUtils f;
+    return f;
+}
+
+std::string FileUtils::fullPathForFilename(std::string_view name) const {
+    if (name.empty()) return {};
+    std::string n(name);
+    if (n.front() == '/') return isRegularFile(n) ? n : std::string();
+    for (const auto& dir : paths_) {
+        std::string p = dir.empty() ? n : dir + (dir.back() == '/' ? "" : "/") + n;
+        if (isRegularFile(p)) return p;
+    }
+    return {};
+}
+
+bool FileUtils::isFileExist(std::string_view path) const { return !fullPathForFilename(path).empty(); }
+
+std::optional<std::string> FileUtils::readFile(std::string_view name) const {
+    std::string p = fullPathForFilename(name);
+    if (p.empty()) return std::nullopt;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace reef

@@ -1,0 +1,44 @@
+#pragma once
+// Typed key-value store kept in one file. flush() replaces the file
+// atomically, so a crash leaves the old or the new file, never a torn one.
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace reef {
+
+class UserDefaults {
+public:
+    static UserDefaults& get();
+    // Chooses the file and loads it (an unreadable file loads as empty,
+    // with a log line). Without a file the store lives in memory only.
+    void open(const std::string& filePath);
+    void clear();
+
+    bool getBoolForKey(std::string_view key, bool def = false) const;
+    int getIntegerForKey(std::string_view key, int def = 0) const;
+    float getFloatForKey(std::string_view key, float def = 0.f) const;
+    double getDoubleForKey(std::string_view key, double def = 0.0) const;
+    std::string getStringForKey(std::string_view key, std::string_view def = {}) const;
+
+    void setBoolForKey(std::string_view key, bool v);
+    void setIntegerForKey(std::string_view key, int v);
+    void setFloatForKey(std::string_view key, float v);
+    void setDoubleForKey(std::string_view key, double v);
+    void setStringForKey(std::string_view key, std::string_view v);
+
+    // Writes the store; false (and a log line) when the write failed.
+    bool flush();
+    const std::string& filePath() const { return path_; }
+
+    using Value = std::variant<bool, int, float, double, std::string>;
+
+private:
+    void set(std::string_view key, Value v);
+    const Value* find(std::string_view key) const;
+    std::map<std::string, Value, std::less<>> values_;
+    std::string path_;
+};
+
+}  // namespace reef
