@@ -1,0 +1,89 @@
+#include "game/app/app_delegate.h"
+
+#include <memory>
+
+#include "engine/audio/audio.h"
+#include "engine/director/director.h"
+#include "engine/director/glview.h"
+#include "engine/platform/log.h"
+#include "engine/storage/user_defaults.h"
+#include "game/app/globals.h"
+#include "game/app/screen_registry.h"
+#include "game/bridge/google_analytics.h"
+
+#ifndef LAGOONETTA_ANALYTICS_ID
+#define LAGOONETTA_ANALYTICS_ID "UA-00000000-1"
+#endif
+
+using namespace reef;
+
+namespace {
+std::unique_ptr<AppDelegate>& owner() {
+    static std::unique_ptr<AppDelegate> app;
+    return app;
+}
+
+// The splash, or the first screen there is while the splash is missing.
+Ptr<Scene> firstScene() {
+    for (ScreenId id : {ScreenId::Splash, ScreenId::Title, ScreenId::LevelSelection, ScreenId::Bath, ScreenId::Pool,
+                        ScreenId::Spa, ScreenId::Party})
+        if (hasScreen(id)) return createScreenScene(id);
+    Ptr<Scene> s = Scene::create();
+    s->setName("empty");
+    return s;
+}
+}  // namespace
+
+void lagoonettaNativeEntry() {
+    log::printf("main", "native entry: creating the application");
+    owner().reset();
+    owner() = std::make_unique<AppDelegate>();
+}
+
+AppDelegate* currentApplication() { return owner().get(); }
+void releaseApplication() { owner().reset(); }
+
+void AppDelegate::initGLContextAttrs() { GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8, 0}); }
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    Director* director = Director::getInstance();
+    if (!director->getOpenGLView()) director->setOpenGLView(GLView::create("AndroidSampleProject"));
+
+    UserDefaults& prefs = UserDefaults::get();
+    prefs.setFloatForKey("AdScaleRatio", 1.0f);
+    prefs.flush();
+    prefs.setFloatForKey("Scale_Ratio", 1.0f);
+    prefs.flush();
+    prefs.setBoolForKey("Ad_Gravity_Bottom", true);
+    prefs.flush();
+
+    GoogleAnalytics::setTrackerWithTrackingId(LAGOONETTA_ANALYTICS_ID);
+
+    // Every device gets the tall-screen profile.
+    isIphone5 = true;
+    I5_Height = 44;
+    I5_Width = 132;
+
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60.0);
+    director->getOpenGLView()->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
+
+    director->runWithScene(firstScene().get());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    Director::getInstance()->pause();
+    AudioEngine& audio = AudioEngine::get();
+    audio.pauseAllEffects();
+    audio.setEffectsVolume(0);
+    audio.setBackgroundMusicVolume(0);
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    Director::getInstance()->resume();
+    AudioEngine& audio = AudioEngine::get();
+    audio.resumeAllEffects();
+    if (music == 1) audio.setBackgroundMusicVolume(1.0f);
+    if (effects == 1) audio.setEffectsVolume(1.0f);
+}

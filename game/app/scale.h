@@ -1,0 +1,19 @@
+#pragma once
+// Design points to layer points: products with ScaleX, ScaleY, ScaleMean,
+// taken from the window size at the moment of the call.
+#include "engine/core/math.h"
+
+struct DesignScale {
+    double x, y, mean;
+};
+
+// The rule for a given window: the longer side is measured against 1024,
+// the shorter against 768 (a square counts both sides against 1024).
+DesignScale designScaleFor(reef::Size window);
+
+double ScaleX();
+double ScaleY();
+double ScaleMean();
+
+// (x * ScaleX, y * ScaleY)
+reef::Vec2 designPoint(double x, double y);

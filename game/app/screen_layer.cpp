@@ -1,0 +1,48 @@
+#include "game/app/screen_layer.h"
+
+#include "engine/director/director.h"
+#include "engine/platform/trace.h"
+
+using namespace reef;
+
+void ScreenLayer::EnableTouch() {
+    if (touchListener_) touchListener_->setEnabled(true);
+}
+void ScreenLayer::DisableTouch() {
+    if (touchListener_) touchListener_->setEnabled(false);
+}
+void ScreenLayer::EnabledKeyBack() {
+    if (keyListener_) keyListener_->setEnabled(true);
+}
+void ScreenLayer::DisableKeyBack() {
+    if (keyListener_) keyListener_->setEnabled(false);
+}
+
+void ScreenLayer::wireInput(const Wiring& w) {
+    EventDispatcher& d = Director::getInstance()->dispatcher();
+    if (w.keyListener) {
+        keyListener_ = KeyListener::create();
+        keyListener_->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
+        d.addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
+        keyListener_->setEnabled(false);
+        if (w.enableKeyBackAfterOneSecond) scheduleOnce("EnabledKeyBack", [this](float) { EnabledKeyBack(); }, 1.0f);
+    }
+    if (w.touchListener) {
+        touchListener_ = TouchListener::create();
+        touchListener_->setSwallowTouches(w.swallowTouches);
+        touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+        touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+        touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+        d.addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+    }
+    if (w.switchDispatcherOn) d.setEnabled(true);
+    if (w.perFrameUpdate) scheduleUpdate();
+}
+
+Vec2 ScreenLayer::touchPoint(Touch* touch) {
+    Vec2 gl = Director::getInstance()->convertToGL(touch->getLocationInView());
+    location = convertToNodeSpace(gl);
+    return location;
+}
+
+void ScreenLayer::announce(std::string_view className) { trace::Event("screen").str("name", className); }

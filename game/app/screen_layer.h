@@ -1,0 +1,69 @@
+#pragma once
+// What every screen shares: the two-phase factory, the scene factory, the
+// touch and key listeners with their switches, and the touch point taken
+// in the layer's own space.
+#include <new>
+#include <string_view>
+
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/scene.h"
+
+class ScreenLayer : public reef::Layer {
+public:
+    // Touch listener on/off.
+    void EnableTouch();
+    void DisableTouch();
+    // Key listener on/off (activities keep theirs off for good).
+    virtual void EnabledKeyBack();
+    void DisableKeyBack();
+
+    reef::TouchListener* touchListener() const { return touchListener_.get(); }
+    reef::KeyListener* keyListener() const { return keyListener_.get(); }
+    // The last touch point, in this layer's space.
+    reef::Vec2 location;
+
+protected:
+    virtual bool onTouchBegan(reef::Touch*, reef::Event*) { return true; }
+    virtual void onTouchMoved(reef::Touch*, reef::Event*) {}
+    virtual void onTouchEnded(reef::Touch*, reef::Event*) {}
+    virtual void onKeyReleased(reef::KeyCode, reef::Event*) {}
+
+    struct Wiring {
+        bool keyListener = true;
+        bool enableKeyBackAfterOneSecond = false;
+        bool touchListener = true;
+        bool swallowTouches = false;
+        bool switchDispatcherOn = true;
+        bool perFrameUpdate = false;
+    };
+    // The listener wiring of a full screen's build, in its fixed order.
+    void wireInput(const Wiring& w);
+    // Converts a touch to this layer's space and stores it in `location`.
+    reef::Vec2 touchPoint(reef::Touch* touch);
+    // Announces the built screen on the trace ("screen" event).
+    void announce(std::string_view className);
+
+    reef::Ptr<reef::TouchListener> touchListener_;
+    reef::Ptr<reef::KeyListener> keyListener_;
+};
+
+// Two-phase factory: allocate (null on failure), build, hand out or drop.
+template <class T>
+reef::Ptr<T> createScreen() {
+    T* raw = new (std::nothrow) T();
+    if (!raw) return nullptr;
+    reef::Ptr<T> layer(raw);
+    if (!layer->init()) return nullptr;
+    return layer;
+}
+
+// A new scene holding a new screen layer as its only child; the scene is
+// named after the screen so the trace can tell scenes apart.
+template <class T>
+reef::Ptr<reef::Scene> createScreenSceneOf(std::string_view name) {
+    reef::Ptr<reef::Scene> scene = reef::Scene::create();
+    scene->setName(name);
+    reef::Ptr<T> layer = createScreen<T>();
+    if (layer) scene->addChild(layer.get());
+    return scene;
+}

@@ -1,0 +1,34 @@
+#include "game/app/screen_registry.h"
+
+#include <array>
+
+#include "engine/platform/log.h"
+
+namespace {
+std::array<SceneFactory, 7>& factories() {
+    static std::array<SceneFactory, 7> f{};
+    return f;
+}
+}  // namespace
+
+bool registerScreen(ScreenId id, SceneFactory factory) {
+    factories()[std::size_t(id)] = factory;
+    return true;
+}
+
+bool hasScreen(ScreenId id) { return factories()[std::size_t(id)] != nullptr; }
+
+const char* screenIdName(ScreenId id) {
+    static const char* names[] = {"SplashScreen", "MainScreen", "LevelSelection", "BathView",
+                                  "Pool_View", "Princess_Phase3", "DanceParty"};
+    return names[std::size_t(id)];
+}
+
+reef::Ptr<reef::Scene> createScreenScene(ScreenId id) {
+    SceneFactory f = factories()[std::size_t(id)];
+    if (!f) {
+        reef::log::printf("game", "screen not available: %s", screenIdName(id));
+        return nullptr;
+    }
+    return f();
+}

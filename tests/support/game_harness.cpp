@@ -1,0 +1,164 @@
+#include "tests/support/game_harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/audio/audio.h"
+#include "engine/director/glview.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "engine/platform/trace.h"
+#include "engine/scene/visit.h"
+#include "engine/storage/file_utils.h"
+#include "engine/storage/user_defaults.h"
+#include "game/app/app_delegate.h"
+#include "game/app/globals.h"
+
+using namespace reef;
+
+namespace {
+std::string makeTempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "lagoonetta-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return std::filesystem::temp_directory_path().string();
+    return tmpl;
+}
+}  // namespace
+
+GameHarness::GameHarness() {
+    Director::reset();
+    releaseApplication();
+    resetGlobals();
+    log::setEcho(std::getenv("LAGOONETTA_TEST_LOG") != nullptr);
+    trace::setSink([this](std::string_view line) { trace.emplace_back(line); });
+    trace::setTime(0);
+    random::seed(1);
+    FileUtils::get().setSearchPaths({LAGOONETTA_TEST_ASSETS});
+    dataDir = makeTempDir();
+    FileUtils::get().setWritablePath(dataDir);
+    UserDefaults::get().open(dataDir + "/defaults.xml");
+    AudioEngine::get().resetState();
+    Director* d = Director::getInstance();
+    GLView* v = GLView::create("AndroidSampleProject");
+    v->setFrameSize(1024, 768);
+    d->setOpenGLView(v);
+}
+
+GameHarness::~GameHarness() {
+    Director::reset();
+    releaseApplication();
+    trace::setSink(nullptr);
+    log::setEcho(true);
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+}
+
+void GameHarness::boot() {
+    lagoonettaNativeEntry();
+    currentApplication()->initGLContextAttrs();
+    currentApplication()->applicationDidFinishLaunching();
+}
+
+void GameHarness::start(ScreenId id) {
+    isIphone5 = true;
+    I5_Height = 44;
+    I5_Width = 132;
+    Director::getInstance()->getOpenGLView()->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
+    Ptr<Scene> s = createScreenScene(id);
+    startWith(s.get());
+}
+
+void GameHarness::startWith(Scene* s) {
+    Director* d = Director::getInstance();
+    if (!d->getOpenGLView()->hasDesignResolution())
+        d->getOpenGLView()->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
+    if (s) d->runWithScene(s);
+}
+
+void GameHarness::frames(int n) {
+    for (int i = 0; i < n; ++i) Director::getInstance()->step(kFrame);
+}
+
+void GameHarness::seconds(double s) {
+    // Rounded to whole frames; a hair of slack keeps 1.0 s at 60 frames.
+    int n = int(s * 60.0 + 0.5);
+    frames(n);
+}
+
+double GameHarness::now() const { return Director::getInstance()->totalTime(); }
+
+void GameHarness::down(float x, float y) {
+    ++touchId_;
+    Director::getInstance()->getOpenGLView()->designTouch(TouchPhase::Began, touchId_, {x, y});
+    frames(1);
+}
+void GameHarness::move(float x, float y) {
+    Director::getInstance()->getOpenGLView()->designTouch(TouchPhase::Moved, touchId_, {x, y});
+    frames(1);
+}
+void GameHarness::up(float x, float y) {
+    Director::getInstance()->getOpenGLView()->designTouch(TouchPhase::Ended, touchId_, {x, y});
+    frames(1);
+}
+void GameHarness::tap(float x, float y) {
+    down(x, y);
+    up(x, y);
+}
+void GameHarness::drag(float x1, float y1, float x2, float y2, double secs) {
+    down(x1, y1);
+    int n = std::max(1, int(secs * 60.0 + 0.5));
+    for (int i = 1; i <= n; ++i) {
+        float f = float(i) / float(n);
+        move(x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
+    }
+    up(x2, y2);
+}
+void GameHarness::back() {
+    Director::getInstance()->getOpenGLView()->keyReleased(KeyCode::Back);
+    frames(1);
+}
+
+Scene* GameHarness::scene() const { return Director::getInstance()->getActiveScene(); }
+
+std::vector<Node*> GameHarness::findAll(const std::function<bool(Node*)>& pred) const {
+    std::vector<Node*> out;
+    Scene* s = scene();
+    if (!s) return out;
+    std::vector<DrawItem> items;
+    buildDrawList(s, false, items);
+    for (auto& it : items)
+        if (pred(it.node)) out.push_back(it.node);
+    return out;
+}
+
+std::vector<Node*> GameHarness::findByImage(std::string_view image) const {
+    return findAll([image](Node* n) {
+        return n->kind() == NodeKind::Sprite && static_cast<Sprite*>(n)->getImageFile() == image;
+    });
+}
+
+Node* GameHarness::findOneByImage(std::string_view image) const {
+    auto all = findByImage(image);
+    return all.empty() ? nullptr : all.front();
+}
+
+Vec2 GameHarness::centreOf(Node* n) {
+    Size s = n->getContentSize();
+    return n->convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
+std::vector<std::string> GameHarness::events(std::string_view ev) const {
+    std::string key = "\"ev\":\"" + std::string(ev) + "\"";
+    std::vector<std::string> out;
+    for (auto& l : trace)
+        if (l.find(key) != std::string::npos) out.push_back(l);
+    return out;
+}
+
+std::size_t GameHarness::count(std::string_view ev, std::string_view contains) const {
+    std::size_t n = 0;
+    for (auto& l : events(ev))
+        if (contains.empty() || l.find(contains) != std::string::npos) ++n;
+    return n;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// A headless game on the virtual clock for tests: fresh engine, globals,
+// settings and trace per case; input in design points (origin bottom left).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/director/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "game/app/screen_registry.h"
+
+class GameHarness {
+public:
+    GameHarness();
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // The full start-up of the application (first scene included).
+    void boot();
+    // Start-up's device profile and view only, then the given screen.
+    void start(ScreenId screen);
+    // Runs a scene of our own (engine-level tests of game pieces).
+    void startWith(reef::Scene* scene);
+
+    static constexpr double kFrame = 1.0 / 60.0;
+    void frames(int n = 1);
+    void seconds(double s);
+    double now() const;  // game seconds since the harness began
+
+    void down(float x, float y);
+    void move(float x, float y);
+    void up(float x, float y);
+    // Down, then up one frame later.
+    void tap(float x, float y);
+    // Down, a move every frame along the line for `secs`, then up.
+    void drag(float x1, float y1, float x2, float y2, double secs);
+    void back();
+
+    reef::Scene* scene() const;
+    // The running scene's screen layer (its first child) as T, or null.
+    template <class T>
+    T* screen() const {
+        reef::Scene* s = reef::Director::getInstance()->getActiveScene();
+        if (!s || s->getChildrenCount() == 0) return nullptr;
+        return dynamic_cast<T*>(s->getChildren().front().get());
+    }
+    // Every node under the running scene that shows the image, in draw order.
+    std::vector<reef::Node*> findByImage(std::string_view image) const;
+    reef::Node* findOneByImage(std::string_view image) const;
+    std::vector<reef::Node*> findAll(const std::function<bool(reef::Node*)>& pred) const;
+    // The world-space centre of a node's box (for tapping it).
+    static reef::Vec2 centreOf(reef::Node* n);
+
+    // Trace lines since the start (JSON text, one event a line).
+    std::vector<std::string> trace;
+    std::vector<std::string> events(std::string_view ev) const;
+    std::size_t count(std::string_view ev, std::string_view contains = {}) const;
+    bool has(std::string_view ev, std::string_view contains = {}) const { return count(ev, contains) > 0; }
+    void clearTrace() { trace.clear(); }
+
+    std::string dataDir;  // where this case's settings live
+
+private:
+    int touchId_ = 0;
+};
