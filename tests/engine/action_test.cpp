@@ -1,0 +1,184 @@
+// Action timing and composition on the virtual clock.
+#include "engine/actions/containers.h"
+#include "engine/actions/eases.h"
+#include "engine/actions/instants.h"
+#include "engine/actions/intervals.h"
+#include "engine/scene/sprite.h"
+#include "tests/engine/engine_fixture.h"
+
+using namespace reef;
+
+namespace {
+constexpr float kSlack = 1.0f / 60.0f + 1e-6f;
+}
+
+TEST_F(EngineTest, MoveEndsExactlyOnTargetAfterItsDuration) {
+    auto n = node();
+    n->runAction(MoveTo::create(1.0, {100, 50}));
+    seconds(0.5);
+    EXPECT_NEAR(n->getPositionX(), 50, 2.0);
+    seconds(0.5);
+    EXPECT_EQ(n->getPosition(), Vec2(100, 50));
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(EngineTest, ZeroAndSubFrameDurationsCompleteOnTheFirstStep) {
+    for (double d : {0.0, 0.0001, 0.01}) {
+        auto n = node();
+        n->setOpacity(0);
+        n->runAction(FadeTo::create(d, 255));
+        n->runAction(ScaleTo::create(d, -1.0f, 1.0f));
+        frames(1);
+        EXPECT_EQ(n->getOpacity(), 255) << d;
+        EXPECT_EQ(n->getScaleX(), -1.0f) << d;
+    }
+}
+
+TEST_F(EngineTest, SequenceFiresEachCallOnceInOrderEvenAcrossOneLongFrame) {
+    auto n = node();
+    std::vector<int> calls;
+    n->runAction(Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { calls.push_back(1); }),
+                                   DelayTime::create(0.1), CallFunc::create([&] { calls.push_back(2); }),
+                                   MoveBy::create(0.2, {10, 0}), CallFunc::create([&] { calls.push_back(3); })}));
+    Director::getInstance()->step(5.0);  // a long stall crosses every boundary
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(n->getPositionX(), 10);
+    frames(10);
+    EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST_F(EngineTest, CallAfterDelayFiresOnTheFirstFrameAtOrAfterItsTime) {
+    auto n = node();
+    double firedAt = -1;
+    n->runAction(Sequence::create({DelayTime::create(1.0), CallFunc::create([&] { firedAt = clock(); })}));
+    seconds(2);
+    EXPECT_NEAR(firedAt, 1.0, kSlack);
+}
+
+TEST_F(EngineTest, SpawnLastsItsLongestChildAndShorterOnesFinishOnTime) {
+    auto n = node();
+    n->runAction(Spawn::create({ScaleTo::create(0.5, 2.0f), RotateTo::create(1.0, 90)}));
+    seconds(0.5);
+    EXPECT_FLOAT_EQ(n->getScaleX(), 2.0f);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1);
+    seconds(0.5);
+    EXPECT_FLOAT_EQ(n->getRotation(), 90);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(EngineTest, RepeatRunsNTimesAndForeverNeverEnds) {
+    auto n = node();
+    int runs = 0;
+    n->runAction(Repeat::create(Sequence::create({DelayTime::create(0.25), CallFunc::create([&] { ++runs; })}), 3));
+    auto m = node();
+    int loops = 0;
+    m->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.5), CallFunc::create([&] { ++loops; })})));
+    seconds(2);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(loops, 4);
+    EXPECT_EQ(m->getNumberOfRunningActions(), 1);
+    seconds(98);
+    EXPECT_EQ(loops, 200);  // carried time: no drift over long loops
+}
+
+TEST_F(EngineTest, EasesReshapeProgressAndLandExactly) {
+    EXPECT_NEAR(easeValue(EaseKind::BackOut, 0.5, 0), 1.0876975, 1e-6);
+    EXPECT_GT(easeValue(EaseKind::BackOut, 0.8, 0), 1.0);
+    EXPECT_LT(easeValue(EaseKind::BackIn, 0.2, 0), 0.0);
+    EXPECT_DOUBLE_EQ(easeValue(EaseKind::BounceInOut, 0.5, 0), 0.5);
+    EXPECT_NEAR(easeValue(EaseKind::ElasticIn, 1.0, 0.3), 1.0, 1e-12);
+    auto n = node();
+    n->runAction(EaseBackOut(Sequence::create({ScaleTo::create(0.2, 1.1f), ScaleTo::create(0.2, 1.0f)})));
+    auto m = node();
+    m->runAction(EaseBounceOut(MoveTo::create(1.0, {300, 0})));
+    seconds(1.1);
+    EXPECT_FLOAT_EQ(n->getScaleX(), 1.0f);
+    EXPECT_EQ(m->getPosition(), Vec2(300, 0));
+}
+
+TEST_F(EngineTest, JumpHopsAndTravelsAndStacksWithAMove) {
+    auto n = node();
+    n->runAction(JumpBy::create(1.0, {0, 0}, 40, 1));
+    seconds(0.5);
+    EXPECT_NEAR(n->getPositionY(), 40, 0.5);
+    seconds(0.5);
+    EXPECT_EQ(n->getPosition(), Vec2(0, 0));
+    // A hop in place during a move still lands on the move's target.
+    auto m = node();
+    m->runAction(MoveTo::create(1.0, {814, 600}));
+    seconds(0.3);
+    m->runAction(JumpTo::create(0.4, m->getPosition(), 40, 1));
+    seconds(1);
+    EXPECT_NEAR(m->getPositionX(), 814, 1e-3);
+    EXPECT_NEAR(m->getPositionY(), 600, 1e-3);
+}
+
+TEST_F(EngineTest, LaterStartedScaleWinsWhereTheyOverlap) {
+    auto n = node();
+    n->runAction(ScaleTo::create(1.0, 3.0f));
+    n->runAction(ScaleTo::create(0.5, 0.5f));
+    seconds(0.5);
+    EXPECT_FLOAT_EQ(n->getScaleX(), 0.5f);  // the later one wrote last
+}
+
+TEST_F(EngineTest, RotateToIsLinearWithoutWrapping) {
+    auto n = node();
+    n->runAction(RotateTo::create(3.0, 1080));
+    seconds(1.5);
+    EXPECT_NEAR(n->getRotation(), 540, 6);
+    seconds(1.5);
+    EXPECT_FLOAT_EQ(n->getRotation(), 1080);
+}
+
+TEST_F(EngineTest, CallMayStopItsOwnNodeAndTheNewActionSurvives) {
+    auto n = node();
+    n->runAction(RepeatForever::create(ScaleTo::create(1.0, 1.1f)));
+    n->runAction(Sequence::create({DelayTime::create(0.5), CallFunc::create([&] {
+                                       n->stopAllActions();
+                                       n->runAction(ScaleTo::create(1.0, 2.0f));
+                                   }),
+                                   CallFunc::create([] { FAIL() << "a stopped sequence ran on"; })}));
+    seconds(0.6);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1);
+    seconds(1.0);
+    EXPECT_FLOAT_EQ(n->getScaleX(), 2.0f);
+}
+
+TEST_F(EngineTest, CallMayRemoveItsNodeAndAnAncestor) {
+    auto parent = node();
+    Ptr<Node> child = Node::create();
+    parent->addChild(child.get());
+    bool after = false;
+    Node* raw = parent.get();
+    child->runAction(Sequence::create({DelayTime::create(0.1), CallFunc::create([raw] { raw->removeFromParent(); }),
+                                       CallFunc::create([&] { after = true; })}));
+    parent = nullptr;  // only the tree holds them now
+    child = nullptr;
+    seconds(0.5);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(EngineTest, FrameAnimationShowsFramesOnTimeAndKeepsTheLast) {
+    Ptr<Sprite> s = Sprite::create();
+    scene->addChild(s.get());
+    s->runAction(Animate::create({"a.png", "b.png", "c.png"}, 0.25));
+    frames(1);
+    EXPECT_EQ(s->getImageFile(), "a.png");
+    seconds(0.26);
+    EXPECT_EQ(s->getImageFile(), "b.png");
+    seconds(1.0);
+    EXPECT_EQ(s->getImageFile(), "c.png");
+}
+
+TEST_F(EngineTest, ActionsOnANodeOutsideTheSceneWaitUntilItEnters) {
+    Ptr<Node> n = Node::create();
+    n->runAction(MoveBy::create(1.0, {100, 0}));
+    seconds(2);
+    EXPECT_EQ(n->getPositionX(), 0);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1);
+    scene->addChild(n.get());
+    seconds(1);
+    EXPECT_EQ(n->getPositionX(), 100);
+}
