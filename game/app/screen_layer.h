@@ -7,6 +7,7 @@
 
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 
 class ScreenLayer : public reef::Layer {
 public:

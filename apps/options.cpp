@@ -1,0 +1,90 @@
+#include "apps/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+namespace {
+bool toDouble(std::string_view s, double& v) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
+}
+bool toU64(std::string_view s, std::uint64_t& v) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+}  // namespace
+
+const char* helpText() {
+    return "Usage: lagoonetta [options]\n"
+           "\n"
+           "Plays Lagoonetta, a princess care game: a bath, a pool, a spa and a dance party.\n"
+           "Opens a 1024x768 window where there is a display; with --headless it runs on a\n"
+           "virtual clock (1/60 s a frame) as fast as the machine allows.\n"
+           "\n"
+           "Options:\n"
+           "  --headless            no window, no sound; virtual clock\n"
+           "  --seconds S           stop after S seconds of game time\n"
+           "  --script FILE         drive input from a script (see README: Scripts)\n"
+           "  --trace FILE          write the JSON Lines trace to FILE ('-' = standard output)\n"
+           "  --seed N              seed of the random source (default 1)\n"
+           "  --window WxH          frame size in pixels (default 1024x768)\n"
+           "  --assets DIR          asset folder (default: the 'assets' folder beside the program)\n"
+           "  --data-dir DIR        where settings live (default $XDG_DATA_HOME/lagoonetta)\n"
+           "  --screenshot-dir DIR  where the script command 'screenshot NAME' writes NAME.png\n"
+           "  --java-host           start an embedded Java VM with the desktop host classes\n"
+           "  --monkey SECONDS      play SECONDS of seeded random input, checking invariants\n"
+           "  --help                show this text\n"
+           "\n"
+           "A headless run ends when its script ends or after --seconds, whichever comes first\n"
+           "(60 s without either). A bad option or script line exits with status 2.\n";
+}
+
+std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::string_view& v) -> bool {
+            if (i + 1 >= argc) return false;
+            v = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--java-host") o.javaHost = true;
+        else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v) || !toDouble(v, s) || s < 0) return "--seconds needs a number of seconds >= 0";
+            o.seconds = s;
+        } else if (a == "--monkey") {
+            double s = 0;
+            if (!value(v) || !toDouble(v, s) || s <= 0) return "--monkey needs a number of seconds > 0";
+            o.monkey = s;
+        } else if (a == "--seed") {
+            if (!value(v) || !toU64(v, o.seed)) return "--seed needs a whole number >= 0";
+            o.seedGiven = true;
+        } else if (a == "--window") {
+            if (!value(v)) return "--window needs WxH, for example 1024x768";
+            auto x = v.find('x');
+            std::uint64_t w = 0, h = 0;
+            if (x == std::string_view::npos || !toU64(v.substr(0, x), w) || !toU64(v.substr(x + 1), h) || w < 16 ||
+                h < 16 || w > 16384 || h > 16384)
+                return "--window needs WxH with sides from 16 to 16384, for example 1024x768";
+            o.width = int(w);
+            o.height = int(h);
+        } else if (a == "--script" || a == "--trace" || a == "--assets" || a == "--data-dir" ||
+                   a == "--screenshot-dir") {
+            if (!value(v) || v.empty()) return std::string(a) + " needs a value";
+            std::string s(v);
+            if (a == "--script") o.script = s;
+            else if (a == "--trace") o.trace = s;
+            else if (a == "--assets") o.assets = s;
+            else if (a == "--data-dir") o.dataDir = s;
+            else o.screenshotDir = s;
+        } else {
+            return "unknown option '" + std::string(a) + "' (try --help)";
+        }
+    }
+    return std::nullopt;
+}

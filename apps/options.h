@@ -1,0 +1,25 @@
+#pragma once
+// Command-line options of the desktop program.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;
+    std::string script;
+    std::string trace;  // "-" is standard output
+    std::uint64_t seed = 1;
+    bool seedGiven = false;
+    int width = 1024, height = 768;
+    std::string assets;
+    std::string dataDir;
+    std::string screenshotDir;
+    bool javaHost = false;
+    std::optional<double> monkey;
+    bool help = false;
+};
+
+// Fills `out` or returns an error message naming the bad option.
+std::optional<std::string> parseOptions(int argc, char** argv, Options& out);
+const char* helpText();

@@ -1,0 +1,40 @@
+#pragma once
+// One run of the game: settings, trace, assets, the application object,
+// and the script that drives it. Shared by the headless and window loops.
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "apps/options.h"
+#include "engine/automation/script_player.h"
+
+class Session {
+public:
+    // Sets everything up; on failure prints the reason and sets exitCode.
+    explicit Session(const Options& o);
+    ~Session();
+    bool ok() const { return exitCode == 0; }
+    int exitCode = 0;
+
+    // Runs the start-up of the application.
+    void start();
+    // Before each frame: feeds the script.
+    void beforeFrame();
+    bool scriptDone() const { return !player_ || player_->finished(); }
+    bool quitRequested() const { return player_ && player_->quitRequested(); }
+    bool hasScript() const { return static_cast<bool>(player_); }
+
+    const Options& options() const { return opt_; }
+    // Saves the current frame as DIR/NAME.png through the renderer.
+    void screenshot(const std::string& name);
+
+private:
+    Options opt_;
+    std::FILE* traceFile_ = nullptr;
+    std::unique_ptr<reef::script::Player> player_;
+};
+
+// Applies a script's host command as the Java host would (false: unknown).
+bool applyHostCommand(const std::string& name, const std::string& arg, bool hasArg);
+bool isHostCommand(const std::string& name);

@@ -1,0 +1,43 @@
+#pragma once
+// Plays a parsed script against the director, one frame at a time. Input
+// commands take a frame each (a tap: down, then up a frame later); wait
+// holds for whole frames; the others happen at once.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/automation/script.h"
+
+namespace reef::script {
+
+struct Hooks {
+    std::function<void()> background, foreground, dump;
+    std::function<void(const std::string& name, const std::string& arg, bool hasArg)> host;
+    std::function<void(const std::string& name)> screenshot;
+};
+
+class Player {
+public:
+    Player(std::vector<Command> commands, Hooks hooks, double frameSeconds = 1.0 / 60.0);
+    // Call once before each frame step: queues this frame's input.
+    void beforeFrame();
+    bool finished() const { return next_ >= commands_.size() && pending_.empty() && waitFrames_ == 0; }
+    bool quitRequested() const { return quit_; }
+    // The last commands run (newest last), for error reports.
+    const std::deque<std::string>& recent() const { return recent_; }
+
+private:
+    void remember(const Command& c);
+    std::vector<Command> commands_;
+    Hooks hooks_;
+    double frame_;
+    std::size_t next_ = 0;
+    long waitFrames_ = 0;
+    std::deque<std::function<void()>> pending_;  // one input per frame
+    std::deque<std::string> recent_;
+    bool quit_ = false;
+    int touchId_ = 0;
+};
+
+}  // namespace reef::script
