@@ -10,6 +10,7 @@ double g_time = 0;
 }  // namespace
 
 void setSink(Sink sink) { g_sink = std::move(sink); }
+const Sink& sink() { return g_sink; }
 bool enabled() { return static_cast<bool>(g_sink); }
 void toStream(std::FILE* f) {
     if (!f) { g_sink = nullptr; return; }

@@ -14,6 +14,8 @@ using Sink = std::function<void(std::string_view line)>;
 
 // nullptr sink switches the trace off (the default).
 void setSink(Sink sink);
+// The sink in use (so an observer can wrap it).
+const Sink& sink();
 bool enabled();
 // Writes lines to a stdio stream (not closed by the trace).
 void toStream(std::FILE* f);
