@@ -10,6 +10,7 @@
 #include "game/app/globals.h"
 #include "game/app/screen_registry.h"
 #include "game/bridge/google_analytics.h"
+#include "game/bridge/main_thread.h"
 
 #ifndef LAGOONETTA_ANALYTICS_ID
 #define LAGOONETTA_ANALYTICS_ID "UA-00000000-1"
@@ -46,6 +47,8 @@ void releaseApplication() { owner().reset(); }
 void AppDelegate::initGLContextAttrs() { GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8, 0}); }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    // Host callbacks from other threads wait for this one.
+    bridgeSetMainThread();
     Director* director = Director::getInstance();
     if (!director->getOpenGLView()) director->setOpenGLView(GLView::create("AndroidSampleProject"));
 

@@ -1,0 +1,172 @@
+// asset_pack: makes the placeholder asset pack from the manifest.
+//   exit 0: done (sounds may be skipped with a warning when tools are missing)
+//   exit 1: some outputs could not be written
+//   exit 2: bad command line or bad manifest
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "image_painter.h"
+#include "manifest.h"
+#include "output_file.h"
+#include "particle_writer.h"
+#include "sound_maker.h"
+#include "stamps.h"
+
+namespace fs = std::filesystem;
+using namespace lagoonetta::assets;
+
+namespace {
+
+constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr int kSaveEvery = 50;  // stamps are saved now and then, so an interrupted run keeps most work
+
+struct Options {
+    fs::path manifest, out;
+    bool noSounds = false;
+    std::optional<Kind> only;
+};
+
+void usage(std::ostream& out) {
+    out << "usage: asset_pack --manifest DIR --out DIR [--no-sounds] [--only KIND] [--help]\n"
+           "  Draws the placeholder images, writes the particle files, copies the fonts\n"
+           "  and (unless --no-sounds) makes the sounds listed in DIR/*.tsv.\n"
+           "  Only entries whose manifest line changed since the last run are redone.\n"
+           "  KIND: image, particle, font, music, effect or voice.\n"
+           "  Sounds need espeak-ng, sox and lame on the PATH.\n";
+}
+
+// Returns the exit status to stop with, or nothing to go on.
+std::optional<int> parseArgs(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        if (a == "--help" || a == "-h") {
+            usage(std::cout);
+            return 0;
+        } else if (a == "--no-sounds") {
+            o.noSounds = true;
+        } else if (a == "--manifest" || a == "--out" || a == "--only") {
+            auto v = value();
+            if (!v) {
+                std::cerr << "asset_pack: " << a << " needs a value\n";
+                return 2;
+            }
+            if (a == "--manifest") o.manifest = *v;
+            if (a == "--out") o.out = *v;
+            if (a == "--only") {
+                o.only = kindFromName(*v);
+                if (!o.only) {
+                    std::cerr << "asset_pack: unknown kind \"" << *v
+                              << "\" for --only (image, particle, font, music, effect or voice)\n";
+                    return 2;
+                }
+            }
+        } else {
+            std::cerr << "asset_pack: unknown argument \"" << a << "\"\n";
+            usage(std::cerr);
+            return 2;
+        }
+    }
+    if (o.manifest.empty() || o.out.empty()) {
+        std::cerr << "asset_pack: --manifest and --out are required\n";
+        usage(std::cerr);
+        return 2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (auto stop = parseArgs(argc, argv, opt)) return *stop;
+
+    std::vector<Entry> entries;
+    try {
+        entries = readManifest(opt.manifest);
+    } catch (const ManifestError& bad) {
+        std::cerr << "asset_pack: " << bad.what() << '\n';
+        return 2;
+    } catch (const fs::filesystem_error& bad) {
+        std::cerr << "asset_pack: cannot read the manifest: " << bad.what() << '\n';
+        return 2;
+    }
+
+    std::vector<const Entry*> chosen;
+    for (const auto& e : entries)
+        if ((!opt.only || e.kind == *opt.only) && !(opt.noSounds && isSound(e.kind))) chosen.push_back(&e);
+
+    std::error_code ec;
+    fs::create_directories(opt.out, ec);
+    if (!fs::is_directory(opt.out)) {
+        std::cerr << "asset_pack: cannot make the output folder " << opt.out << '\n';
+        return 1;
+    }
+
+    Stamps stamps(opt.out);
+    std::optional<ImagePainter> painter;  // started only when an image is due
+    std::optional<SoundTools> tools;
+    int made = 0, current = 0, failed = 0, noTool = 0, sinceSave = 0;
+    const int total = static_cast<int>(chosen.size());
+    for (int i = 0; i < total; ++i) {
+        const Entry& e = *chosen[static_cast<std::size_t>(i)];
+        if (stamps.upToDate(e)) {
+            ++current;
+            continue;
+        }
+        if (isSound(e.kind)) {
+            if (!tools) tools = findSoundTools();
+            if (auto missing = tools->missingFor(e.kind); !missing.empty()) {
+                if (noTool++ == 0)
+                    std::cerr << "asset_pack: warning: " << tools->missingAny()
+                              << " not found; sounds are left out (the game logs each missing sound and "
+                                 "plays on). Install espeak-ng, sox and lame, or pass --no-sounds.\n";
+                continue;
+            }
+        }
+        std::cout << '[' << (i + 1) << '/' << total << "] " << kindName(e.kind) << ": " << e.name << std::endl;
+        const fs::path target = opt.out / e.name;
+        try {
+            switch (e.kind) {
+                case Kind::Image:
+                    if (!painter) {
+                        painter.emplace(kLabelFont);
+                        if (!painter->warning().empty()) std::cerr << "asset_pack: warning: " << painter->warning() << '\n';
+                    }
+                    painter->paint(e, target);
+                    break;
+                case Kind::Particle: writeFileAtomically(target, particlePlist(e.particle)); break;
+                case Kind::Font: copyFileAtomically(e.look, target); break;
+                default: makeSound(e, target, *tools);
+            }
+            stamps.record(e);
+            ++made;
+            if (++sinceSave == kSaveEvery) {
+                stamps.save();
+                sinceSave = 0;
+            }
+        } catch (const std::exception& why) {
+            std::cerr << "asset_pack: cannot make \"" << e.name << "\" (" << e.file.string() << ':' << e.line
+                      << "): " << why.what() << '\n';
+            ++failed;
+        }
+    }
+    try {
+        stamps.save();
+    } catch (const std::exception& why) {
+        std::cerr << "asset_pack: cannot save the stamps: " << why.what() << '\n';
+        ++failed;
+    }
+    std::cout << "asset_pack: " << total << " entries: " << made << " made, " << current << " up to date";
+    if (noTool > 0) std::cout << ", " << noTool << " sounds left out";
+    if (failed > 0) std::cout << ", " << failed << " failed";
+    std::cout << std::endl;
+    return failed > 0 ? 1 : 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Remembers what each output was made from, so a rerun only redoes what changed.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "manifest.h"
+
+namespace lagoonetta::assets {
+
+// Bump when the drawing or synthesis changes, so every output is redone.
+inline constexpr std::string_view kGeneratorVersion = "asset_pack 1";
+
+inline constexpr std::string_view kStampFileName = ".asset_pack.stamps";
+
+class Stamps {
+public:
+    // Loads <packDir>/.asset_pack.stamps if present; unreadable lines are dropped.
+    explicit Stamps(std::filesystem::path packDir);
+
+    static std::string hashOf(const Entry& entry);
+
+    // True when the output exists and was made from this very manifest line.
+    bool upToDate(const Entry& entry) const;
+    void record(const Entry& entry);
+    void save() const;
+
+private:
+    std::filesystem::path dir_;
+    std::map<std::string, std::string> byName_;  // name -> hash
+};
+
+}  // namespace lagoonetta::assets

@@ -1,0 +1,67 @@
+// Costs of the real screens.
+#include <benchmark/benchmark.h>
+
+#include "bench/alloc_counter.h"
+#include "bench/bench_support.h"
+#include "engine/director/director.h"
+#include "engine/render/renderer.h"
+#include "engine/render/renderer_factory.h"
+
+using namespace reef;
+
+namespace {
+constexpr ScreenId kScreens[] = {ScreenId::Splash, ScreenId::Title, ScreenId::LevelSelection, ScreenId::Bath,
+                                 ScreenId::Pool, ScreenId::Spa, ScreenId::Party};
+}
+
+// Engine update of one frame (actions, timers, per-frame updates), headless.
+static void BM_ScreenUpdate(benchmark::State& state) {
+    ScreenId id = ScreenId(state.range(0));
+    if (!bench::startScreen(id, 2.0)) {
+        state.SkipWithError("screen not built");
+        return;
+    }
+    std::uint64_t before = alloc_counter::count();
+    for (auto _ : state) Director::getInstance()->step(1.0 / 60.0);
+    state.counters["allocs_per_frame"] =
+        double(alloc_counter::count() - before) / double(std::max<std::int64_t>(1, state.iterations()));
+    state.SetLabel(screenIdName(id));
+}
+BENCHMARK(BM_ScreenUpdate)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+
+// Update plus drawing with the software renderer at 1024 x 768.
+static void BM_ScreenDraw(benchmark::State& state) {
+    ScreenId id = ScreenId(state.range(0));
+    auto r = makeOffscreenRenderer(1024, 768);
+    if (!r) {
+        state.SkipWithError("no offscreen renderer in this build");
+        return;
+    }
+    if (!bench::startScreen(id, 2.0)) {
+        state.SkipWithError("screen not built");
+        return;
+    }
+    Director::getInstance()->setRenderer(r.get());
+    bench::frames(2);
+    for (auto _ : state) Director::getInstance()->step(1.0 / 60.0);
+    Director::getInstance()->setRenderer(nullptr);
+    state.SetLabel(screenIdName(id));
+}
+BENCHMARK(BM_ScreenDraw)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// Building a screen again with its textures already decoded.
+static void BM_ScreenBuildWarm(benchmark::State& state) {
+    ScreenId id = ScreenId(state.range(0));
+    if (!bench::startScreen(id, 0.1)) {
+        state.SkipWithError("screen not built");
+        return;
+    }
+    for (auto _ : state) {
+        Ptr<Scene> s = createScreenScene(id);
+        benchmark::DoNotOptimize(s.get());
+    }
+    state.SetLabel(screenIdName(id));
+}
+BENCHMARK(BM_ScreenBuildWarm)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

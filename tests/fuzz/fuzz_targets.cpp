@@ -1,0 +1,75 @@
+#include "tests/fuzz/fuzz_targets.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "engine/automation/script.h"
+#include "engine/director/director.h"
+#include "engine/platform/log.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/user_defaults.h"
+#include "game/app/globals.h"
+#include "game/bridge/host_callbacks.h"
+#include "game/bridge/main_thread.h"
+#include "game/bridge/saturating_atoi.h"
+
+namespace fuzz {
+
+namespace {
+std::string_view text(const std::uint8_t* d, std::size_t n) { return {reinterpret_cast<const char*>(d), n}; }
+void quiet() { reef::log::setEcho(false); }
+}  // namespace
+
+void particleFile(const std::uint8_t* data, std::size_t size) {
+    quiet();
+    reef::ParticleConfig c;
+    if (!reef::parseParticleConfig(text(data, size), c, "fuzz.plist")) return;
+    // Whatever the file says, a system made from it must step sanely.
+    c.textureFile.clear();
+    reef::Ptr<reef::ParticleSystem> p = reef::ParticleSystem::create(c);
+    for (int i = 0; i < 30; ++i) p->update(1.0f / 60.0f);
+    if (p->particleCount() > 10000) __builtin_trap();
+}
+
+void settingsFile(const std::uint8_t* data, std::size_t size) {
+    quiet();
+    char path[] = "/tmp/lagoonetta-fuzz-defaults-XXXXXX";
+    int fd = mkstemp(path);
+    if (fd < 0) return;
+    if (write(fd, data, size) != ssize_t(size)) { close(fd); unlink(path); return; }
+    close(fd);
+    reef::UserDefaults& u = reef::UserDefaults::get();
+    u.open(path);
+    (void)u.getBoolForKey("Ad_Gravity_Bottom");
+    (void)u.getFloatForKey("Scale_Ratio");
+    u.setBoolForKey("Ad_Gravity_Bottom", true);
+    u.flush();
+    u.open(path);  // what it wrote must read back
+    if (!u.getBoolForKey("Ad_Gravity_Bottom")) __builtin_trap();
+    u.open("");
+    unlink(path);
+}
+
+void scriptText(const std::uint8_t* data, std::size_t size) {
+    auto r = reef::script::parse(text(data, size));
+    for (auto& c : r.commands)
+        for (double v : c.a)
+            if (!std::isfinite(v)) __builtin_trap();
+}
+
+void hostStrings(const std::uint8_t* data, std::size_t size) {
+    quiet();
+    std::string s(text(data, size));
+    (void)bridge::saturatingAtoi(s);
+    bridgeSetMainThread();
+    bridge::onMorePath(s);
+    bridge::onScaleMyView(s);
+    if (!std::isfinite(ScalePixels)) __builtin_trap();
+    reef::Director::getInstance()->step(1.0 / 60.0);
+}
+
+}  // namespace fuzz

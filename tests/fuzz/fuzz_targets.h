@@ -1,0 +1,12 @@
+#pragma once
+// Entry points that take outside input; the fuzzers and the corpus
+// regression test call the same functions.
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzz {
+void particleFile(const std::uint8_t* data, std::size_t size);
+void settingsFile(const std::uint8_t* data, std::size_t size);
+void scriptText(const std::uint8_t* data, std::size_t size);
+void hostStrings(const std::uint8_t* data, std::size_t size);
+}  // namespace fuzz

@@ -1,0 +1,85 @@
+#!/usr/bin/python3
+"""Prints the benchmark figures against their targets."""
+import json
+import re
+import sys
+from pathlib import Path
+
+out = Path(sys.argv[1])
+rows = []
+
+
+def add(name, value, unit, target, ok):
+    shown = "n/a" if value is None else f"{value:.3f} {unit}"
+    verdict = "n/a" if value is None else ("ok" if ok else "MISSED")
+    rows.append((name, shown, target, verdict))
+
+
+bench = {}
+try:
+    for b in json.loads((out / "bench.json").read_text())["benchmarks"]:
+        if b.get("error_occurred"):
+            continue
+        bench[b["name"]] = b
+except (OSError, ValueError, KeyError):
+    pass
+
+
+def time_us(b):
+    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b["time_unit"]]
+    return b["real_time"] * scale
+
+
+updates = [b for n, b in bench.items() if n.startswith("BM_ScreenUpdate/")]
+if updates:
+    worst = max(updates, key=time_us)
+    add(f"Engine update, busiest screen ({worst.get('label', '?')})", time_us(worst), "us", "<= 17 us", time_us(worst) <= 17)
+    allocs = max(b.get("allocs_per_frame", 0) for b in updates)
+    add("Heap allocations in a steady frame (worst screen)", allocs, "", "0", allocs == 0)
+else:
+    add("Engine update, busiest screen", None, "", "<= 17 us", False)
+draws = [b for n, b in bench.items() if n.startswith("BM_ScreenDraw/")]
+if draws:
+    worst = max(draws, key=time_us)
+    add(f"Update + software drawing, busiest screen ({worst.get('label', '?')})", time_us(worst) / 1000, "ms", "<= 4 ms", time_us(worst) <= 4000)
+else:
+    add("Update + software drawing, busiest screen", None, "", "<= 4 ms", False)
+builds = [b for n, b in bench.items() if n.startswith("BM_ScreenBuildWarm/")]
+if builds:
+    worst = max(builds, key=time_us)
+    add(f"Screen build, warm cache ({worst.get('label', '?')})", time_us(worst) / 1000, "ms", "<= 2 ms", time_us(worst) <= 2000)
+forever = {int(n.split("/")[1]): time_us(b) for n, b in bench.items() if re.match(r"BM_ForeverSequences/\d+$", n)}
+for n in sorted(forever):
+    target = "<= 1 ms" if n == 10000 else "linear"
+    ok = forever[n] <= 1000 if n == 10000 else True
+    add(f"{n} sprites with forever sequences, a frame", forever[n] / 1000, "ms", target, ok)
+if len(forever) >= 2:
+    ns = sorted(forever)
+    ratio = (forever[ns[-1]] / ns[-1]) / (forever[ns[0]] / ns[0])
+    add("Cost per sprite, largest / smallest count", ratio, "x", "about 1 (linear)", ratio < 3)
+if "BM_TouchDispatch1000" in bench:
+    t = time_us(bench["BM_TouchDispatch1000"])
+    add("Touch dispatch with 1,000 listeners", t, "us", "<= 20 us", t <= 20)
+
+
+def stats(name):
+    try:
+        m = re.search(r"stats: (.*)", (out / name).read_text())
+        return dict(kv.split("=") for kv in m.group(1).split()) if m else None
+    except OSError:
+        return None
+
+
+s = stats("startup.log")
+add("Start-up to the first drawn frame, headless", float(s["startup_ms"]) if s else None, "ms", "<= 150 ms", s and float(s["startup_ms"]) <= 150)
+t = stats("tour.log")
+if t and float(t["wall_s"]) > 0:
+    speed = float(t["game_s"]) / float(t["wall_s"])
+    add("Headless replay speed, visit of every screen", speed, "x real time", ">= 2000x", speed >= 2000)
+    rss = float(t["maxrss_kb"]) / 1024
+    add("Peak resident memory, visit of every screen", rss, "MB", "<= 80 MB", rss <= 80)
+
+w = max(len(r[0]) for r in rows)
+print(f"{'Figure'.ljust(w)}  {'Measured':>18}  {'Target':>16}  Verdict")
+for name, shown, target, verdict in rows:
+    print(f"{name.ljust(w)}  {shown:>18}  {target:>16}  {verdict}")
