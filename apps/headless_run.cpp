@@ -1,4 +1,8 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <sys/resource.h>
 
 #include "apps/frontends.h"
 #include "apps/session.h"
@@ -16,7 +20,10 @@ int runHeadless(Session& s) {
                                                                   : makeOffscreenRenderer(o.width, o.height);
     if (!renderer) renderer = std::make_unique<HeadlessRenderer>();
     d->setRenderer(renderer.get());
+    const auto t0 = std::chrono::steady_clock::now();
     s.start();
+    d->step(0);  // the first drawn frame
+    const double startupMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     const double frame = 1.0 / 60.0;
     const double limit = o.seconds ? *o.seconds : (s.hasScript() ? 1e18 : 60.0);
     const long maxFrames = long(limit * 60.0 + 0.5);
@@ -25,6 +32,14 @@ int runHeadless(Session& s) {
         if (s.quitRequested()) break;
         d->step(frame);
         if (s.hasScript() && s.scriptDone()) break;
+    }
+    if (std::getenv("LAGOONETTA_STATS")) {
+        // Figures for the benchmark table.
+        rusage ru{};
+        getrusage(RUSAGE_SELF, &ru);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::fprintf(stderr, "stats: startup_ms=%.3f game_s=%.3f wall_s=%.3f maxrss_kb=%ld\n", startupMs,
+                     d->totalTime(), wall, ru.ru_maxrss);
     }
     d->setRenderer(nullptr);
     return 0;

@@ -34,6 +34,8 @@ const char* helpText() {
            "  --data-dir DIR        where settings live (default $XDG_DATA_HOME/lagoonetta)\n"
            "  --screenshot-dir DIR  where the script command 'screenshot NAME' writes NAME.png\n"
            "  --java-host           start an embedded Java VM with the desktop host classes\n"
+           "  --start SCREEN        go straight to a screen after start-up: SplashScreen, MainScreen,\n"
+           "                        LevelSelection, BathView, Pool_View, Princess_Phase3, DanceParty\n"
            "  --monkey SECONDS      play SECONDS of seeded random input, checking invariants\n"
            "  --help                show this text\n"
            "\n"
@@ -73,6 +75,9 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
                 return "--window needs WxH with sides from 16 to 16384, for example 1024x768";
             o.width = int(w);
             o.height = int(h);
+        } else if (a == "--start") {
+            if (!value(v) || v.empty()) return "--start needs a screen name (see --help)";
+            o.startScreen = std::string(v);
         } else if (a == "--script" || a == "--trace" || a == "--assets" || a == "--data-dir" ||
                    a == "--screenshot-dir") {
             if (!value(v) || v.empty()) return std::string(a) + " needs a value";

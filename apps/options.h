@@ -16,6 +16,7 @@ struct Options {
     std::string dataDir;
     std::string screenshotDir;
     bool javaHost = false;
+    std::string startScreen;  // jump to this screen right after start-up
     std::optional<double> monkey;
     bool help = false;
 };

@@ -19,6 +19,7 @@
 #include "engine/storage/file_utils.h"
 #include "engine/storage/user_defaults.h"
 #include "game/app/app_delegate.h"
+#include "game/app/screen_registry.h"
 #include "game/bridge/host_callbacks.h"
 #include "game/bridge/java_host.h"
 #include "game/bridge/main_thread.h"
@@ -94,6 +95,11 @@ Session::Session(const Options& o) : opt_(o) {
         }
     }
 
+    if (!opt_.startScreen.empty() && !screenByName(opt_.startScreen, startId_)) {
+        fail("unknown screen '" + opt_.startScreen + "' for --start (see --help)");
+        return;
+    }
+
     if (opt_.trace == "-") {
         trace::toStream(stdout);
     } else if (!opt_.trace.empty()) {
@@ -149,6 +155,9 @@ void Session::start() {
     lagoonettaNativeEntry();
     currentApplication()->initGLContextAttrs();
     currentApplication()->applicationDidFinishLaunching();
+    if (!opt_.startScreen.empty()) {
+        if (reef::Ptr<reef::Scene> s = createScreenScene(startId_)) reef::Director::getInstance()->replaceScene(s.get());
+    }
 }
 
 void Session::beforeFrame() {

@@ -8,6 +8,7 @@
 
 #include "apps/options.h"
 #include "engine/automation/script_player.h"
+#include "game/app/screen_registry.h"
 
 class Session {
 public:
@@ -33,6 +34,7 @@ private:
     Options opt_;
     std::FILE* traceFile_ = nullptr;
     std::unique_ptr<reef::script::Player> player_;
+    ScreenId startId_ = ScreenId::Splash;
 };
 
 // Applies a script's host command as the Java host would (false: unknown).

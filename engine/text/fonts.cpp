@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <tuple>
@@ -22,7 +23,13 @@ std::set<std::string>& complained() {
 }
 bool ensureInit() {
     if (TTF_WasInit()) return true;
-    return TTF_Init() == 0;
+    if (TTF_Init() != 0) return false;
+    // Fonts live until the process ends; close them on the way out.
+    std::atexit([] {
+        closeAll();
+        TTF_Quit();
+    });
+    return true;
 }
 }  // namespace
 

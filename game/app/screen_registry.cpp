@@ -24,6 +24,15 @@ const char* screenIdName(ScreenId id) {
     return names[std::size_t(id)];
 }
 
+bool screenByName(std::string_view name, ScreenId& out) {
+    for (int i = 0; i < 7; ++i)
+        if (name == screenIdName(ScreenId(i))) {
+            out = ScreenId(i);
+            return true;
+        }
+    return false;
+}
+
 reef::Ptr<reef::Scene> createScreenScene(ScreenId id) {
     SceneFactory f = factories()[std::size_t(id)];
     if (!f) {

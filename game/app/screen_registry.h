@@ -2,6 +2,8 @@
 // The screens that can be navigated to. Each screen registers its scene
 // factory from its own file, so a screen that is not built yet is simply
 // absent (asking for it logs and yields null).
+#include <string_view>
+
 #include "engine/scene/scene.h"
 
 enum class ScreenId { Splash, Title, LevelSelection, Bath, Pool, Spa, Party };
@@ -13,6 +15,8 @@ bool hasScreen(ScreenId id);
 // A new scene of that screen, or null (with a log line) if there is none.
 reef::Ptr<reef::Scene> createScreenScene(ScreenId id);
 const char* screenIdName(ScreenId id);
+// The id of a screen class name ("BathView"); false when there is none.
+bool screenByName(std::string_view name, ScreenId& out);
 
 #define LAGOONETTA_REGISTRY_CAT2(a, b) a##b
 #define LAGOONETTA_REGISTRY_CAT(a, b) LAGOONETTA_REGISTRY_CAT2(a, b)
