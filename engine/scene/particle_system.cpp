@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <set>
 
 #include "engine/platform/log.h"
 #include "engine/resources/texture_cache.h"
@@ -85,14 +87,25 @@ bool parseParticleConfig(std::string_view text, ParticleConfig& out, std::string
 }
 
 Ptr<ParticleSystem> ParticleSystem::create(std::string_view plistFile) {
+    // Good files are parsed once; bad ones are reported once.
+    static std::map<std::string, ParticleConfig, std::less<>> good;
+    static std::set<std::string, std::less<>> bad;
     ParticleConfig cfg;
-    auto text = FileUtils::get().readFile(plistFile);
     bool ok = false;
-    if (!text) {
+    const std::string path = FileUtils::get().fullPathForFilename(plistFile);
+    const std::string key = path.empty() ? std::string(plistFile) : path;
+    if (auto it = good.find(key); it != good.end()) {
+        cfg = it->second;
+        ok = true;
+    } else if (bad.count(key)) {
+        ok = false;
+    } else if (auto text = FileUtils::get().readFile(plistFile); !text) {
         log::printf("engine", "particle file not found: %.*s", int(plistFile.size()), plistFile.data());
     } else {
         ok = parseParticleConfig(*text, cfg, plistFile);
     }
+    if (ok) good.emplace(key, cfg);
+    else bad.emplace(key);
     if (!ok) {
         // An empty, finished system: present in the tree, emits nothing.
         cfg.maxParticles = 0;

@@ -13,9 +13,10 @@
 namespace reef::fonts {
 
 namespace {
+// Never destroyed: the exit handler below still needs it.
 std::map<std::tuple<std::string, int, int>, TTF_Font*>& cache() {
-    static std::map<std::tuple<std::string, int, int>, TTF_Font*> c;
-    return c;
+    static auto* c = new std::map<std::tuple<std::string, int, int>, TTF_Font*>();
+    return *c;
 }
 std::set<std::string>& complained() {
     static std::set<std::string> s;

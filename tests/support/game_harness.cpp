@@ -5,6 +5,10 @@
 #include <unistd.h>
 
 #include "engine/audio/audio.h"
+#include "engine/automation/dump.h"
+#include "engine/automation/script_player.h"
+#include <fstream>
+#include <sstream>
 #include "engine/director/glview.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/log.h"
@@ -161,4 +165,30 @@ std::size_t GameHarness::count(std::string_view ev, std::string_view contains) c
     for (auto& l : events(ev))
         if (contains.empty() || l.find(contains) != std::string::npos) ++n;
     return n;
+}
+
+bool GameHarness::playScript(const std::string& path, std::string* error, double maxSeconds) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    script::ParseResult parsed = script::parse(ss.str());
+    if (!parsed.ok) {
+        if (error) *error = path + ": " + parsed.error;
+        return false;
+    }
+    script::Hooks hooks;
+    hooks.background = [] { if (auto* a = currentApplication()) a->applicationDidEnterBackground(); };
+    hooks.foreground = [] { if (auto* a = currentApplication()) a->applicationWillEnterForeground(); };
+    hooks.dump = [] { traceDump(); };
+    script::Player player(std::move(parsed.commands), std::move(hooks));
+    const long limit = long(maxSeconds * 60);
+    for (long f = 0; f < limit && !player.finished() && !player.quitRequested(); ++f) {
+        player.beforeFrame();
+        Director::getInstance()->step(kFrame);
+    }
+    return true;
 }

@@ -38,6 +38,9 @@ public:
     // Down, a move every frame along the line for `secs`, then up.
     void drag(float x1, float y1, float x2, float y2, double secs);
     void back();
+    // Plays a script file (the program's script language) to its end;
+    // false with a message when it cannot be read or parsed.
+    bool playScript(const std::string& path, std::string* error = nullptr, double maxSeconds = 600);
 
     reef::Scene* scene() const;
     // The running scene's screen layer (its first child) as T, or null.
