@@ -1,0 +1,121 @@
+#include "tests/overlays/test_activity.h"
+
+#include <filesystem>
+
+#include "engine/actions/intervals.h"
+#include "engine/director/director.h"
+#include "game/app/globals.h"
+#include "game/app/screen_registry.h"
+#include "game/common/effects.h"
+
+using namespace reef;
+
+bool TestActivity::init() {
+    if (!ScreenLayer::init()) return false;
+    setScaleX(0.8f);
+    mover = createSprite(this, "Exit_PopupBtn.png", Vec2(kMoverStartX, 300), 1);
+    mover->runAction(MoveBy::create(4.0, Vec2(4 * kMoverSpeed, 0)));
+    scheduleOnce("voice", [this](float) { voiceFired = true; }, kVoiceDelay);
+    Ptr<SettingPanel> p = SettingPanel::create();
+    if (p) addChild(p.get(), 100000);
+    panel = p.get();
+    Wiring w;
+    w.perFrameUpdate = true;
+    wireInput(w);
+    return true;
+}
+
+bool TestActivity::onTouchBegan(Touch* t, Event*) {
+    lastTouch = touchPoint(t);
+    ++touchesBegan;
+    return true;
+}
+
+void TestActivity::onTouchEnded(Touch* t, Event*) {
+    touchPoint(t);
+    ++touchesEnded;
+}
+
+namespace {
+
+class StandInLevelSelection : public ScreenLayer {
+public:
+    bool init() override {
+        if (!ScreenLayer::init()) return false;
+        announce("LevelSelection");
+        return true;
+    }
+};
+
+Ptr<Scene> standInLevelSelection() { return createScreenSceneOf<StandInLevelSelection>("LevelSelection"); }
+
+}  // namespace
+
+OverlayFixture::OverlayFixture(GameHarness& harness) : h(harness) {
+    isIphone5 = true;
+    I5_Width = 132;
+    I5_Height = 44;
+    if (!hasScreen(ScreenId::LevelSelection)) registerScreen(ScreenId::LevelSelection, &standInLevelSelection);
+    Ptr<Scene> s = Scene::create();
+    s->setName("TestActivity");
+    Ptr<TestActivity> a = createScreen<TestActivity>();
+    if (a) s->addChild(a.get());
+    act = a.get();
+    h.startWith(s.get());
+    h.frames(1);
+}
+
+Vec2 OverlayFixture::levelButton() const { return GameHarness::centreOf(act->panel->levelButton()); }
+
+YES_NO_Popup* OverlayFixture::popup() const {
+    if (!act || !act->panel) return nullptr;
+    for (const Ptr<Node>& c : act->panel->getChildren())
+        if (auto* p = dynamic_cast<YES_NO_Popup*>(c.get())) return p;
+    return nullptr;
+}
+
+int OverlayFixture::popupCount() const {
+    int n = 0;
+    if (!act || !act->panel) return 0;
+    for (const Ptr<Node>& c : act->panel->getChildren())
+        if (dynamic_cast<YES_NO_Popup*>(c.get())) ++n;
+    return n;
+}
+
+YES_NO_Popup* OverlayFixture::openPopup() {
+    const Vec2 b = levelButton();
+    h.tap(b.x, b.y);
+    h.seconds(0.5);
+    return popup();
+}
+
+void OverlayFixture::tapNode(Node* n) {
+    const Vec2 p = GameHarness::centreOf(n);
+    h.tap(p.x, p.y);
+}
+
+void OverlayFixture::runUntil(double t) {
+    while (h.now() + 1e-9 < t) h.frames(1);
+}
+
+std::vector<std::string> hostMethodsSince(const GameHarness& h, std::size_t line) {
+    std::vector<std::string> out;
+    const std::string key = "\"method\":\"";
+    for (std::size_t i = line; i < h.trace.size(); ++i) {
+        const std::string& l = h.trace[i];
+        if (l.find("\"ev\":\"host\"") == std::string::npos) continue;
+        const auto at = l.find(key);
+        if (at == std::string::npos) continue;
+        const auto from = at + key.size();
+        out.push_back(l.substr(from, l.find('"', from) - from));
+    }
+    return out;
+}
+
+std::string copyPackedImage(const GameHarness& h, const std::string& packedName, const std::string& as) {
+    const std::string to = h.dataDir + "/" + as;
+    std::error_code ec;
+    std::filesystem::copy_file(std::string(LAGOONETTA_TEST_ASSETS) + "/" + packedName, to,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    return to;
+}
