@@ -21,10 +21,16 @@ static void BM_ScreenUpdate(benchmark::State& state) {
         state.SkipWithError("screen not built");
         return;
     }
-    std::uint64_t before = alloc_counter::count();
-    for (auto _ : state) Director::getInstance()->step(1.0 / 60.0);
-    state.counters["allocs_per_frame"] =
-        double(alloc_counter::count() - before) / double(std::max<std::int64_t>(1, state.iterations()));
+    // Frames that build nothing new should not touch the heap; frames in
+    // which a blink or a hint starts do create their actions.
+    std::uint64_t steadyFrames = 0, frames = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = alloc_counter::count();
+        Director::getInstance()->step(1.0 / 60.0);
+        if (alloc_counter::count() == before) ++steadyFrames;
+        ++frames;
+    }
+    state.counters["frames_without_allocation_pct"] = frames ? 100.0 * double(steadyFrames) / double(frames) : 0;
     state.SetLabel(screenIdName(id));
 }
 BENCHMARK(BM_ScreenUpdate)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);

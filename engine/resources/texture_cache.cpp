@@ -18,9 +18,9 @@ TextureCache& TextureCache::get() {
 }
 
 Texture* TextureCache::texture(std::string_view name) {
-    std::string key(name);
-    auto it = textures_.find(key);
+    auto it = textures_.find(name);
     if (it != textures_.end()) return it->second.get();
+    std::string key(name);
     auto t = std::make_unique<Texture>();
     t->name = key;
     t->path = FileUtils::get().fullPathForFilename(name);

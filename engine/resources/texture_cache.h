@@ -36,7 +36,12 @@ public:
     void (*onRelease)(Texture&) = nullptr;
 
 private:
-    std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
+    // Looked up by string_view without building a key (no allocation).
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<Texture>, Hash, std::equal_to<>> textures_;
     bool keepPixels_ = false;
 };
 

@@ -16,7 +16,7 @@ Ptr<Sprite> Sprite::create(std::string_view file) {
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
 void Sprite::setTexture(std::string_view file) {
-    file_ = std::string(file);
+    file_.assign(file.data(), file.size());  // keeps its buffer: no allocation per frame swap
     texture_ = TextureCache::get().texture(file);
     setContentSize(Size(float(texture_->width), float(texture_->height)));
 }

@@ -1,0 +1,293 @@
+#include "engine/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/director/director.h"
+#include "engine/director/glview.h"
+#include "engine/platform/log.h"
+#include "engine/resources/texture_cache.h"
+#include "engine/scene/label.h"
+#include "engine/sdl/text_textures.h"
+
+namespace reef {
+
+namespace {
+int g_liveRenderers = 0;
+
+SDL_Color sdlColour(Color4B c) { return {c.r, c.g, c.b, c.a}; }
+
+// Corner order of every quad: bottom left, bottom right, top right, top left
+// (in the node's space, y up); two triangles.
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+}  // namespace
+
+struct SdlRenderer::Binding {
+    SdlRenderer* owner;
+    SDL_Texture* tex;
+    std::string path;
+};
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool vsync) {
+    if (!window) return nullptr;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!r) {
+        log::printf("engine", "no accelerated renderer (%s); drawing in software", SDL_GetError());
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) {
+        log::printf("engine", "cannot draw into the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
+    if (width <= 0 || height <= 0) width = 1024, height = 768;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if (!r) {
+        log::printf("engine", "cannot make an offscreen picture of %dx%d: %s", width, height, SDL_GetError());
+        if (s) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target) : renderer_(r), surface_(target) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    text_ = std::make_unique<TextTextures>(renderer_);
+    output_ = outputSize();
+    TextureCache::get().onRelease = &SdlRenderer::releaseTexture;
+    ++g_liveRenderers;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (Texture* t : bound_) {
+        delete static_cast<Binding*>(t->gpu);
+        t->gpu = nullptr;
+    }
+    bound_.clear();
+    for (auto& [path, shared] : byPath_)
+        if (shared.tex) SDL_DestroyTexture(shared.tex);
+    byPath_.clear();
+    text_.reset();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (--g_liveRenderers == 0 && TextureCache::get().onRelease == &SdlRenderer::releaseTexture)
+        TextureCache::get().onRelease = nullptr;
+}
+
+Size SdlRenderer::outputSize() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return output_;
+    return {float(w), float(h)};
+}
+
+void SdlRenderer::beginFrame() {
+    if (Director* d = Director::peek())
+        if (GLView* v = d->getOpenGLView(); v && v->hasDesignResolution()) design_ = v->getDesignResolutionSize();
+    output_ = outputSize();
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+    lastMergeable_ = false;
+    text_->newFrame();
+}
+
+Vec2 SdlRenderer::toPixels(Vec2 p) const {
+    return {p.x * output_.width / design_.width, (design_.height - p.y) * output_.height / design_.height};
+}
+
+SdlRenderer::Batch& SdlRenderer::batchFor(const Texture* image, SDL_Texture* direct, bool mergeable) {
+    if (mergeable && lastMergeable_ && !batches_.empty()) {
+        Batch& last = batches_.back();
+        if (last.image == image && last.direct == direct) return last;
+    }
+    Batch b;
+    b.image = image;
+    b.direct = direct;
+    b.firstVertex = int(vertices_.size());
+    b.firstIndex = int(indices_.size());
+    batches_.push_back(b);
+    lastMergeable_ = mergeable;
+    return batches_.back();
+}
+
+void SdlRenderer::addQuad(Batch& b, const Vec2 corners[4], const SDL_FPoint uv[4], SDL_Color colour) {
+    const int base = b.vertexCount;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = toPixels(corners[i]);
+        vertices_.push_back({{p.x, p.y}, colour, uv[i]});
+    }
+    for (int i : kQuadIndices) indices_.push_back(base + i);
+    b.vertexCount += 4;
+    b.indexCount += 6;
+}
+
+void SdlRenderer::drawQuad(const Texture& tex, const Rect& src, const Rect& dst, const Affine& world, Color4B colour,
+                           bool flipX) {
+    if (!tex.ok || tex.width <= 0 || tex.height <= 0 || colour.a == 0) return;
+    const Vec2 corners[4] = {world.apply({dst.minX(), dst.minY()}), world.apply({dst.maxX(), dst.minY()}),
+                             world.apply({dst.maxX(), dst.maxY()}), world.apply({dst.minX(), dst.maxY()})};
+    // Texture rows run top down: the bottom of the rectangle is the source's
+    // last row.
+    float u0 = src.minX() / float(tex.width), u1 = src.maxX() / float(tex.width);
+    const float vTop = src.minY() / float(tex.height), vBottom = src.maxY() / float(tex.height);
+    if (flipX) std::swap(u0, u1);
+    const SDL_FPoint uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+    addQuad(batchFor(&tex, nullptr, true), corners, uv, sdlColour(colour));
+}
+
+void SdlRenderer::drawParticles(const Texture* tex, const ParticleQuad* quads, std::size_t n, const Affine& world) {
+    if (!quads || n == 0) return;
+    const Texture* image = tex && tex->ok ? tex : nullptr;
+    // One batch per system, even when the next system shares its texture.
+    Batch& batch = batchFor(image, nullptr, false);
+    constexpr SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (std::size_t i = 0; i < n; ++i) {
+        const ParticleQuad& q = quads[i];
+        if (q.colour.a == 0 || !(q.size > 0)) continue;
+        const float h = q.size * 0.5f;
+        // Clockwise degrees in a y-up space.
+        const float rad = q.rotation * std::numbers::pi_v<float> / 180.0f;
+        const float cs = std::cos(rad), sn = std::sin(rad);
+        const Vec2 local[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+        Vec2 corners[4];
+        for (int k = 0; k < 4; ++k) {
+            const Vec2 r{local[k].x * cs + local[k].y * sn, -local[k].x * sn + local[k].y * cs};
+            corners[k] = world.apply(q.pos + r);
+        }
+        addQuad(batch, corners, uv, sdlColour(q.colour));
+    }
+}
+
+void SdlRenderer::drawLabel(const Label& label, const Affine& world) {
+    if (label.getOpacity() == 0) return;
+    const TextTextures::Entry& e = text_->get(label);
+    if (!e.tex) return;
+    const Size box = label.getContentSize();
+    const float w = float(e.width), h = float(e.height);
+    float x = 0, y = box.height - h;
+    switch (label.hAlign()) {
+        case TextHAlign::Center: x = (box.width - w) * 0.5f; break;
+        case TextHAlign::Right: x = box.width - w; break;
+        default: break;
+    }
+    switch (label.vAlign()) {
+        case TextVAlign::Center: y = (box.height - h) * 0.5f; break;
+        case TextVAlign::Bottom: y = 0; break;
+        default: break;
+    }
+    const Vec2 corners[4] = {world.apply({x, y}), world.apply({x + w, y}), world.apply({x + w, y + h}),
+                             world.apply({x, y + h})};
+    constexpr SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Color3B c = label.getColor();
+    addQuad(batchFor(nullptr, e.tex, true), corners, uv, {c.r, c.g, c.b, label.getOpacity()});
+}
+
+void SdlRenderer::fillScreen(Color4B colour) {
+    if (colour.a == 0) return;
+    const Vec2 corners[4] = {{0, 0}, {design_.width, 0}, {design_.width, design_.height}, {0, design_.height}};
+    constexpr SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    addQuad(batchFor(nullptr, nullptr, false), corners, uv, sdlColour(colour));
+}
+
+void SdlRenderer::rasterise() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (const Batch& b : batches_) {
+        if (b.vertexCount == 0) continue;
+        SDL_Texture* t = b.direct;
+        if (b.image) {
+            t = textureOf(*b.image);
+            if (!t) continue;
+        }
+        SDL_RenderGeometry(renderer_, t, vertices_.data() + b.firstVertex, b.vertexCount, indices_.data() + b.firstIndex,
+                           b.indexCount);
+    }
+    SDL_RenderFlush(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    if (isOffscreen()) return;  // drawn when a picture is asked for
+    rasterise();
+    if (!pendingShot_.empty()) {
+        writePng(pendingShot_);
+        pendingShot_.clear();
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+    if (!isOffscreen()) {
+        pendingShot_ = path;
+        return true;
+    }
+    rasterise();
+    return writePng(path);
+}
+
+bool SdlRenderer::writePng(const std::string& path) {
+    SDL_Surface* rgb = nullptr;
+    if (isOffscreen()) {
+        rgb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
+    } else {
+        const Size s = outputSize();
+        rgb = SDL_CreateRGBSurfaceWithFormat(0, int(s.width), int(s.height), 24, SDL_PIXELFORMAT_RGB24);
+        if (rgb && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb->pixels, rgb->pitch) != 0) {
+            SDL_FreeSurface(rgb);
+            rgb = nullptr;
+        }
+    }
+    const bool ok = rgb && IMG_SavePNG(rgb, path.c_str()) == 0;
+    if (!ok) log::printf("engine", "cannot save %s: %s", path.c_str(), SDL_GetError());
+    if (rgb) SDL_FreeSurface(rgb);
+    return ok;
+}
+
+SDL_Texture* SdlRenderer::textureOf(const Texture& ct) {
+    // The handle slot is ours to fill, also through the sprites' const view.
+    Texture& t = const_cast<Texture&>(ct);
+    auto* bound = static_cast<Binding*>(t.gpu);
+    if (bound && bound->owner == this) return bound->tex;
+    if (t.path.empty()) return nullptr;
+    auto [it, fresh] = byPath_.try_emplace(t.path);
+    Shared& shared = it->second;
+    if (fresh) {
+        shared.tex = IMG_LoadTexture(renderer_, t.path.c_str());
+        if (shared.tex) {
+            SDL_SetTextureBlendMode(shared.tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(shared.tex, SDL_ScaleModeLinear);
+        } else {
+            log::printf("engine", "cannot draw %s: %s", t.name.c_str(), IMG_GetError());
+        }
+    }
+    // A texture another renderer holds is drawn from our own copy.
+    if (!bound) {
+        t.gpu = new Binding{this, shared.tex, t.path};
+        ++shared.refs;
+        bound_.insert(&t);
+    }
+    return shared.tex;
+}
+
+void SdlRenderer::unbind(Texture& t) {
+    auto* b = static_cast<Binding*>(t.gpu);
+    if (!b) return;
+    bound_.erase(&t);
+    if (auto it = byPath_.find(b->path); it != byPath_.end() && --it->second.refs <= 0) {
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        byPath_.erase(it);
+    }
+    delete b;
+    t.gpu = nullptr;
+}
+
+void SdlRenderer::releaseTexture(Texture& t) {
+    if (auto* b = static_cast<Binding*>(t.gpu)) b->owner->unbind(t);
+}
+
+}  // namespace reef

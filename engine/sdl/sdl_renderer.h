@@ -1,0 +1,103 @@
+#pragma once
+// Draws the engine's frames with SDL's textured triangles, so any node
+// transform (rotation, negative or uneven scale) comes out right.
+//
+// World transforms arrive in the design space (origin bottom left, y up);
+// vertices go out in target pixels, stretched by frame / design in x and y
+// and flipped in y.
+//
+// Two targets: a window (drawn and shown at the end of every frame) and an
+// offscreen picture. The offscreen target only records a frame's triangles
+// and rasterises the last one when a screenshot is asked for, so a headless
+// run on the virtual clock stays fast.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/renderer.h"
+
+namespace reef {
+
+class TextTextures;
+
+class SdlRenderer : public Renderer {
+public:
+    // Draws into a window through an accelerated renderer (vsync when
+    // asked), or SDL's software one when no accelerated one opens. Null
+    // (with a log line) when neither opens. The window stays the caller's.
+    static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, bool vsync);
+    // Draws into a width x height picture; needs no video subsystem.
+    static std::unique_ptr<SdlRenderer> offscreen(int width, int height);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void beginFrame() override;
+    void drawQuad(const Texture& tex, const Rect& src, const Rect& dst, const Affine& world, Color4B colour,
+                  bool flipX) override;
+    void drawParticles(const Texture* tex, const ParticleQuad* quads, std::size_t n, const Affine& world) override;
+    void drawLabel(const Label& label, const Affine& world) override;
+    void fillScreen(Color4B colour) override;
+    void endFrame() override;
+    // Offscreen: the last frame, at once. Window: the next frame is saved
+    // just before it is shown (what was shown is gone after a present).
+    bool saveScreenshot(const std::string& path) override;
+
+    // The design area the world transforms use (default 1024 x 768; the
+    // director's design resolution wins when one is set).
+    void setDesignSize(Size s) { design_ = s; }
+    Size designSize() const { return design_; }
+    // Target size in pixels.
+    Size outputSize() const;
+    bool isOffscreen() const { return surface_ != nullptr; }
+    SDL_Renderer* sdl() const { return renderer_; }
+    // Triangles submitted in the last drawn frame (window) or recorded in
+    // the current one (offscreen): what a frame costs.
+    std::size_t batchCount() const { return batches_.size(); }
+    std::size_t liveTextures() const { return byPath_.size(); }
+
+    // Frees a texture's handle (installed as TextureCache::onRelease).
+    static void releaseTexture(Texture& t);
+
+private:
+    struct Binding;
+    struct Batch {
+        const Texture* image = nullptr;  // nullptr: untextured or text
+        SDL_Texture* direct = nullptr;   // text textures (owned by the text cache)
+        int firstVertex = 0, vertexCount = 0;
+        int firstIndex = 0, indexCount = 0;
+    };
+    SdlRenderer(SDL_Renderer* r, SDL_Surface* target);
+
+    Vec2 toPixels(Vec2 design) const;
+    void addQuad(Batch& b, const Vec2 corners[4], const SDL_FPoint uv[4], SDL_Color colour);
+    Batch& batchFor(const Texture* image, SDL_Texture* direct, bool mergeable);
+    void rasterise();
+    SDL_Texture* textureOf(const Texture& t);
+    void unbind(Texture& t);
+    bool writePng(const std::string& path);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen target
+    Size design_{1024, 768};
+    Size output_{1024, 768};
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Batch> batches_;
+    bool lastMergeable_ = false;
+    std::string pendingShot_;
+
+    struct Shared {
+        SDL_Texture* tex = nullptr;  // nullptr: the file would not load
+        int refs = 0;
+    };
+    std::unordered_map<std::string, Shared> byPath_;
+    std::unordered_set<Texture*> bound_;
+    std::unique_ptr<TextTextures> text_;
+};
+
+}  // namespace reef
