@@ -167,7 +167,8 @@ std::size_t GameHarness::count(std::string_view ev, std::string_view contains) c
     return n;
 }
 
-bool GameHarness::playScript(const std::string& path, std::string* error, double maxSeconds) {
+bool GameHarness::playScript(const std::string& path, std::string* error, double maxSeconds,
+                             std::function<void()> onDump, std::function<void(const std::string&)> onScreenshot) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = "cannot read " + path;
@@ -183,7 +184,8 @@ bool GameHarness::playScript(const std::string& path, std::string* error, double
     script::Hooks hooks;
     hooks.background = [] { if (auto* a = currentApplication()) a->applicationDidEnterBackground(); };
     hooks.foreground = [] { if (auto* a = currentApplication()) a->applicationWillEnterForeground(); };
-    hooks.dump = [] { traceDump(); };
+    hooks.dump = onDump ? std::move(onDump) : std::function<void()>([] { traceDump(); });
+    if (onScreenshot) hooks.screenshot = std::move(onScreenshot);
     script::Player player(std::move(parsed.commands), std::move(hooks));
     const long limit = long(maxSeconds * 60);
     for (long f = 0; f < limit && !player.finished() && !player.quitRequested(); ++f) {

@@ -40,7 +40,9 @@ public:
     void back();
     // Plays a script file (the program's script language) to its end;
     // false with a message when it cannot be read or parsed.
-    bool playScript(const std::string& path, std::string* error = nullptr, double maxSeconds = 600);
+    // `dump` and `screenshot` go to the given hooks when set.
+    bool playScript(const std::string& path, std::string* error = nullptr, double maxSeconds = 600,
+                    std::function<void()> onDump = {}, std::function<void(const std::string&)> onScreenshot = {});
 
     reef::Scene* scene() const;
     // The running scene's screen layer (its first child) as T, or null.
