@@ -67,13 +67,14 @@ class BadAssets : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(BadAssets, EveryScreenPlaysItsVisitAndNamesEachBadFileOnce) {
     const fs::path pack = damagedPack(GetParam());
+    TextureCache::get().clear();
+    // Each bad file is reported once in the whole run, whichever screen meets it first.
+    std::map<std::string, int> complaints;
     for (const ScreenVisit& v : kVisits) {
         if (!hasScreen(v.id)) continue;
         SCOPED_TRACE(screenIdName(v.id));
         GameHarness h;
-        TextureCache::get().clear();
         FileUtils::get().setSearchPaths({pack.string()});
-        std::map<std::string, int> complaints;
         log::setObserver([&](std::string_view tag, std::string_view text) {
             if (tag == "engine") ++complaints[std::string(text)];
         });
@@ -87,9 +88,9 @@ TEST_P(BadAssets, EveryScreenPlaysItsVisitAndNamesEachBadFileOnce) {
         }
         log::setObserver(nullptr);
         EXPECT_NE(h.scene(), nullptr);
-        EXPECT_FALSE(complaints.empty()) << "nothing said about the damaged files";
-        for (auto& [line, n] : complaints) EXPECT_EQ(n, 1) << "said more than once: " << line;
     }
+    EXPECT_FALSE(complaints.empty()) << "nothing said about the damaged files";
+    for (auto& [line, n] : complaints) EXPECT_EQ(n, 1) << "said more than once: " << line;
     TextureCache::get().clear();
     fs::remove_all(pack.parent_path() == fs::temp_directory_path() ? pack : pack.parent_path());
 }

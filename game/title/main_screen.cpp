@@ -1,0 +1,53 @@
+#include "game/title/main_screen.h"
+
+#include "engine/audio/audio.h"
+#include "engine/director/director.h"
+#include "engine/storage/user_defaults.h"
+#include "game/app/globals.h"
+#include "game/app/screen_registry.h"
+#include "game/bridge/demo_class.h"
+#include "game/bridge/google_analytics.h"
+#include "game/common/face_rig.h"
+#include "game/title/title_layout.h"
+
+using namespace reef;
+
+LAGOONETTA_REGISTER_SCREEN(ScreenId::Title, MainScreen::createScene);
+
+Ptr<Scene> MainScreen::createScene() { return createScreenSceneOf<MainScreen>("MainScreen"); }
+
+bool MainScreen::init() {
+    if (!Layer::init()) return false;
+    announce("MainScreen");
+    if (isIphone5) setScaleX(0.8f);
+    isMainScreen = true;
+
+    GoogleAnalytics::sendScreen(title::kAnalyticsName);
+    demoClass::AISPromotion_ShowHomeScreenPopup(true);
+    demoClass::AISPromotion_ShowMoreButton();
+    demoClass::AISPromotion_ShowMoreButton();
+
+    View_No = 0;
+    for (const title::Row& row : title::kRows) buildRow(row);
+
+    AudioEngine::get().playBackgroundMusic(title::kMusic, true);
+
+    wireInput({.keyListener = true, .enableKeyBackAfterOneSecond = true, .touchListener = true});
+    schedule("charEyeBlink", [this](float) { charEyeBlink(); }, float(title::kBlinkInterval));
+
+    buildPrivacyAndMoreApps();
+
+    // The scene this one is about to replace is squeezed, and the host told.
+    if (Scene* leaving = Director::getInstance()->getRunningScene()) {
+        leaving->setScaleY(title::kLeavingSceneScaleY);
+        UserDefaults::get().setFloatForKey("Scale_Ratio", title::kLeavingSceneScaleY);
+        UserDefaults::get().flush();
+    }
+    return true;
+}
+
+void MainScreen::charEyeBlink() {
+    face::playFrames(girlLids_, face::frames(title::kGirlLidFrames, {1, 2, 3, 4, 3, 2, 1}),
+                     float(title::kGirlLidDelay));
+    face::boyBlink(boyLids_);
+}
