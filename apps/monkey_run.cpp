@@ -75,7 +75,7 @@ struct Monkey {
     void touch(TouchPhase p, int id, Vec2 v) { Director::getInstance()->getOpenGLView()->designTouch(p, id, v); }
 
     void plan() {
-        const int roll = dice.below(100);
+        const int roll = dice.below(100);  // taps 45, drags 20, long presses 7, back 2, app and host 14, rest idle
         const int id = ++touchId;
         if (roll < 45) {
             Vec2 p = target();
@@ -99,16 +99,16 @@ struct Monkey {
             touch(TouchPhase::Began, id, p);
             for (int i = 0; i < hold; ++i) queued.push_back([] {});
             queued.push_back([=, this] { touch(TouchPhase::Ended, id, p); });
-        } else if (roll < 76) {
+        } else if (roll < 74) {
             note("key back");
             Director::getInstance()->getOpenGLView()->keyReleased(KeyCode::Back);
-        } else if (roll < 78) {
+        } else if (roll < 76) {
             int away = 1 + dice.below(90);
             note("background for %.0f frames", away);
             if (auto* a = currentApplication()) a->applicationDidEnterBackground();
             for (int i = 0; i < away; ++i) queued.push_back([] {});
             queued.push_back([] { if (auto* a = currentApplication()) a->applicationWillEnterForeground(); });
-        } else if (roll < 80) {
+        } else if (roll < 78) {
             note("host PauseView, ResumeView");
             applyHostCommand("PauseView", "", false);
             for (int i = 0; i < 10; ++i) queued.push_back([] {});
