@@ -47,7 +47,11 @@ void Sequence::seek(double t) {
             continue;
         }
         // Current child (the last one extrapolates when an ease overshoots).
-        child->seek(t - s);
+        // At the sequence's end the last child gets exactly its length: the
+        // sum of the earlier lengths may round a hair short of it.
+        double local = t - s;
+        if (last && d != kForever && std::fabs(t - total_) <= kEpsilon) local = d;
+        child->seek(local);
         return;
     }
 }
@@ -133,7 +137,9 @@ void Repeat::seek(double t) {
         ++cycle_;
         inner_->start(target_);
     }
-    inner_->seek(t - cycle_ * d);
+    double local = t - cycle_ * d;
+    if (cycle_ + 1 == times_ && std::fabs(t - d * times_) <= kEpsilon) local = d;  // the last run ends exactly
+    inner_->seek(local);
 }
 
 void Repeat::stop() {

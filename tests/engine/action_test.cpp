@@ -47,6 +47,20 @@ TEST_F(EngineTest, SequenceFiresEachCallOnceInOrderEvenAcrossOneLongFrame) {
     EXPECT_EQ(calls.size(), 3u);
 }
 
+TEST_F(EngineTest, LastStepOfASequenceLandsExactlyWhateverTheSumRoundsTo) {
+    for (double lead : {2.84, 0.1 + 0.2, 1.0 / 3.0, 7.77}) {
+        auto n = node();
+        n->setOpacity(0);
+        n->runAction(Sequence::create({DelayTime::create(lead), FadeTo::create(0.01, 255)}));
+        auto m = node();
+        m->setOpacity(0);
+        m->runAction(Repeat::create(FadeTo::create(lead / 3, 255), 3));
+        seconds(lead + 0.1);
+        EXPECT_EQ(n->getOpacity(), 255) << lead;
+        EXPECT_EQ(m->getOpacity(), 255) << lead;
+    }
+}
+
 TEST_F(EngineTest, CallAfterDelayFiresOnTheFirstFrameAtOrAfterItsTime) {
     auto n = node();
     double firedAt = -1;
