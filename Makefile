@@ -6,7 +6,7 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOONETTA_WERROR=ON
 
-.PHONY: all setup configure build sounds run tour test test-asan bench screenshots clean
+.PHONY: all setup configure build sounds run tour test test-asan bench fuzz screenshots clean
 
 all: build
 
@@ -42,8 +42,15 @@ bench: setup
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@tools/bench.sh $(BENCH_BUILD)
 
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOONETTA_FUZZ=ON -DLAGOONETTA_SANITIZE=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_particleFile fuzz_settingsFile fuzz_scriptText fuzz_hostStrings
+	@tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 screenshots: build
 	@tools/tour.sh $(BUILD) docs/screenshots
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) out
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) out
