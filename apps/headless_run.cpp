@@ -25,9 +25,11 @@ int runHeadless(Session& s) {
     d->step(0);  // the first drawn frame
     const double startupMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     const double frame = 1.0 / 60.0;
-    const double limit = o.seconds ? *o.seconds : (s.hasScript() ? 1e18 : 60.0);
+    // A script with no --seconds runs to its end; nothing else beyond 60 s.
+    const bool untilScriptEnds = s.hasScript() && !o.seconds;
+    const double limit = o.seconds ? *o.seconds : 60.0;
     const long maxFrames = long(limit * 60.0 + 0.5);
-    for (long f = 0; f < maxFrames; ++f) {
+    for (long f = 0; untilScriptEnds || f < maxFrames; ++f) {
         s.beforeFrame();
         if (s.quitRequested()) break;
         d->step(frame);

@@ -63,6 +63,12 @@ void Pool_View::takeDrinkOnChair(Sprite* tableDrink) {
     faceLayer->setVisible(true);
     tableDrink->setOpacity(0);
     heldDrink->setOpacity(255);
+    drinkInHand();
+    Character_Breathing();
+}
+
+// The drink is in her hand now: the hint goes and the toys come back.
+void Pool_View::drinkInHand() {
     reorderChild(heldDrink, kHeldDrinkZ);
     drinkState = 2;
     handIndicator->stopAllActions();
@@ -72,7 +78,6 @@ void Pool_View::takeDrinkOnChair(Sprite* tableDrink) {
         tube->setOpacity(255);
         tube->setPosition(designPoint(kTubeHome.x, kTubeHome.y));
     }
-    Character_Breathing();
 }
 
 void Pool_View::putDrinksBack() {

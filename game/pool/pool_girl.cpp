@@ -193,15 +193,7 @@ void Pool_View::fade_on_chair1() {
     bodySprite->setScale(1.0f);
 
     // The drink tapped in the water is in her hand now.
-    reorderChild(heldDrink, kHeldDrinkZ);
-    drinkState = 2;
-    handIndicator->stopAllActions();
-    handIndicator->setOpacity(0);
-    if (pendingToy == 0) {
-        ball->setOpacity(255);
-        tube->setOpacity(255);
-        tube->setPosition(designPoint(kTubeHome.x, kTubeHome.y));
-    }
+    drinkInHand();
     playEffect(kGlares);
     burstAt(bodySprite->getPosition());
     Character_Breathing();

@@ -109,6 +109,7 @@ private:
     void takeDrinkOnChair(reef::Sprite* tableDrink);
     void holdAboveFinger();
     void startDrinking();
+    void drinkInHand();
     void putDrinksBack();
     void releaseDrink();
 

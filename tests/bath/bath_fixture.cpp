@@ -16,15 +16,8 @@ void BathTest::SetUp() {
 
 Vec2 BathTest::screenOf(Vec2 layer) const { return bath->convertToWorldSpace(layer); }
 
-void BathTest::downAt(Vec2 layer) {
-    const Vec2 s = screenOf(layer);
-    h.down(s.x, s.y);
-}
-
-void BathTest::upAt(Vec2 layer) {
-    const Vec2 s = screenOf(layer);
-    h.up(s.x, s.y);
-}
+void BathTest::downAt(Vec2 layer) { h.downIn(bath, layer); }
+void BathTest::upAt(Vec2 layer) { h.upIn(bath, layer); }
 
 void BathTest::tapAt(Vec2 layer) {
     downAt(layer);
@@ -90,9 +83,7 @@ void BathTest::soap(int applications, int i) {
     upAt(kNowhere);
 }
 
-std::size_t BathTest::played(std::string_view file) const {
-    return h.count("effect", "\"file\":\"" + std::string(file) + "\"");
-}
+std::size_t BathTest::played(std::string_view file) const { return h.played(file); }
 
 double BathTest::timeOf(const std::string& line) {
     const auto at = line.find("\"t\":");

@@ -24,19 +24,6 @@ LAGOONETTA_REGISTER_SCREEN(ScreenId::Party, standInParty);
 
 constexpr double kFrame = GameHarness::kFrame;
 
-// The host methods called so far, in order.
-std::vector<std::string> hostMethods(const GameHarness& h) {
-    std::vector<std::string> out;
-    for (const std::string& line : h.events("host")) {
-        const std::string key = "\"method\":\"";
-        const std::size_t at = line.find(key);
-        if (at == std::string::npos) continue;
-        const std::size_t from = at + key.size();
-        out.push_back(line.substr(from, line.find('"', from) - from));
-    }
-    return out;
-}
-
 class Levels : public ::testing::Test {
 protected:
     void open(int viewNo) {
@@ -56,7 +43,7 @@ protected:
 
 TEST_F(Levels, TellsTheHostWhereItIsOnBuild) {
     open(1);
-    EXPECT_EQ(hostMethods(h), (std::vector<std::string>{"sendScreen", "mainScreenFalse", "hideMore", "showMore",
+    EXPECT_EQ(h.hostMethods(), (std::vector<std::string>{"sendScreen", "mainScreenFalse", "hideMore", "showMore",
                                                         "mainScreenFalse", "hideMore"}));
     EXPECT_TRUE(h.has("host", "Splashkin : LevelSelection"));
 }

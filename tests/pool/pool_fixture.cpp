@@ -13,30 +13,16 @@ void PoolTest::SetUp() {
 
 Vec2 PoolTest::onScreen(Vec2 p) const { return pool->convertToWorldSpace(p); }
 
-void PoolTest::tapOn(Node* n) {
-    const Vec2 p = GameHarness::centreOf(n);
-    h.tap(p.x, p.y);
-}
+void PoolTest::tapOn(Node* n) { h.tapOn(n); }
 
 void PoolTest::downOn(Node* n) {
     const Vec2 p = GameHarness::centreOf(n);
     h.down(p.x, p.y);
 }
 
-void PoolTest::downAt(Vec2 p) {
-    const Vec2 s = onScreen(p);
-    h.down(s.x, s.y);
-}
-
-void PoolTest::moveTo(Vec2 p) {
-    const Vec2 s = onScreen(p);
-    h.move(s.x, s.y);
-}
-
-void PoolTest::upAt(Vec2 p) {
-    const Vec2 s = onScreen(p);
-    h.up(s.x, s.y);
-}
+void PoolTest::downAt(Vec2 p) { h.downIn(pool, p); }
+void PoolTest::moveTo(Vec2 p) { h.moveIn(pool, p); }
+void PoolTest::upAt(Vec2 p) { h.upIn(pool, p); }
 
 void PoolTest::swimTo(Node* toy) {
     tapOn(toy);
@@ -54,6 +40,4 @@ void PoolTest::drink(Node* drinkNode) {
     h.seconds(2.25 + 2 * kFrame);
 }
 
-std::size_t PoolTest::played(const std::string& file) const {
-    return h.count("effect", "\"file\":\"" + file + "\"");
-}
+std::size_t PoolTest::played(const std::string& file) const { return h.played(file); }

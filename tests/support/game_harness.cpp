@@ -123,6 +123,44 @@ void GameHarness::back() {
     frames(1);
 }
 
+void GameHarness::downIn(Node* space, Vec2 p) {
+    Vec2 w = space->convertToWorldSpace(p);
+    down(w.x, w.y);
+}
+void GameHarness::moveIn(Node* space, Vec2 p) {
+    Vec2 w = space->convertToWorldSpace(p);
+    move(w.x, w.y);
+}
+void GameHarness::upIn(Node* space, Vec2 p) {
+    Vec2 w = space->convertToWorldSpace(p);
+    up(w.x, w.y);
+}
+void GameHarness::tapIn(Node* space, Vec2 p) {
+    downIn(space, p);
+    upIn(space, p);
+}
+void GameHarness::tapOn(Node* n) {
+    Vec2 c = centreOf(n);
+    tap(c.x, c.y);
+}
+
+std::vector<std::string> GameHarness::hostMethods() const {
+    std::vector<std::string> out;
+    const std::string key = "\"method\":\"";
+    for (const std::string& line : events("host")) {
+        const std::size_t at = line.find(key);
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + key.size();
+        out.push_back(line.substr(from, line.find('"', from) - from));
+    }
+    return out;
+}
+
+std::size_t GameHarness::played(std::string_view file) const {
+    const std::string needle = "\"file\":\"" + std::string(file) + "\"";
+    return count("effect", needle);
+}
+
 Scene* GameHarness::scene() const { return Director::getInstance()->getActiveScene(); }
 
 std::vector<Node*> GameHarness::findAll(const std::function<bool(Node*)>& pred) const {

@@ -38,6 +38,13 @@ public:
     // Down, a move every frame along the line for `secs`, then up.
     void drag(float x1, float y1, float x2, float y2, double secs);
     void back();
+    // Touches at a point of a node's own space (screens squeeze their layer).
+    void downIn(reef::Node* space, reef::Vec2 p);
+    void moveIn(reef::Node* space, reef::Vec2 p);
+    void upIn(reef::Node* space, reef::Vec2 p);
+    void tapIn(reef::Node* space, reef::Vec2 p);
+    // A tap on the centre of a node's box.
+    void tapOn(reef::Node* n);
     // Plays a script file (the program's script language) to its end;
     // false with a message when it cannot be read or parsed.
     // `dump` and `screenshot` go to the given hooks when set.
@@ -65,6 +72,10 @@ public:
     std::size_t count(std::string_view ev, std::string_view contains = {}) const;
     bool has(std::string_view ev, std::string_view contains = {}) const { return count(ev, contains) > 0; }
     void clearTrace() { trace.clear(); }
+    // The Java methods the game called so far, in order.
+    std::vector<std::string> hostMethods() const;
+    // Effects played so far with exactly this file name.
+    std::size_t played(std::string_view file) const;
 
     std::string dataDir;  // where this case's settings live
 

@@ -20,19 +20,6 @@ namespace {
 
 constexpr double kFrame = GameHarness::kFrame;
 
-// The host methods called so far, in order.
-std::vector<std::string> hostMethods(const GameHarness& h) {
-    std::vector<std::string> out;
-    for (const std::string& line : h.events("host")) {
-        const std::string key = "\"method\":\"";
-        const std::size_t at = line.find(key);
-        if (at == std::string::npos) continue;
-        const std::size_t from = at + key.size();
-        out.push_back(line.substr(from, line.find('"', from) - from));
-    }
-    return out;
-}
-
 // Index of the first trace line with both texts, or npos.
 std::size_t lineOf(const GameHarness& h, std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < h.trace.size(); ++i)
@@ -58,7 +45,7 @@ protected:
 };
 
 TEST_F(Title, TellsTheHostItIsHomeThenTheMoreAppsCornerAddsItsOwn) {
-    EXPECT_EQ(hostMethods(h), (std::vector<std::string>{"sendScreen", "mainScreenTrue", "showMore", "showMore",
+    EXPECT_EQ(h.hostMethods(), (std::vector<std::string>{"sendScreen", "mainScreenTrue", "showMore", "showMore",
                                                         "mainScreenFalse", "hideMore"}));
     EXPECT_TRUE(h.has("host", "Lagoonetta : MainScreen"));
 }

@@ -1,0 +1,17 @@
+// The princess's face: blink, and eyes that follow the finger.
+#include "game/spa/princess_phase3.h"
+#include "game/spa/spa_scene_table.h"
+
+using namespace reef;
+
+void Princess_Phase3::eye_animation_girl() {
+    std::vector<std::string> frames;
+    for (int f : spa::kBlinkOrder) frames.push_back(face::frames(spa::kLidFrame, {f}).front());
+    face::playFrames(p_.lids, std::move(frames), spa::kBlinkDelay);
+}
+
+// The head layer shares the screen layer's space, so the touch point is used
+// as it is.
+void Princess_Phase3::charEyeRotateStart(Vec2 point) { eyes_.follow(point); }
+
+void Princess_Phase3::charEyeRotateStop() { eyes_.goHome(); }
