@@ -17,6 +17,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/visit.h"
 #include "game/app/app_delegate.h"
+#include "game/app/screen_layer.h"
 
 using namespace reef;
 
@@ -36,6 +37,7 @@ struct Dice {
 };
 
 bool finite(float v) { return std::isfinite(v); }
+
 
 struct Monkey {
     Dice dice;
@@ -165,6 +167,11 @@ struct Monkey {
             if (!finite(it.world.tx) || !finite(it.world.ty) || !finite(it.world.a) || !finite(it.world.d))
                 return "a node has a non-finite world transform";
         }
+        if (s->getChildrenCount() > 0)
+            if (auto* screen = dynamic_cast<ScreenLayer*>(s->getChildren().front().get())) {
+                std::string p = screen->invariantProblem();
+                if (!p.empty()) return s->getName() + ": " + p;
+            }
         if (completionsThisScene > 1) return "the completion burst played twice in one visit (" + sceneName + ")";
         return {};
     }

@@ -46,3 +46,8 @@ Vec2 ScreenLayer::touchPoint(Touch* touch) {
 }
 
 void ScreenLayer::announce(std::string_view className) { trace::Event("screen").str("name", className); }
+
+std::string ScreenLayer::outOfRange(const char* name, int v, int lo, int hi) {
+    if (v >= lo && v <= hi) return {};
+    return std::string(name) + " is " + std::to_string(v) + ", outside " + std::to_string(lo) + ".." + std::to_string(hi);
+}

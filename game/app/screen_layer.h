@@ -3,6 +3,7 @@
 // touch and key listeners with their switches, and the touch point taken
 // in the layer's own space.
 #include <new>
+#include <string>
 #include <string_view>
 
 #include "engine/input/event_dispatcher.h"
@@ -17,6 +18,10 @@ public:
     // Key listener on/off (activities keep theirs off for good).
     virtual void EnabledKeyBack();
     void DisableKeyBack();
+
+    // What is wrong with the screen's own counters, or empty (the monkey
+    // asks after every frame).
+    virtual std::string invariantProblem() const { return {}; }
 
     reef::TouchListener* touchListener() const { return touchListener_.get(); }
     reef::KeyListener* keyListener() const { return keyListener_.get(); }
@@ -41,6 +46,8 @@ protected:
     void wireInput(const Wiring& w);
     // Converts a touch to this layer's space and stores it in `location`.
     reef::Vec2 touchPoint(reef::Touch* touch);
+    // "name is v, outside lo..hi", or empty when it is inside.
+    static std::string outOfRange(const char* name, int v, int lo, int hi);
     // Announces the built screen on the trace ("screen" event).
     void announce(std::string_view className);
 

@@ -360,3 +360,12 @@ void BathView::startRubSound(unsigned& id, const char* file, float every) {
     once("soundSFX_ON", every, [this] { soundSFX_ON(); });
     id = playEffect(file);
 }
+
+std::string BathView::invariantProblem() const {
+    for (std::string p : {outOfRange("stageCount", stageCount, 0, kActivities),
+                          outOfRange("wipedDrops", wipedDrops, 0, int(kDrops.size())),
+                          outOfRange("hairState", hairState, 0, 3), outOfRange("bodyState", bodyState, 0, 2),
+                          outOfRange("showerMode", showerMode, 0, 2)})
+        if (!p.empty()) return p;
+    return {};
+}

@@ -166,3 +166,5 @@ void DanceParty::completionReward() {
     AddPhaseCompletedParticle(getParent() ? getParent() : this);
     if (SettingPanel* panel = settingPanel()) panel->pulseLevelButton();
 }
+
+std::string DanceParty::invariantProblem() const { return outOfRange("doneCount", doneCount, 0, kActivityCount); }

@@ -365,3 +365,8 @@ void Pool_View::onTouchEnded(Touch* t, Event*) {
     fun_eyeRotateStop();
     if (drinkState == 2) releaseDrink();
 }
+
+std::string Pool_View::invariantProblem() const {
+    std::string p = outOfRange("doneCount", doneCount, 0, kActivities);
+    return p.empty() ? outOfRange("drinkState", drinkState, 0, 3) : p;
+}

@@ -135,3 +135,8 @@ void Princess_Phase3::restartSparkle(Vec2 at) {
 void Princess_Phase3::showPanel(bool on) {
     if (p_.settingPanel) p_.settingPanel->setVisible(on);
 }
+
+std::string Princess_Phase3::invariantProblem() const {
+    std::string p = outOfRange("stageNo", stageNo, 1, 5);
+    return p.empty() ? outOfRange("doneCount", doneCount, 0, spa::kFinalTasks) : p;
+}
