@@ -6,7 +6,7 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOONETTA_WERROR=ON
 
-.PHONY: all setup configure build sounds run tour test test-asan bench fuzz screenshots clean
+.PHONY: all setup configure build sounds run tour test test-asan monkey-asan soak bench fuzz screenshots clean
 
 all: build
 
@@ -36,6 +36,16 @@ test-asan: setup
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1:handle_segv=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+MONKEY_SEEDS ?= 1 2 3
+MONKEY_SECONDS ?= 600
+# The monkey on fixed seeds under the sanitizers (after test-asan built them).
+monkey-asan: test-asan
+	@tools/monkey.sh $(ASAN_BUILD) $(MONKEY_SECONDS) $(MONKEY_SEEDS)
+
+# An hour of game time on each seed.
+soak: build
+	@tools/monkey.sh $(BUILD) 3600 $(MONKEY_SEEDS) 4 5 6 7 8
 
 bench: setup
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAGOONETTA_BENCH=ON >/dev/null
