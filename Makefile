@@ -54,7 +54,8 @@ bench: setup
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-fuzz: setup
+fuzz:
+	@tools/setup.sh clang libclang-rt-14-dev
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOONETTA_FUZZ=ON -DLAGOONETTA_SANITIZE=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_particleFile fuzz_settingsFile fuzz_scriptText fuzz_hostStrings
 	@tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

@@ -11,6 +11,8 @@ packages=(
   espeak-ng lame sox
   xvfb xauth
 )
+# Extra packages a target needs (make fuzz asks for clang).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
