@@ -55,9 +55,8 @@ bool EventDispatcher::isLive(const EventListener* l) const {
     if (!l->registered_ || !l->enabled_) return false;
     const Node* n = l->node_;
     if (!n || !n->isRunning() || n->isPaused()) return false;
-    const Node* top = n;
-    while (top->getParent()) top = top->getParent();
-    return std::find(roots_.begin(), roots_.end(), top) != roots_.end();
+    // The priority walk numbers every node under the roots (from 1).
+    return n->hitOrder != 0;
 }
 
 void EventDispatcher::sortIfNeeded() {
@@ -107,6 +106,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 viewPoint) {
             if (!enabled_) break;
         }
     } else {
+        sortIfNeeded();
         scratch_.assign(claimed_.begin(), claimed_.end());
         for (auto& l : scratch_) {
             if (!isLive(l.get())) continue;
