@@ -1,8 +1,157 @@
+// A real window: SDL drawing, sound and input, measured frame times.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
 
 #include "apps/frontends.h"
+#include "apps/session.h"
+#include "engine/audio/audio.h"
+#include "engine/director/director.h"
+#include "engine/director/glview.h"
+#include "engine/platform/url_opener.h"
+#include "engine/resources/texture_cache.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_input.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "game/app/app_delegate.h"
+
+using namespace reef;
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// Frame figures for the stats line.
+struct FrameStats {
+    long frames = 0;
+    double interval = 0, work = 0, worstWork = 0;
+    void add(double frameInterval, double frameWork) {
+        ++frames;
+        interval += frameInterval;
+        work += frameWork;
+        worstWork = std::max(worstWork, frameWork);
+    }
+};
+
+void installSound() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "lagoonetta: no audio device (%s); playing without sound\n", SDL_GetError());
+        return;
+    }
+    if (auto audio = SdlMixerAudio::open()) AudioEngine::get().setBackend(std::move(audio));
+    else std::fprintf(stderr, "lagoonetta: the audio device did not open; playing without sound\n");
+}
+
+bool showsWindows() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string_view d(driver);
+    if (d != "offscreen" && d != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && d == asked;
+}
+
+Size windowPoints(SDL_Window* w) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    return {float(ww), float(wh)};
+}
+}  // namespace
 
 int runWindowed(Session& s) {
-    std::fprintf(stderr, "lagoonetta: this build has no window support; running headless\n");
-    return runHeadless(s);
+    const Options& o = s.options();
+    // Fingers arrive as fingers; a mouse stays a mouse.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "lagoonetta: cannot open a window (%s); running headless\n", SDL_GetError());
+        return runHeadless(s);
+    }
+    // Without a display SDL falls back to windows nobody sees; those count
+    // only when asked for by name.
+    if (!showsWindows()) {
+        std::fprintf(stderr, "lagoonetta: no display to open a window on (SDL video driver %s); running headless\n",
+                     SDL_GetCurrentVideoDriver());
+        SDL_Quit();
+        return runHeadless(s);
+    }
+    SDL_Window* window = SDL_CreateWindow("Lagoonetta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                          SDL_WINDOW_RESIZABLE);
+    std::unique_ptr<SdlRenderer> renderer = window ? SdlRenderer::forWindow(window, true) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "lagoonetta: cannot open a window (%s); running headless\n", SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        return runHeadless(s);
+    }
+    installSound();
+    setUrlHandler([](std::string_view u) { launchBrowser(u); });
+
+    const bool stats = std::getenv("LAGOONETTA_STATS") != nullptr;
+    if (stats) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer->sdl(), &info);
+        const char* video = SDL_GetCurrentVideoDriver();
+        std::fprintf(stderr, "window: video %s, renderer %s, vsync %s\n", video ? video : "?", info.name ? info.name : "?",
+                     (info.flags & SDL_RENDERER_PRESENTVSYNC) ? "on" : "off");
+    }
+
+    Director* d = Director::getInstance();
+    d->setRenderer(renderer.get());
+    // Images are decoded once, at load; the renderer uploads those pixels.
+    TextureCache::get().setKeepPixels(true);
+    s.start();
+    SdlInput input({[] { if (auto* a = currentApplication()) a->applicationDidEnterBackground(); },
+                    [] { if (auto* a = currentApplication()) a->applicationWillEnterForeground(); }});
+
+    FrameStats figures;
+    Clock::time_point last = Clock::now();
+    bool open = true;
+    while (open) {
+        const Clock::time_point frameStart = Clock::now();
+        GLView* view = d->getOpenGLView();
+        // The exact fit follows the window's pixels.
+        if (view) {
+            const Size px = renderer->outputSize();
+            if (!(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
+        }
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (view && !input.handle(e, *view, windowPoints(window))) open = false;
+        if (!open) break;
+        s.beforeFrame();
+        if (s.quitRequested()) break;
+
+        // Measured, but never more than one frame: a stall must not
+        // fast-forward the game.
+        const Clock::time_point now = Clock::now();
+        const double interval = std::chrono::duration<double>(now - last).count();
+        last = now;
+        d->step(std::min(interval, kFrame));
+        if (o.seconds && d->totalTime() >= *o.seconds) open = false;
+        const double work = secondsSince(frameStart) - renderer->lastPresentSeconds();
+        if (d->frameCount() > 1) figures.add(interval, work);
+
+        // Where the present does not wait for the screen, wait here.
+        const double spent = secondsSince(frameStart);
+        if (spent < kFrame * 0.75) SDL_Delay(Uint32((kFrame - spent) * 1000.0));
+    }
+
+    if (stats && figures.frames > 0)
+        std::fprintf(stderr, "window: frames=%ld mean_frame_ms=%.3f mean_work_ms=%.3f worst_work_ms=%.3f\n", figures.frames,
+                     1000.0 * figures.interval / double(figures.frames), 1000.0 * figures.work / double(figures.frames),
+                     1000.0 * figures.worstWork);
+    d->setRenderer(nullptr);
+    AudioEngine::get().setBackend(nullptr);
+    setUrlHandler(nullptr);
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
 }

@@ -38,7 +38,7 @@ BENCHMARK(BM_ScreenUpdate)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 // Update plus drawing with the software renderer at 1024 x 768.
 static void BM_ScreenDraw(benchmark::State& state) {
     ScreenId id = ScreenId(state.range(0));
-    auto r = makeOffscreenRenderer(1024, 768);
+    auto r = makeOffscreenRenderer(1024, 768, /*drawEveryFrame=*/true);
     if (!r) {
         state.SkipWithError("no offscreen renderer in this build");
         return;

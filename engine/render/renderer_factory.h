@@ -7,7 +7,9 @@
 namespace reef {
 
 // Draws frames into an offscreen picture (for screenshots on the virtual
-// clock); nullptr when no such backend is built.
-std::unique_ptr<Renderer> makeOffscreenRenderer(int width, int height);
+// clock). By default it keeps only what each frame asks for and paints the
+// picture when a screenshot is taken; `drawEveryFrame` paints every frame
+// (what a benchmark of drawing wants).
+std::unique_ptr<Renderer> makeOffscreenRenderer(int width, int height, bool drawEveryFrame = false);
 
 }  // namespace reef

@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "engine/director/director.h"
@@ -19,9 +21,10 @@ int g_liveRenderers = 0;
 
 SDL_Color sdlColour(Color4B c) { return {c.r, c.g, c.b, c.a}; }
 
-// Corner order of every quad: bottom left, bottom right, top right, top left
-// (in the node's space, y up); two triangles.
-constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+// Largest side, in pixels, of a triangle pair handed to SDL's software
+// renderer (its rasteriser stays exact well beyond this).
+constexpr float kSoftwareCell = 256;
+constexpr int kMaxCells = 64;
 }  // namespace
 
 struct SdlRenderer::Binding {
@@ -57,6 +60,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target) : renderer_(r), surface_(target) {
+    SDL_RendererInfo info{};
+    software_ = target || (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<TextTextures>(renderer_);
     output_ = outputSize();
@@ -117,14 +122,38 @@ SdlRenderer::Batch& SdlRenderer::batchFor(const Texture* image, SDL_Texture* dir
 }
 
 void SdlRenderer::addQuad(Batch& b, const Vec2 corners[4], const SDL_FPoint uv[4], SDL_Color colour) {
-    const int base = b.vertexCount;
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = toPixels(corners[i]);
-        vertices_.push_back({{p.x, p.y}, colour, uv[i]});
+    Vec2 px[4];
+    for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
+    const auto [x0, x1] = std::minmax({px[0].x, px[1].x, px[2].x, px[3].x});
+    const auto [y0, y1] = std::minmax({px[0].y, px[1].y, px[2].y, px[3].y});
+    // A broken transform, or parked off the picture: nothing to draw.
+    if (!std::isfinite(x1 - x0 + y1 - y0) || x1 < 0 || y1 < 0 || x0 > output_.width || y0 > output_.height) return;
+    // SDL's software triangles overflow on large ones (wrong texels, even
+    // reads outside the texture), so there a big quad goes in as a grid of
+    // small ones. The quads are parallelograms: corners interpolate exactly.
+    int nx = 1, ny = 1;
+    if (software_) {
+        nx = std::clamp(int(std::ceil((px[1] - px[0]).length() / kSoftwareCell)), 1, kMaxCells);
+        ny = std::clamp(int(std::ceil((px[3] - px[0]).length() / kSoftwareCell)), 1, kMaxCells);
     }
-    for (int i : kQuadIndices) indices_.push_back(base + i);
-    b.vertexCount += 4;
-    b.indexCount += 6;
+    const int base = b.vertexCount;
+    for (int j = 0; j <= ny; ++j) {
+        const float fy = float(j) / float(ny);
+        for (int i = 0; i <= nx; ++i) {
+            const float fx = float(i) / float(nx);
+            const Vec2 p = px[0] + (px[1] - px[0]) * fx + (px[3] - px[0]) * fy;
+            const SDL_FPoint t{uv[0].x + (uv[1].x - uv[0].x) * fx + (uv[3].x - uv[0].x) * fy,
+                               uv[0].y + (uv[1].y - uv[0].y) * fx + (uv[3].y - uv[0].y) * fy};
+            vertices_.push_back({{p.x, p.y}, colour, t});
+        }
+    }
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const int bl = base + j * (nx + 1) + i, br = bl + 1, tl = bl + nx + 1, tr = tl + 1;
+            for (int k : {bl, br, tr, bl, tr, tl}) indices_.push_back(k);
+        }
+    b.vertexCount += (nx + 1) * (ny + 1);
+    b.indexCount += 6 * nx * ny;
 }
 
 void SdlRenderer::drawQuad(const Texture& tex, const Rect& src, const Rect& dst, const Affine& world, Color4B colour,
@@ -212,20 +241,20 @@ void SdlRenderer::rasterise() {
 }
 
 void SdlRenderer::endFrame() {
-    if (isOffscreen()) return;  // drawn when a picture is asked for
-    rasterise();
-    if (!pendingShot_.empty()) {
-        writePng(pendingShot_);
-        pendingShot_.clear();
+    if (isOffscreen()) {
+        // Drawn when a picture is asked for, unless every frame should be.
+        if (everyFrame_) rasterise();
+        return;
     }
+    rasterise();
+    const Uint64 t0 = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
+    presentSeconds_ = double(SDL_GetPerformanceCounter() - t0) / double(SDL_GetPerformanceFrequency());
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& path) {
-    if (!isOffscreen()) {
-        pendingShot_ = path;
-        return true;
-    }
+    // The last frame's triangles are kept until the next frame begins: drawn
+    // again (in a window into the back buffer, which the next frame clears).
     rasterise();
     return writePng(path);
 }
@@ -254,10 +283,20 @@ SDL_Texture* SdlRenderer::textureOf(const Texture& ct) {
     auto* bound = static_cast<Binding*>(t.gpu);
     if (bound && bound->owner == this) return bound->tex;
     if (t.path.empty()) return nullptr;
-    auto [it, fresh] = byPath_.try_emplace(t.path);
+    // One texture per file, whatever way its name was spelled.
+    const std::string file = std::filesystem::path(t.path).lexically_normal().string();
+    auto [it, fresh] = byPath_.try_emplace(file);
     Shared& shared = it->second;
     if (fresh) {
-        shared.tex = IMG_LoadTexture(renderer_, t.path.c_str());
+        // Pixels the cache kept are uploaded and dropped; otherwise the
+        // file is read again.
+        if (t.surface) {
+            shared.tex = SDL_CreateTextureFromSurface(renderer_, t.surface);
+            SDL_FreeSurface(t.surface);
+            t.surface = nullptr;
+        } else {
+            shared.tex = IMG_LoadTexture(renderer_, file.c_str());
+        }
         if (shared.tex) {
             SDL_SetTextureBlendMode(shared.tex, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(shared.tex, SDL_ScaleModeLinear);
@@ -267,7 +306,7 @@ SDL_Texture* SdlRenderer::textureOf(const Texture& ct) {
     }
     // A texture another renderer holds is drawn from our own copy.
     if (!bound) {
-        t.gpu = new Binding{this, shared.tex, t.path};
+        t.gpu = new Binding{this, shared.tex, file};
         ++shared.refs;
         bound_.insert(&t);
     }

@@ -7,9 +7,9 @@
 // and flipped in y.
 //
 // Two targets: a window (drawn and shown at the end of every frame) and an
-// offscreen picture. The offscreen target only records a frame's triangles
-// and rasterises the last one when a screenshot is asked for, so a headless
-// run on the virtual clock stays fast.
+// offscreen picture. A frame's triangles are kept until the next frame
+// begins, so a screenshot draws the last frame again; the offscreen target
+// draws only then, which keeps a headless run on the virtual clock fast.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -43,8 +43,7 @@ public:
     void drawLabel(const Label& label, const Affine& world) override;
     void fillScreen(Color4B colour) override;
     void endFrame() override;
-    // Offscreen: the last frame, at once. Window: the next frame is saved
-    // just before it is shown (what was shown is gone after a present).
+    // The last frame drawn, as a PNG.
     bool saveScreenshot(const std::string& path) override;
 
     // The design area the world transforms use (default 1024 x 768; the
@@ -54,11 +53,17 @@ public:
     // Target size in pixels.
     Size outputSize() const;
     bool isOffscreen() const { return surface_ != nullptr; }
+    // Offscreen: rasterise every frame too (what drawing costs, for
+    // benchmarks), not only for screenshots.
+    void setDrawEveryFrame(bool on) { everyFrame_ = on; }
+    bool isSoftware() const { return software_; }
     SDL_Renderer* sdl() const { return renderer_; }
-    // Triangles submitted in the last drawn frame (window) or recorded in
-    // the current one (offscreen): what a frame costs.
+    // Geometry calls the current (or last) frame makes: what a frame costs.
     std::size_t batchCount() const { return batches_.size(); }
+    // Files with a texture now.
     std::size_t liveTextures() const { return byPath_.size(); }
+    // Time the last present took (the wait for the screen with vsync).
+    double lastPresentSeconds() const { return presentSeconds_; }
 
     // Frees a texture's handle (installed as TextureCache::onRelease).
     static void releaseTexture(Texture& t);
@@ -83,13 +88,15 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
+    bool software_ = false;           // SDL's software rasteriser draws
+    bool everyFrame_ = false;
     Size design_{1024, 768};
     Size output_{1024, 768};
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
     bool lastMergeable_ = false;
-    std::string pendingShot_;
+    double presentSeconds_ = 0;
 
     struct Shared {
         SDL_Texture* tex = nullptr;  // nullptr: the file would not load

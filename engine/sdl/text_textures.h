@@ -28,8 +28,12 @@ public:
     // The label's text as a texture: the outline drawn in the outline
     // colour under the text; wrapped when a fixed box is too narrow.
     const Entry& get(const Label& label);
-    // Starts a frame: entries used before it may be evicted again.
-    void newFrame() { ++frame_; }
+    // Starts a frame: entries used only before it may go again, and the
+    // cache shrinks back to its bound.
+    void newFrame() {
+        ++frame_;
+        evict();
+    }
     std::size_t size() const { return map_.size(); }
     std::size_t capacity() const { return capacity_; }
 

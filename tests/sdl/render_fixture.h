@@ -1,0 +1,95 @@
+#pragma once
+// Drawing a tree into the offscreen picture and reading pixels back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/director/director.h"
+#include "engine/director/glview.h"
+#include "engine/platform/log.h"
+#include "engine/resources/texture_cache.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/visit.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/storage/file_utils.h"
+#include "tests/sdl/sdl_files.h"
+
+namespace sdltest {
+
+inline constexpr reef::Color4B kGrey{60, 60, 60, 255};
+inline constexpr reef::Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kYellow{255, 255, 0, 255};
+
+// 64 x 32, one colour per quarter of the image (rows run top down).
+inline reef::Color4B quarters(int x, int y) {
+    if (y < 16) return x < 32 ? kRed : kGreen;
+    return x < 32 ? kBlue : kYellow;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reef::Director::reset();
+        reef::log::setEcho(false);
+        reef::TextureCache::get().clear();
+        reef::FileUtils::get().setSearchPaths({dir.path()});
+        writePng(dir.file("quarters.png"), 64, 32, quarters);
+        writePng(dir.file("grey.png"), 8, 8, [](int, int) { return kGrey; });
+        writePng(dir.file("white.png"), 8, 8, [](int, int) { return reef::Color4B{255, 255, 255, 255}; });
+    }
+    void TearDown() override {
+        reef::Director::reset();
+        reef::TextureCache::get().setKeepPixels(false);
+        reef::TextureCache::get().clear();
+        reef::log::setEcho(true);
+    }
+
+    // A w x h picture showing the 1024 x 768 design area.
+    std::unique_ptr<reef::SdlRenderer> frame(int w, int h) {
+        w_ = w, h_ = h;
+        reef::GLView* v = reef::GLView::create("test");
+        v->setFrameSize(float(w), float(h));
+        v->setDesignResolutionSize(1024, 768, reef::ResolutionPolicy::ExactFit);
+        reef::Director::getInstance()->setOpenGLView(v);
+        return reef::SdlRenderer::offscreen(w, h);
+    }
+
+    // A root holding a grey background over the whole design area.
+    reef::Ptr<reef::Node> stage() {
+        reef::Ptr<reef::Node> root = reef::Node::create();
+        reef::Ptr<reef::Sprite> bg = reef::Sprite::create("grey.png");
+        bg->setPosition(512, 384);
+        bg->setScale(1024 / 8.0f, 768 / 8.0f);
+        root->addChild(bg.get());
+        return root;
+    }
+
+    // Draws the tree as the director does and reads the picture back.
+    std::unique_ptr<Picture> draw(reef::SdlRenderer& r, reef::Node* root, const std::string& name = "frame.png") {
+        std::vector<reef::DrawItem> items;
+        r.beginFrame();
+        reef::buildDrawList(root, reef::Affine(), true, items);
+        for (auto& it : items) it.node->draw(r, it.world);
+        r.endFrame();
+        const std::string path = dir.file(name);
+        EXPECT_TRUE(r.saveScreenshot(path));
+        auto pic = std::make_unique<Picture>(path);
+        EXPECT_TRUE(pic->ok());
+        EXPECT_EQ(pic->width(), w_);
+        EXPECT_EQ(pic->height(), h_);
+        return pic;
+    }
+
+    // A design point (origin bottom left) in the picture's pixels.
+    reef::Color4B at(const Picture& p, reef::Vec2 world) const {
+        return p.at(int(std::floor(world.x * float(w_) / 1024.0f)), int(std::floor((768.0f - world.y) * float(h_) / 768.0f)));
+    }
+
+    TempDir dir;
+    int w_ = 1024, h_ = 768;
+};
+
+}  // namespace sdltest

@@ -1,0 +1,311 @@
+// The SDL renderer draws the engine's tree where the engine's transforms
+// put it: checked pixel by pixel in the saved picture.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/renderer_factory.h"
+#include "engine/resources/texture_cache.h"
+#include "engine/scene/progress_timer.h"
+#include "engine/scene/scene.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "tests/sdl/render_fixture.h"
+
+using namespace reef;
+using namespace sdltest;
+
+namespace {
+
+struct FrameSize {
+    int w, h;
+};
+
+class SpriteInLayer : public RenderTest, public ::testing::WithParamInterface<FrameSize> {};
+
+// Rotated, stretched unevenly, upside down by a negative scale, mirrored,
+// half transparent, inside a squeezed and moved layer whose own opacity
+// and colour must not reach it.
+TEST_P(SpriteInLayer, LandsWhereItsWorldTransformSays) {
+    auto r = frame(GetParam().w, GetParam().h);
+    ASSERT_TRUE(r);
+    Ptr<Node> root = stage();
+    Ptr<Layer> layer = Layer::create();
+    layer->setScale(0.8f, 1.1f);
+    layer->setPosition(30, -20);
+    layer->setOpacity(20);
+    layer->setColor({0, 0, 0});
+    root->addChild(layer.get());
+    Ptr<Sprite> s = Sprite::create("quarters.png");
+    s->setPosition(480, 400);
+    s->setRotation(30);
+    s->setScale(3.0f, -2.0f);
+    s->setFlippedX(true);
+    s->setOpacity(128);
+    layer->addChild(s.get());
+    auto pic = draw(*r, root.get());
+
+    // Quarters of the sprite in its own space (y up); mirrored, the left
+    // half shows the image's right half.
+    struct Quarter {
+        Vec2 centre;
+        Color4B colour;
+    };
+    const Quarter inside[] = {{{16, 24}, kGreen}, {{48, 24}, kRed}, {{16, 8}, kYellow}, {{48, 8}, kBlue}};
+    for (const Quarter& q : inside)
+        for (float dx : {-6.0f, 0.0f, 6.0f})
+            for (float dy : {-3.0f, 0.0f, 3.0f}) {
+                const Vec2 local{q.centre.x + dx, q.centre.y + dy};
+                const Color4B got = at(*pic, s->convertToWorldSpace(local));
+                const Color4B want = over(q.colour, 128, kGrey);
+                EXPECT_TRUE(near(got, want)) << "local (" << local.x << ", " << local.y << "): " << str(got) << ", want "
+                                             << str(want);
+            }
+
+    // Just outside the engine's box of the sprite: only the background.
+    const Rect box = s->nodeToWorldTransform().applyRect(Rect(0, 0, 64, 32));
+    const float px = 1024.0f / float(GetParam().w) * 3, py = 768.0f / float(GetParam().h) * 3;
+    const Vec2 outside[] = {{box.minX() - px, box.midY()}, {box.maxX() + px, box.midY()},
+                            {box.midX(), box.minY() - py}, {box.midX(), box.maxY() + py},
+                            {box.minX() - px, box.minY() - py}, {box.maxX() + px, box.maxY() + py}};
+    for (Vec2 p : outside) {
+        const Color4B got = at(*pic, p);
+        EXPECT_TRUE(near(got, kGrey, 0)) << "(" << p.x << ", " << p.y << "): " << str(got);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, SpriteInLayer, ::testing::Values(FrameSize{1024, 768}, FrameSize{640, 480}, FrameSize{1280, 600}),
+                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+
+// A background image over the whole frame keeps its texels in place (SDL's
+// software triangles go wrong on large ones unless cut up): a 1280 x 768
+// board of 64-texel cells, squeezed to the frame's width.
+TEST_F(RenderTest, FullScreenImageKeepsItsTexels) {
+    auto cell = [](int cx, int cy) { return Color4B{std::uint8_t(20 * (cx % 12)), std::uint8_t(20 * (cy % 12)), 128, 255}; };
+    writePng(dir.file("board.png"), 1280, 768, [&](int x, int y) { return cell(x / 64, y / 64); });
+    auto r = frame(1024, 768);
+    Ptr<Node> root = Node::create();
+    Ptr<Sprite> s = Sprite::create("board.png");
+    s->setPosition(512, 384);
+    s->setScaleX(0.8f);
+    root->addChild(s.get());
+    auto pic = draw(*r, root.get());
+    int wrong = 0;
+    for (int cy = 0; cy < 12; ++cy)
+        for (int cx = 0; cx < 20; ++cx) {
+            const int x = int((64 * cx + 32) * 0.8f), y = 64 * cy + 32;
+            if (!near(pic->at(x, y), cell(cx, cy), 0)) {
+                if (++wrong < 5) ADD_FAILURE() << "cell " << cx << "," << cy << ": " << str(pic->at(x, y));
+            }
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(RenderTest, ColourTintsTheImageAndOpacityBlendsIt) {
+    auto r = frame(256, 192);
+    Ptr<Node> root = stage();
+    Ptr<Sprite> tinted = Sprite::create("white.png");
+    tinted->setPosition(256, 384);
+    tinted->setScale(40);
+    tinted->setColor({0, 128, 255});
+    root->addChild(tinted.get());
+    Ptr<Sprite> faint = Sprite::create("white.png");
+    faint->setPosition(768, 384);
+    faint->setScale(40);
+    faint->setOpacity(64);
+    root->addChild(faint.get());
+    auto pic = draw(*r, root.get());
+    EXPECT_TRUE(near(at(*pic, {256, 384}), {0, 128, 255, 255})) << str(at(*pic, {256, 384}));
+    EXPECT_TRUE(near(at(*pic, {768, 384}), over({255, 255, 255, 255}, 64, kGrey))) << str(at(*pic, {768, 384}));
+}
+
+// Bars show the part of the image the engine's source and target
+// rectangles name: the image's own rows, not mirrored ones.
+struct BarCase {
+    const char* name;
+    Vec2 midpoint, rate;
+    float percent;
+    std::vector<std::pair<Vec2, Color4B>> expect;  // local point, colour (grey: not drawn)
+};
+
+class ProgressBars : public RenderTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(ProgressBars, ShowTheirPartOfTheImage) {
+    const BarCase& c = GetParam();
+    auto r = frame(512, 384);
+    Ptr<Node> root = stage();
+    Ptr<ProgressTimer> bar = ProgressTimer::create(Sprite::create("quarters.png").get());
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setMidpoint(c.midpoint);
+    bar->setBarChangeRate(c.rate);
+    bar->setPercentage(c.percent);
+    bar->setPosition(512, 384);
+    bar->setScale(6);
+    root->addChild(bar.get());
+    auto pic = draw(*r, root.get());
+    for (auto& [local, want] : c.expect) {
+        const Color4B got = at(*pic, bar->convertToWorldSpace(local));
+        EXPECT_TRUE(near(got, want)) << "local (" << local.x << ", " << local.y << "): " << str(got) << ", want " << str(want);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, ProgressBars,
+    ::testing::Values(BarCase{"LeftHalf", {0, 0.5f}, {1, 0}, 50, {{{16, 24}, kRed}, {{16, 8}, kBlue}, {{48, 24}, kGrey}, {{48, 8}, kGrey}}},
+                      BarCase{"BottomHalf", {0.5f, 0}, {0, 1}, 50, {{{16, 8}, kBlue}, {{48, 8}, kYellow}, {{16, 24}, kGrey}, {{48, 24}, kGrey}}},
+                      BarCase{"RightQuarter", {1, 0.5f}, {1, 0}, 25, {{{56, 24}, kGreen}, {{56, 8}, kYellow}, {{40, 24}, kGrey}, {{8, 8}, kGrey}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, ParticlesAreTurnedSquaresInOneBatchPerSystem) {
+    auto r = frame(1024, 768);
+    Ptr<Node> root = stage();
+    std::vector<DrawItem> items;
+    r->beginFrame();
+    buildDrawList(root.get(), Affine(), true, items);
+    for (auto& it : items) it.node->draw(*r, it.world);
+    const std::size_t before = r->batchCount();
+    // No texture: plain squares in the particles' colours. The system sits
+    // at (300, 300); the first square is turned 45 degrees.
+    Affine at300;
+    at300.tx = 300, at300.ty = 300;
+    const ParticleQuad one[] = {{{0, 0}, 40, 45, kRed}, {{200, 0}, 40, 0, {0, 255, 0, 128}}};
+    r->drawParticles(nullptr, one, 2, at300);
+    const ParticleQuad two[] = {{{0, 200}, 40, 0, kBlue}};
+    r->drawParticles(nullptr, two, 1, at300);
+    EXPECT_EQ(r->batchCount(), before + 2);
+    r->endFrame();
+    ASSERT_TRUE(r->saveScreenshot(dir.file("p.png")));
+    Picture pic(dir.file("p.png"));
+    EXPECT_TRUE(near(at(pic, {300, 300}), kRed));
+    EXPECT_TRUE(near(at(pic, {317, 300}), kRed)) << "inside the turned square";
+    EXPECT_TRUE(near(at(pic, {316, 316}), kGrey, 0)) << "a corner of the square before turning";
+    EXPECT_TRUE(near(at(pic, {500, 300}), over(kGreen, 128, kGrey))) << str(at(pic, {500, 300}));
+    EXPECT_TRUE(near(at(pic, {300, 500}), kBlue));
+}
+
+TEST_F(RenderTest, FadeCoversTheWholeFrame) {
+    auto r = frame(320, 240);
+    Ptr<Node> root = stage();
+    std::vector<DrawItem> items;
+    r->beginFrame();
+    buildDrawList(root.get(), Affine(), true, items);
+    for (auto& it : items) it.node->draw(*r, it.world);
+    r->fillScreen({255, 255, 255, 128});
+    r->endFrame();
+    ASSERT_TRUE(r->saveScreenshot(dir.file("f.png")));
+    Picture pic(dir.file("f.png"));
+    for (auto [x, y] : {std::pair{0, 0}, {319, 0}, {0, 239}, {319, 239}, {160, 120}})
+        EXPECT_TRUE(near(pic.at(x, y), over({255, 255, 255, 255}, 128, kGrey))) << x << "," << y << ": " << str(pic.at(x, y));
+}
+
+// One texture per file, however many sprites or names show it; dropped
+// textures free it.
+TEST_F(RenderTest, TexturesAreSharedByFileAndFreedWithTheCache) {
+    auto r = frame(256, 192);
+    std::filesystem::create_directories(dir.file("sub"));
+    {
+        Ptr<Node> root = stage();
+        for (const char* name : {"quarters.png", "quarters.png", "sub/../quarters.png"}) {
+            Ptr<Sprite> s = Sprite::create(name);
+            s->setPosition(512, 384);
+            root->addChild(s.get());
+        }
+        draw(*r, root.get());
+        EXPECT_EQ(r->liveTextures(), 2u) << "grey and quarters";
+    }
+    TextureCache::get().clear();
+    EXPECT_EQ(r->liveTextures(), 0u);
+    // Drawn again after the cache was emptied: loaded afresh.
+    Ptr<Node> root = stage();
+    auto pic = draw(*r, root.get(), "again.png");
+    EXPECT_TRUE(near(pic->at(10, 10), kGrey, 0));
+    EXPECT_EQ(r->liveTextures(), 1u);
+}
+
+// In a window the cache keeps each image's decoded pixels: they are
+// uploaded once and dropped, not read from the file a second time.
+TEST_F(RenderTest, KeptPixelsAreUploadedThenDropped) {
+    TextureCache::get().setKeepPixels(true);
+    auto r = frame(256, 192);
+    Ptr<Node> root = stage();
+    const Texture* grey = TextureCache::get().texture("grey.png");
+    ASSERT_NE(grey->surface, nullptr);
+    std::filesystem::remove(dir.file("grey.png"));
+    auto pic = draw(*r, root.get());
+    TextureCache::get().setKeepPixels(false);
+    EXPECT_EQ(grey->surface, nullptr);
+    EXPECT_TRUE(near(pic->at(100, 100), kGrey, 0)) << str(pic->at(100, 100));
+}
+
+// Offscreen frames are only recorded until a picture is asked for (the
+// headless tour stays fast); benchmarks can have every frame drawn.
+TEST_F(RenderTest, OffscreenDrawsOnDemandOrEveryFrame) {
+    for (bool everyFrame : {false, true}) {
+        auto r = frame(64, 48);
+        r->setDrawEveryFrame(everyFrame);
+        Ptr<Node> root = stage();
+        std::vector<DrawItem> items;
+        r->beginFrame();
+        buildDrawList(root.get(), Affine(), true, items);
+        for (auto& it : items) it.node->draw(*r, it.world);
+        r->endFrame();
+        Uint8 px[4] = {};
+        SDL_Rect one{10, 10, 1, 1};
+        ASSERT_EQ(SDL_RenderReadPixels(r->sdl(), &one, SDL_PIXELFORMAT_RGBA32, px, 4), 0) << SDL_GetError();
+        EXPECT_EQ(px[0], everyFrame ? kGrey.r : 0) << "every frame: " << everyFrame;
+    }
+}
+
+// The program's headless screenshots come from here.
+TEST_F(RenderTest, TheOffscreenFactoryMakesTheSdlPicture) {
+    std::unique_ptr<Renderer> r = makeOffscreenRenderer(320, 240);
+    ASSERT_TRUE(r);
+    auto* sdl = dynamic_cast<SdlRenderer*>(r.get());
+    ASSERT_TRUE(sdl);
+    EXPECT_TRUE(sdl->isOffscreen());
+    EXPECT_EQ(sdl->outputSize(), Size(320, 240));
+}
+
+// A window's picture is the frame it last showed.
+TEST_F(RenderTest, WindowScreenshotIsTheLastFrameShown) {
+    // SDL's own drawing into the window: no GL driver to load (and leak).
+    struct Hints {
+        Hints() {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
+        ~Hints() {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+        }
+    } hints;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    SDL_Window* w = SDL_CreateWindow("test", 0, 0, 320, 240, SDL_WINDOW_HIDDEN);
+    if (!w) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "no window: " << SDL_GetError();
+    }
+    {
+        w_ = 320, h_ = 240;
+        auto r = SdlRenderer::forWindow(w, false);
+        ASSERT_TRUE(r);
+        Ptr<Node> root = stage();
+        Ptr<Sprite> s = Sprite::create("quarters.png");
+        s->setPosition(512, 384);
+        s->setScale(4);
+        root->addChild(s.get());
+        auto pic = draw(*r, root.get(), "window.png");
+        EXPECT_TRUE(near(at(*pic, s->convertToWorldSpace({16, 24})), kRed)) << str(at(*pic, s->convertToWorldSpace({16, 24})));
+        EXPECT_TRUE(near(at(*pic, s->convertToWorldSpace({48, 8})), kYellow));
+        EXPECT_TRUE(near(pic->at(5, 5), kGrey, 0)) << str(pic->at(5, 5));
+    }
+    SDL_DestroyWindow(w);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
