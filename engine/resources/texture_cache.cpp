@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/platform/log.h"
+#include "engine/resources/png_header.h"
 #include "engine/storage/file_utils.h"
 
 namespace reef {
@@ -24,8 +25,16 @@ Texture* TextureCache::texture(std::string_view name) {
     auto t = std::make_unique<Texture>();
     t->name = key;
     t->path = FileUtils::get().fullPathForFilename(name);
+    // Without drawing only the size counts: read it from a PNG's header.
+    const PngHeader png = keepPixels_ || t->path.empty() ? PngHeader{} : readPngHeader(t->path);
     if (t->path.empty()) {
         log::printf("engine", "image not found: %s", key.c_str());
+    } else if (png.result == PngHeader::Result::Ok) {
+        t->width = png.width;
+        t->height = png.height;
+        t->ok = true;
+    } else if (png.result == PngHeader::Result::Broken) {
+        log::printf("engine", "image unreadable: %s (%s)", key.c_str(), png.problem.c_str());
     } else if (SDL_Surface* s = IMG_Load(t->path.c_str())) {
         t->width = s->w;
         t->height = s->h;

@@ -27,7 +27,8 @@ public:
     static TextureCache& get();
     // Never null.
     Texture* texture(std::string_view name);
-    // Keep decoded pixels for drawing (SDL backend) or only sizes (headless).
+    // Keep decoded pixels for drawing (SDL backend) or only sizes (headless,
+    // where a PNG's size comes from its header and its end is checked).
     void setKeepPixels(bool keep) { keepPixels_ = keep; }
     bool keepPixels() const { return keepPixels_; }
     void clear();
