@@ -156,11 +156,42 @@ void SdlRenderer::addQuad(Batch& b, const Vec2 corners[4], const SDL_FPoint uv[4
     b.indexCount += 6 * nx * ny;
 }
 
+bool SdlRenderer::blitUpright(const Texture* image, SDL_Texture* direct, SDL_Rect src, const Vec2 corners[4],
+                              bool flipX, SDL_Color colour) {
+    if (!software_) return false;
+    Vec2 px[4];
+    for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
+    // Upright: bottom edge horizontal, left edge vertical (mirrored is fine).
+    constexpr float kTilt = 0.01f;
+    if (std::fabs(px[1].y - px[0].y) > kTilt || std::fabs(px[3].x - px[0].x) > kTilt) return false;
+    const float x0 = std::min(px[0].x, px[1].x), x1 = std::max(px[0].x, px[1].x);
+    const float y0 = std::min(px[0].y, px[3].y), y1 = std::max(px[0].y, px[3].y);
+    if (!std::isfinite(x1 - x0 + y1 - y0) || x1 < 0 || y1 < 0 || x0 > output_.width || y0 > output_.height)
+        return true;  // nothing to draw
+    int flip = SDL_FLIP_NONE;
+    if ((px[1].x < px[0].x) != flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (px[3].y > px[0].y) flip |= SDL_FLIP_VERTICAL;  // the top edge drawn below the bottom one
+    Batch b;
+    b.image = image;
+    b.direct = direct;
+    b.blit = true;
+    b.src = src;
+    b.dst = {x0, y0, x1 - x0, y1 - y0};
+    b.flip = SDL_RendererFlip(flip);
+    b.colour = colour;
+    batches_.push_back(b);
+    lastMergeable_ = false;
+    return true;
+}
+
 void SdlRenderer::drawQuad(const Texture& tex, const Rect& src, const Rect& dst, const Affine& world, Color4B colour,
                            bool flipX) {
     if (!tex.ok || tex.width <= 0 || tex.height <= 0 || colour.a == 0) return;
     const Vec2 corners[4] = {world.apply({dst.minX(), dst.minY()}), world.apply({dst.maxX(), dst.minY()}),
                              world.apply({dst.maxX(), dst.maxY()}), world.apply({dst.minX(), dst.maxY()})};
+    const SDL_Rect srcPx{int(std::lround(src.minX())), int(std::lround(src.minY())), int(std::lround(src.size.width)),
+                         int(std::lround(src.size.height))};
+    if (srcPx.w > 0 && srcPx.h > 0 && blitUpright(&tex, nullptr, srcPx, corners, flipX, sdlColour(colour))) return;
     // Texture rows run top down: the bottom of the rectangle is the source's
     // last row.
     float u0 = src.minX() / float(tex.width), u1 = src.maxX() / float(tex.width);
@@ -228,11 +259,20 @@ void SdlRenderer::rasterise() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     for (const Batch& b : batches_) {
-        if (b.vertexCount == 0) continue;
+        if (b.vertexCount == 0 && !b.blit) continue;
         SDL_Texture* t = b.direct;
         if (b.image) {
             t = textureOf(*b.image);
             if (!t) continue;
+        }
+        if (b.blit) {
+            if (!t) continue;
+            SDL_SetTextureColorMod(t, b.colour.r, b.colour.g, b.colour.b);
+            SDL_SetTextureAlphaMod(t, b.colour.a);
+            SDL_RenderCopyExF(renderer_, t, &b.src, &b.dst, 0.0, nullptr, b.flip);
+            SDL_SetTextureColorMod(t, 255, 255, 255);
+            SDL_SetTextureAlphaMod(t, 255);
+            continue;
         }
         SDL_RenderGeometry(renderer_, t, vertices_.data() + b.firstVertex, b.vertexCount, indices_.data() + b.firstIndex,
                            b.indexCount);

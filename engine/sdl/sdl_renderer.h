@@ -75,7 +75,17 @@ private:
         SDL_Texture* direct = nullptr;   // text textures (owned by the text cache)
         int firstVertex = 0, vertexCount = 0;
         int firstIndex = 0, indexCount = 0;
+        // An upright quad in software: one blit instead of triangles.
+        bool blit = false;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_Color colour{255, 255, 255, 255};
     };
+    // Software drawing of a quad with no rotation or shear as a blit; false
+    // when the quad needs triangles.
+    bool blitUpright(const Texture* image, SDL_Texture* direct, SDL_Rect src, const Vec2 corners[4], bool flipX,
+                     SDL_Color colour);
     SdlRenderer(SDL_Renderer* r, SDL_Surface* target);
 
     Vec2 toPixels(Vec2 design) const;
