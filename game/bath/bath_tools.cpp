@@ -10,6 +10,7 @@
 #include "engine/actions/instants.h"
 #include "engine/actions/intervals.h"
 #include "engine/audio/audio.h"
+#include "game/common/file_names.h"
 #include "game/app/globals.h"
 #include "game/app/scale.h"
 #include "game/bath/bath_tools_layout.h"
@@ -25,12 +26,6 @@ namespace {
 
 float sx() { return float(ScaleX()); }
 float sy() { return float(ScaleY()); }
-
-std::string formatted(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 void stopSound(unsigned id) {
     if (id != 0) AudioEngine::get().stopEffect(id);
@@ -163,7 +158,7 @@ void BathView::pickShampoo(int i) {
     resetProgress();
     playEffect(kButtonSound);
     if (voiceReady) once("soundShampoo", kVoiceAfterTap, [this] { soundShampoo(); });
-    shampooInHand->setTexture(formatted(kShampooInHandPattern, i));
+    shampooInHand->setTexture(numberedFile(kShampooInHandPattern, i));
     shampooInHand->setOpacity(255);
     shampooInHand->setPosition(location);
     shampooIcons[i - 1]->setOpacity(0);
@@ -185,7 +180,7 @@ void BathView::pickSoap(int i) {
         towelIcon->setOpacity(kTowelDimmed);
         playEffect(kPickSound);
     }
-    soapInHand->setTexture(formatted(kSoapInHandPattern, i));
+    soapInHand->setTexture(numberedFile(kSoapInHandPattern, i));
     soapInHand->setOpacity(255);
     soapInHand->setPosition(location);
     soapIndex = i;
@@ -224,7 +219,7 @@ void BathView::pourShampoo() {
     shampooInHand->runAction(Sequence::create({MoveTo::create(kPourMoveSecs, designPoint(kPourAt.x, kPourAt.y)),
                                                RotateTo::create(kPourTiltSecs, kPourTilt)}));
     std::vector<std::string> pour;
-    for (const char* pattern : kPourFramePatterns) pour.push_back(formatted(pattern, shampooIndex));
+    for (const char* pattern : kPourFramePatterns) pour.push_back(numberedFile(pattern, shampooIndex));
     shampooStream->runAction(Sequence::create({DelayTime::create(kStreamDelay), FadeTo::create(0.01, 255),
                                                Repeat::create(Animate::create(std::move(pour), kPourFrameSecs), kPourTimes),
                                                FadeTo::create(0.01, 0)}));

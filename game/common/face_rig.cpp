@@ -5,6 +5,7 @@
 #include "engine/actions/containers.h"
 #include "engine/actions/intervals.h"
 #include "game/app/scale.h"
+#include "game/common/file_names.h"
 
 using namespace reef;
 
@@ -13,11 +14,7 @@ namespace face {
 std::vector<std::string> frames(const char* pattern, std::initializer_list<int> order) {
     std::vector<std::string> out;
     out.reserve(order.size());
-    for (int i : order) {
-        char buf[256];
-        std::snprintf(buf, sizeof buf, pattern, i);
-        out.emplace_back(buf);
-    }
+    for (int i : order) out.push_back(numberedFile(pattern, i));
     return out;
 }
 

@@ -16,6 +16,7 @@
 #include "game/app/screen_registry.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/effects.h"
+#include "game/common/file_names.h"
 #include "game/panel/setting_panel.h"
 
 using namespace reef;
@@ -29,11 +30,7 @@ namespace {
 
 std::vector<std::string> numbered(const char* pattern, int count) {
     std::vector<std::string> out;
-    for (int i = 1; i <= count; ++i) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, pattern, i);
-        out.emplace_back(buf);
-    }
+    for (int i = 1; i <= count; ++i) out.push_back(numberedFile(pattern, i));
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/actions/instants.h"
 #include "engine/actions/intervals.h"
 #include "engine/platform/random.h"
+#include "game/common/file_names.h"
 #include "game/app/scale.h"
 #include "game/panel/setting_panel.h"
 #include "game/spa/princess_phase3.h"
@@ -23,17 +24,6 @@ using namespace spa;
 
 namespace {
 
-std::string format(const char* pattern, int a) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, pattern, a);
-    return buf;
-}
-
-std::string format(const char* pattern, int a, int b) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, pattern, a, b);
-    return buf;
-}
 
 // Forever: scale to k times (ScaleX, ScaleY) in t, back to (ScaleX, ScaleY) in t.
 Ptr<Action> breathe(float k, float t) {
@@ -166,7 +156,7 @@ void Princess_Phase3::buildFoodPieces() {
     for (std::size_t plate = 0; plate < kPlates.size(); ++plate) {
         for (const FoodPiece& piece : kPlates[plate]) {
             const std::string file =
-                piece.hitFile ? std::string(piece.hitFile) : format(kFoodFile, int(plate) + 1, piece.piece);
+                piece.hitFile ? std::string(piece.hitFile) : numberedFile(kFoodFile, int(plate) + 1, piece.piece);
             Ptr<Sprite> s = Sprite::create(file);
             s->setPosition(piece.at);
             s->setTag(piece.piece);
@@ -213,7 +203,7 @@ void Princess_Phase3::buildMasks() {
         p_.hairButtons[i]->setPosition(hairButtonHomes[i] + offset(kOffRight, 0));
     }
     const Element hairBrush{nullptr, kHairMask.brushBuilt, kBrushZ, plain(0)};
-    p_.hairBrush = addSprite(this, format(kHairMask.brushFile, 1).c_str(), hairBrush);
+    p_.hairBrush = addSprite(this, numberedFile(kHairMask.brushFile, 1).c_str(), hairBrush);
     p_.hairTarget = addSprite(this, kHairMask.target);
 
     p_.clockFace = addSprite(this, kClockFace);
@@ -225,7 +215,7 @@ void Princess_Phase3::buildMasks() {
         p_.faceButtons[i] = addSprite(this, e);
     }
     const Element faceBrush{nullptr, kFaceMask.brushBuilt, kBrushZ, plain(0)};
-    p_.faceBrush = addSprite(this, format(kFaceMask.brushFile, 1).c_str(), faceBrush);
+    p_.faceBrush = addSprite(this, numberedFile(kFaceMask.brushFile, 1).c_str(), faceBrush);
     p_.faceTarget = addSprite(this, kFaceMask.target);
 }
 
@@ -239,7 +229,7 @@ void Princess_Phase3::buildDecoration() {
             const Spot home = kDecoButtonHomes[std::size_t(line - 1)][std::size_t(pos - 1)];
             decoButtonHomes[i] = at(home);
             const Element e{nullptr, home, 0, byDesign()};
-            p_.decoButtons[i] = addSprite(this, format(kDecoButtonFile, line, pos).c_str(), e);
+            p_.decoButtons[i] = addSprite(this, numberedFile(kDecoButtonFile, line, pos).c_str(), e);
             p_.decoButtons[i]->setPosition(decoButtonHomes[i] + offset(kOffRight, 0));
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/actions/eases.h"
 #include "engine/actions/intervals.h"
 #include "engine/audio/audio.h"
+#include "game/common/file_names.h"
 #include "game/app/globals.h"
 #include "game/app/scale.h"
 #include "game/common/effects.h"
@@ -17,12 +18,6 @@ using namespace reef;
 using namespace spa;
 
 namespace {
-
-std::string numbered(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 }  // namespace
 
@@ -82,11 +77,11 @@ void Princess_Phase3::decorationChoice() {
         topLightNo = n;
         audio.stopAllEffects();
         playEffect(kPickClick);
-        playEffect(numbered(kLightSparkleSound, n));
+        playEffect(numberedFile(kLightSparkleSound, n));
         playEffect(kLightLine);
         Sprite* light = p_.topLight;
         restartSparkle({light->getPositionX(), light->getPositionY() + float(kSparkleAboveLight * ScaleY())});
-        light->setTexture(numbered(kTopLightFile, n));
+        light->setTexture(numberedFile(kTopLightFile, n));
         if (n == 2) light->setPosition(at(kTopLight.at) + Vec2(0, kTopLight2Lift));
         else light->setPosition(at(kTopLight.at));
         light->setVisible(true);
@@ -101,9 +96,9 @@ void Princess_Phase3::decorationChoice() {
         tableLightNo = n;
         restartSparkle(p_.bottomDeco->getPosition());
         audio.stopAllEffects();
-        playEffect(numbered(kTubDecoSound, n));
+        playEffect(numberedFile(kTubDecoSound, n));
         playEffect(kTubDecoLine);
-        p_.bottomDeco->setTexture(numbered(kBottomDecoFile, n));
+        p_.bottomDeco->setTexture(numberedFile(kBottomDecoFile, n));
         p_.bottomDeco->setVisible(true);
     } else {
         freeOthers();
@@ -114,7 +109,7 @@ void Princess_Phase3::decorationChoice() {
         audio.stopAllEffects();
         playEffect(kPlateSound);
         plate->setScale(0);
-        plate->setTexture(numbered(kPlateFile, n));
+        plate->setTexture(numberedFile(kPlateFile, n));
         plate->setVisible(true);
         const Vec2 s = factors(byDesign());
         plate->runAction(Sequence::create(

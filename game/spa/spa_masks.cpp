@@ -9,6 +9,7 @@
 #include "engine/actions/intervals.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/random.h"
+#include "game/common/file_names.h"
 #include "game/app/scale.h"
 #include "game/common/effects.h"
 #include "game/spa/princess_phase3.h"
@@ -19,12 +20,6 @@ using namespace reef;
 using namespace spa;
 
 namespace {
-
-std::string numbered(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 Vec2 designScale(float k = 1) { return factors(byDesign(k)); }
 
@@ -107,7 +102,7 @@ void Princess_Phase3::pickMaskButton(const MaskKind& kind, int number) {
         button->runAction(ScaleTo::create(0.2, grow.x, grow.y));
     }
     Sprite* brush = hair ? p_.hairBrush : p_.faceBrush;
-    brush->setTexture(numbered(kind.brushFile, number));
+    brush->setTexture(numberedFile(kind.brushFile, number));
     brush->setPosition(location + offset(kind.pickOffset.x, kind.pickOffset.y));
     brush->stopAllActions();
     const Vec2 s = designScale();
@@ -186,7 +181,7 @@ void Princess_Phase3::runStroke(Sprite* brush, const MaskKind& kind) {
 }
 
 ProgressTimer* Princess_Phase3::revealMask(const MaskKind& kind, int number) {
-    Ptr<ProgressTimer> bar = ProgressTimer::create(Sprite::create(numbered(kind.maskFile, number)).get());
+    Ptr<ProgressTimer> bar = ProgressTimer::create(Sprite::create(numberedFile(kind.maskFile, number)).get());
     bar->setType(ProgressTimer::Type::Bar);
     bar->setMidpoint({1, 1});  // shown from the top edge down
     bar->setBarChangeRate({0, 1});

@@ -9,6 +9,7 @@
 #include "engine/scene/particle_system.h"
 #include "game/app/screen_registry.h"
 #include "game/bridge/demo_class.h"
+#include "game/common/file_names.h"
 #include "game/splash/splash_layout.h"
 
 using namespace reef;
@@ -26,12 +27,6 @@ Sprite* addSprite(Node* parent, const char* file, Point at) {
     s->setPosition(at.x, at.y);
     parent->addChild(s.get(), 0);
     return s.get();
-}
-
-std::string numbered(const char* pattern, int n) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
 }
 
 }  // namespace
@@ -67,7 +62,7 @@ bool SplashScreen::init() {
 void SplashScreen::buildPuzzle() {
     for (int i = 0; i < int(kPieceTargets.size()); ++i) {
         const Point target = kPieceTargets[std::size_t(i)];
-        Ptr<Sprite> piece = Sprite::create(numbered(kPieceImage, 13 - i));
+        Ptr<Sprite> piece = Sprite::create(numberedFile(kPieceImage, 13 - i));
         piece->setPosition(target.x, target.y + kPieceDrop);
         piece->runAction(RepeatForever::create(Sequence::create(
             {ScaleTo::create(kPiecePulseStep, 1.0f, 1.1f), ScaleTo::create(kPiecePulseStep, 1.0f)})));
@@ -88,7 +83,7 @@ void SplashScreen::buildLetters() {
     const int count = int(kLetterBases.size());
     for (int j = 0; j < count; ++j) {
         const Point base = kLetterBases[std::size_t(j)];
-        Ptr<Sprite> letter = Sprite::create(numbered(kLetterImage, j + 1));
+        Ptr<Sprite> letter = Sprite::create(numberedFile(kLetterImage, j + 1));
         letter->setAnchorPoint({0.5f, 0.0f});
         const float half = letter->getContentSize().height / 2;
         letter->setPosition(base.x, base.y - (kLetterSink + half));

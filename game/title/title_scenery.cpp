@@ -9,6 +9,7 @@
 #include "engine/actions/intervals.h"
 #include "engine/director/director.h"
 #include "engine/scene/progress_timer.h"
+#include "game/common/file_names.h"
 #include "game/app/globals.h"
 #include "game/app/scale.h"
 #include "game/common/effects.h"
@@ -45,12 +46,6 @@ void fit(Node* n, Fit f) {
     }
 }
 
-std::string numbered(const char* pattern, int n) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
-
 std::vector<std::string> alternating(const char* const (&pair)[2], int rounds) {
     std::vector<std::string> out;
     for (int i = 0; i < rounds; ++i) out.insert(out.end(), {pair[0], pair[1]});
@@ -82,7 +77,7 @@ void MainScreen::buildRow(const Row& r) {
         case Kind::TableChoice: {
             const int chosen = r.kind == Kind::TopChoice ? topLightNo : tableLightNo;
             if (chosen == 0) return;
-            node = Sprite::create(numbered(r.image, chosen));
+            node = Sprite::create(numberedFile(r.image, chosen));
             node->setPosition(positionOf(r));
             break;
         }
