@@ -75,6 +75,7 @@ SdlRenderer::~SdlRenderer() {
         t->gpu = nullptr;
     }
     bound_.clear();
+    dropScaledCopies(nullptr);
     for (auto& [path, shared] : byPath_)
         if (shared.tex) SDL_DestroyTexture(shared.tex);
     byPath_.clear();
@@ -99,6 +100,16 @@ void SdlRenderer::beginFrame() {
     indices_.clear();
     batches_.clear();
     lastMergeable_ = false;
+    // Scaled copies not drawn for a second go.
+    if (++frame_ % 60 == 0)
+        for (auto it = scaled_.begin(); it != scaled_.end();) {
+            if (it->second.lastFrame + 60 < frame_) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = scaled_.erase(it);
+            } else {
+                ++it;
+            }
+        }
     text_->newFrame();
 }
 
@@ -255,6 +266,49 @@ void SdlRenderer::fillScreen(Color4B colour) {
     addQuad(batchFor(nullptr, nullptr, false), corners, uv, sdlColour(colour));
 }
 
+std::size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    std::size_t h = std::hash<const void*>{}(k.tex);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip}) h = h * 1000003u ^ std::size_t(v);
+    return h;
+}
+
+SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* t, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) {
+    constexpr std::size_t kMaxCopies = 512;
+    constexpr int kMaxSide = 4096;
+    if (w > kMaxSide || h > kMaxSide) return nullptr;
+    ScaledCopy& c = scaled_[ScaledKey{t, src.x, src.y, src.w, src.h, w, h, int(flip)}];
+    const bool seenLastFrame = c.lastFrame + 1 >= frame_ && c.lastFrame != 0;
+    c.lastFrame = frame_;
+    if (c.tex) return c.tex;
+    // A size seen once is likely a pulse passing through: draw it directly.
+    if (!seenLastFrame || scaled_.size() > kMaxCopies) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    const SDL_Rect whole{0, 0, w, h};
+    SDL_RenderCopyEx(renderer_, t, &src, &whole, 0.0, nullptr, flip);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    c.tex = copy;
+    return copy;
+}
+
+void SdlRenderer::dropScaledCopies(SDL_Texture* of) {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (of == nullptr || it->first.tex == of) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void SdlRenderer::rasterise() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -267,6 +321,15 @@ void SdlRenderer::rasterise() {
         }
         if (b.blit) {
             if (!t) continue;
+            const int w = int(std::lround(b.dst.w)), h = int(std::lround(b.dst.h));
+            const bool stretched = w != b.src.w || h != b.src.h || b.flip != SDL_FLIP_NONE;
+            if (SDL_Texture* c = stretched && w > 0 && h > 0 ? scaledCopy(t, b.src, w, h, b.flip) : nullptr) {
+                SDL_SetTextureColorMod(c, b.colour.r, b.colour.g, b.colour.b);
+                SDL_SetTextureAlphaMod(c, b.colour.a);
+                const SDL_Rect dst{int(std::lround(b.dst.x)), int(std::lround(b.dst.y)), w, h};
+                SDL_RenderCopy(renderer_, c, nullptr, &dst);
+                continue;
+            }
             SDL_SetTextureColorMod(t, b.colour.r, b.colour.g, b.colour.b);
             SDL_SetTextureAlphaMod(t, b.colour.a);
             SDL_RenderCopyExF(renderer_, t, &b.src, &b.dst, 0.0, nullptr, b.flip);
@@ -358,7 +421,10 @@ void SdlRenderer::unbind(Texture& t) {
     if (!b) return;
     bound_.erase(&t);
     if (auto it = byPath_.find(b->path); it != byPath_.end() && --it->second.refs <= 0) {
-        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        if (it->second.tex) {
+            dropScaledCopies(it->second.tex);
+            SDL_DestroyTexture(it->second.tex);
+        }
         byPath_.erase(it);
     }
     delete b;

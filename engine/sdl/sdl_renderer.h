@@ -113,6 +113,24 @@ private:
         int refs = 0;
     };
     std::unordered_map<std::string, Shared> byPath_;
+    // Software drawing: images that keep showing at one scaled size are
+    // stretched once into a copy that is then blitted without scaling.
+    struct ScaledKey {
+        SDL_Texture* tex;
+        int sx, sy, sw, sh, w, h, flip;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& k) const;
+    };
+    struct ScaledCopy {
+        SDL_Texture* tex = nullptr;  // null until the size was seen twice in a row
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
+    std::uint64_t frame_ = 0;
+    SDL_Texture* scaledCopy(SDL_Texture* t, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip);
+    void dropScaledCopies(SDL_Texture* of);
     std::unordered_set<Texture*> bound_;
     std::unique_ptr<TextTextures> text_;
 };
