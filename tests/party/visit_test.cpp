@@ -15,13 +15,6 @@ using namespace reef;
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // Every name the manifest lists (first column of each row).
 std::set<std::string> manifestNames() {
     std::set<std::string> names;
@@ -51,7 +44,7 @@ using PartyVisit = PartyTest;
 
 TEST_F(PartyVisit, ScriptPlaysAllFourScenesAndCompletesOnce) {
     startParty();
-    script::ParseResult parsed = script::parse(readFile(PARTY_VISIT_SCRIPT));
+    script::ParseResult parsed = script::parse(GameHarness::readText(PARTY_VISIT_SCRIPT));
     ASSERT_TRUE(parsed.ok) << parsed.error;
     std::vector<std::string> shots;
     script::Hooks hooks;

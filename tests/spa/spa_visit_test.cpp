@@ -18,13 +18,6 @@ using namespace reef;
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 struct Section {
     std::string name;
     std::string text;
@@ -154,7 +147,7 @@ TEST_F(SpaVisit, AChildGoesThroughEveryStageAndTheSpaCompletesOnce) {
         EXPECT_EQ(effectCount("wow it was tasty and yummy.mp3") + effectCount("the food is delicious.mp3"), 1u);
     };
 
-    const std::vector<Section> parts = sections(readFile(SPA_VISIT_SCRIPT));
+    const std::vector<Section> parts = sections(GameHarness::readText(SPA_VISIT_SCRIPT));
     ASSERT_EQ(parts.size(), check.size());
     for (const Section& s : parts) {
         SCOPED_TRACE("stage: " + s.name);
@@ -179,7 +172,7 @@ TEST_F(SpaVisit, AChildGoesThroughEveryStageAndTheSpaCompletesOnce) {
 
 TEST_F(SpaVisit, TheWholeScriptInOneGoLeavesTheChoicesInTheGlobals) {
     startSpa();
-    play(readFile(SPA_VISIT_SCRIPT));
+    play(GameHarness::readText(SPA_VISIT_SCRIPT));
     EXPECT_EQ(topLightNo, 2);
     EXPECT_EQ(tableLightNo, 3);
     EXPECT_EQ(spa->doneCount, 3);

@@ -205,16 +205,20 @@ std::size_t GameHarness::count(std::string_view ev, std::string_view contains) c
     return n;
 }
 
+std::string GameHarness::readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 bool GameHarness::playScript(const std::string& path, std::string* error, double maxSeconds,
                              std::function<void()> onDump, std::function<void(const std::string&)> onScreenshot) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!std::ifstream(path)) {
         if (error) *error = "cannot read " + path;
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    script::ParseResult parsed = script::parse(ss.str());
+    script::ParseResult parsed = script::parse(readText(path));
     if (!parsed.ok) {
         if (error) *error = path + ": " + parsed.error;
         return false;

@@ -65,6 +65,8 @@ public:
     std::vector<reef::Node*> findAll(const std::function<bool(reef::Node*)>& pred) const;
     // The world-space centre of a node's box (for tapping it).
     static reef::Vec2 centreOf(reef::Node* n);
+    // A whole text file (empty when it cannot be read).
+    static std::string readText(const std::string& path);
 
     // Trace lines since the start (JSON text, one event a line).
     std::vector<std::string> trace;
