@@ -22,7 +22,6 @@
 #include "game/app/screen_registry.h"
 #include "game/bridge/host_callbacks.h"
 #include "game/bridge/java_host.h"
-#include "game/bridge/main_thread.h"
 
 #ifndef LAGOONETTA_DESKTOP_HOST_CLASSES
 #define LAGOONETTA_DESKTOP_HOST_CLASSES ""
@@ -151,7 +150,6 @@ Session::~Session() {
 }
 
 void Session::start() {
-    bridgeSetMainThread();
     lagoonettaNativeEntry();
     currentApplication()->initGLContextAttrs();
     currentApplication()->applicationDidFinishLaunching();
