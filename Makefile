@@ -6,7 +6,7 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOONETTA_WERROR=ON
 
-.PHONY: all setup configure build sounds run tour test test-asan monkey-asan soak bench fuzz screenshots clean
+.PHONY: all setup configure build sounds run tour test test-asan monkey-asan soak bench fuzz screenshots web web-test clean
 
 all: build
 
@@ -63,5 +63,14 @@ fuzz:
 screenshots: build
 	@tools/tour.sh $(BUILD) docs/screenshots
 
+WEB_BUILD ?= build-web
+# The game for the browser, with the full pack (sounds too), in $(WEB_BUILD)/web.
+web: sounds
+	@tools/web.sh $(BUILD) $(WEB_BUILD)
+
+# The page in headless Chromium against the native program.
+web-test: web
+	@tools/web_test.sh $(BUILD) $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) out
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) out
