@@ -68,9 +68,11 @@ WEB_BUILD ?= build-web
 web: sounds
 	@tools/web.sh $(BUILD) $(WEB_BUILD)
 
-# The page in headless Chromium against the native program.
+# The page in headless Chromium against the native program; pictures of
+# the page in WEB_SHOTS.
+WEB_SHOTS ?= $(WEB_BUILD)/screenshots
 web-test: web
-	@tools/web_test.sh $(BUILD) $(WEB_BUILD)
+	@tools/web_test.sh $(BUILD) $(WEB_BUILD) $(WEB_SHOTS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) out

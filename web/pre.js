@@ -62,7 +62,7 @@
     },
     resume: function () { Module.ccall('lagoonetta_resume', null, [], []); },
     audioState: function () {
-      var ctx = Module.SDL2 && Module.SDL2.audioContext;
+      var ctx = audioContext();
       return ctx ? ctx.state : 'none';
     },
     // The host's callbacks into the game.
@@ -89,7 +89,10 @@
   };
   Module.lagoonettaFrame = function (workMs) {
     var now = performance.now();
-    if (stats.firstFrameMs === null) stats.firstFrameMs = now;
+    if (stats.firstFrameMs === null) {
+      stats.firstFrameMs = now;
+      holdAudio();
+    }
     if (titleSeen && stats.firstTitleFrameMs === null) stats.firstTitleFrameMs = now;
     var s = stats.screens[screen] || (stats.screens[screen] = { frames: 0, workMs: 0, worstWorkMs: 0, intervalMs: 0 });
     s.frames += 1;
@@ -130,9 +133,17 @@
   });
   window.addEventListener('pagehide', persistNow);
 
-  // Browsers start sound only after a touch, a click or a key.
+  // Browsers start sound only after a touch, a click or a key; the page
+  // holds it until then everywhere, so every browser sounds alike.
+  var touched = false;
+  function audioContext() { return Module.SDL2 && Module.SDL2.audioContext; }
+  function holdAudio() {
+    var ctx = audioContext();
+    if (!touched && ctx && ctx.state === 'running') ctx.suspend();
+  }
   function unlockAudio() {
-    var ctx = Module.SDL2 && Module.SDL2.audioContext;
+    touched = true;
+    var ctx = audioContext();
     if (ctx && ctx.state !== 'running') ctx.resume();
   }
   ['pointerdown', 'touchstart', 'mousedown', 'keydown'].forEach(function (type) {

@@ -189,7 +189,6 @@ async function playChecks(browser, url, budgets) {
   await page.waitForFunction(() => window.lagoonetta && window.lagoonetta.stats.firstFrameMs !== null, { timeout: 20000 });
   const loading = await page.$eval('#loading', (e) => e.classList.contains('done'));
   check(loading, 'the progress bar goes once the data file is in');
-  check(await page.evaluate(() => window.lagoonetta.audioState()) !== 'running', 'no sound before the first touch');
   await waitForTrace(page, '"ev":"scene","name":"MainScreen"', 30000);
   await page.waitForFunction(() => window.lagoonetta.stats.firstTitleFrameMs !== null, { timeout: 5000 });
   await new Promise((r) => setTimeout(r, 2500));  // the title's name has dropped in
@@ -209,12 +208,21 @@ async function playChecks(browser, url, budgets) {
   await page.setViewport({ width: W, height: H });
   await new Promise((r) => setTimeout(r, 300));
 
-  // Play, then the first thumbnail.
   const beforeTouch = await page.evaluate(() => window.lagoonetta.audioState());
-  await page.mouse.click(...at(776.8, 324));
-  await waitForTrace(page, '"ev":"scene","name":"LevelSelection"', 10000);
+  // The privacy label opens its address in a new tab.
+  const tab = new Promise((resolve) => browser.once('targetcreated', (t) => resolve(t.url())));
+  await page.mouse.click(...at(226, 738));
+  const opened = await Promise.race([tab, new Promise((r) => setTimeout(() => r(''), 5000))]);
+  check(opened.startsWith('https://') && opened.includes('privacy'), `the privacy label opens its address in a new tab (${opened || 'none'})`);
+  for (const p of await browser.pages()) if (p !== page) await p.close();
+  await page.bringToFront();
+  await new Promise((r) => setTimeout(r, 200));
   const afterTouch = await page.evaluate(() => window.lagoonetta.audioState());
   check(beforeTouch !== 'running' && afterTouch === 'running', `Web Audio starts with the first touch (${beforeTouch} -> ${afterTouch})`);
+
+  // Play, then the first thumbnail.
+  await page.mouse.click(...at(776.8, 324));
+  await waitForTrace(page, '"ev":"scene","name":"LevelSelection"', 10000);
   await new Promise((r) => setTimeout(r, 1800));  // the selection takes touches 1.5 s after it is built
   if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'web_level_selection.png') });
   await page.mouse.click(...at(512, 384));
