@@ -8,12 +8,13 @@
 #include "game/app/screen_registry.h"
 #include "game/panel/setting_panel.h"
 #include "tests/bath/bath_fixture.h"
+#include "engine/time/frame_time.h"
 
 using namespace reef;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = reef::kFrameSeconds;
 
 // Used only when the build has no level selection of its own.
 Ptr<Scene> standInLevelSelection() {
