@@ -8,6 +8,7 @@
 
 #include "apps/frontends.h"
 #include "apps/session.h"
+#include "apps/stop_signal.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"
@@ -201,7 +202,7 @@ int runMonkey(Session& s) {
     });
     s.start();
     const long frames = long(*o.monkey * 60.0 + 0.5);
-    for (long f = 0; f < frames; ++f) {
+    for (long f = 0; f < frames && !stopSignal(); ++f) {
         m.frame();
         d->step(1.0 / 60.0);
         std::string bad = m.check();
