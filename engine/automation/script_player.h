@@ -26,6 +26,9 @@ public:
         return next_ >= commands_.size() && pending_.empty() && waitFrames_ == 0 && !drag_.active;
     }
     bool quitRequested() const { return quit_; }
+    // Inputs made ahead and waiting for their frame (a long drag makes its
+    // moves as it plays, so this stays small).
+    std::size_t queuedInputs() const { return pending_.size(); }
     // The last commands run (newest last), for error reports.
     const std::deque<std::string>& recent() const { return recent_; }
 
