@@ -5,6 +5,7 @@
 #include "apps/frontends.h"
 #include "apps/options.h"
 #include "apps/session.h"
+#include "game/app/screen_table.h"
 
 int main(int argc, char** argv) {
     Options opt;
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     }
     if (opt.help) {
         std::fputs(helpText(), stdout);
+        std::fputs("\nScreens for --start:", stdout);
+        for (const ScreenInfo& s : allScreens()) std::printf(" %s", s.name);
+        std::fputs("\n", stdout);
         return 0;
     }
     Session session(opt);

@@ -9,7 +9,7 @@
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 
 class GameHarness {
 public:
