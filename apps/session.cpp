@@ -21,7 +21,7 @@
 #include "engine/storage/safe_file.h"
 #include "engine/storage/user_defaults.h"
 #include "game/app/app_delegate.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bridge/host_callbacks.h"
 #include "game/bridge/java_host.h"
 

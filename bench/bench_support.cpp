@@ -34,7 +34,6 @@ void freshEngine() {
 
 Scene* startScreen(ScreenId id, double warmup) {
     freshEngine();
-    if (!hasScreen(id)) return nullptr;
     Ptr<Scene> s = createScreenScene(id);
     Director::getInstance()->runWithScene(s.get());
     frames(int(warmup * 60));
