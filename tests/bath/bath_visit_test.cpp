@@ -5,28 +5,20 @@
 #include <sstream>
 #include <string>
 
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/panel/setting_panel.h"
 #include "tests/bath/bath_fixture.h"
+#include "engine/time/frame_time.h"
 
 using namespace reef;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-// Used only when the build has no level selection of its own.
-Ptr<Scene> standInLevelSelection() {
-    Ptr<Scene> s = Scene::create();
-    s->setName("LevelSelection");
-    s->addChild(Layer::create().get());
-    return s;
-}
+constexpr double kFrame = reef::kFrameSeconds;
 
 }  // namespace
 
 TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
-    if (!hasScreen(ScreenId::LevelSelection)) registerScreen(ScreenId::LevelSelection, &standInLevelSelection);
 
     // Water first: the tools come only with a full tub.
     fillTub();
@@ -111,7 +103,6 @@ TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
 
 // The desktop tour's script plays the same visit.
 TEST_F(BathTest, TheTourScriptPlaysTheSameVisit) {
-    if (!hasScreen(ScreenId::LevelSelection)) registerScreen(ScreenId::LevelSelection, &standInLevelSelection);
     std::ifstream in(BATH_VISIT_SCRIPT);
     ASSERT_TRUE(in) << BATH_VISIT_SCRIPT;
     std::string line;

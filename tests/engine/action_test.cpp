@@ -6,12 +6,13 @@
 #include "engine/actions/instants.h"
 #include "engine/actions/intervals.h"
 #include "engine/scene/sprite.h"
+#include "engine/time/frame_time.h"
 #include "tests/engine/engine_fixture.h"
 
 using namespace reef;
 
 namespace {
-constexpr float kSlack = 1.0f / 60.0f + 1e-6f;
+constexpr float kSlack = float(reef::kFrameSeconds) + 1e-6f;
 }
 
 TEST_F(EngineTest, MoveEndsExactlyOnTargetAfterItsDuration) {
