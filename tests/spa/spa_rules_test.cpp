@@ -84,7 +84,9 @@ TEST_F(SpaTest, IdleLinesWaitForTheTapAndCutLoops) {
     const double after = timeOf(h.trace[lineAt]) - closed;
     EXPECT_GE(after, 4 - kFrame);
     EXPECT_LE(after, 6 + 2 * kFrame);
-    EXPECT_NE(h.trace[lineAt - 1].find("effects_stop_all"), std::string::npos);
+    std::size_t before = lineAt - 1;  // the last sound event before it (the draw of the line comes between)
+    while (before > 0 && h.trace[before].find("\"ev\":\"random\"") != std::string::npos) --before;
+    EXPECT_NE(h.trace[before].find("effects_stop_all"), std::string::npos);
 }
 
 TEST_F(SpaTest, AnIdleLineCutsTheWaterLoop) {
