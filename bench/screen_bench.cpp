@@ -6,6 +6,7 @@
 #include "engine/director/director.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderer_factory.h"
+#include "engine/time/frame_time.h"
 
 using namespace reef;
 
@@ -26,7 +27,7 @@ static void BM_ScreenUpdate(benchmark::State& state) {
     std::uint64_t steadyFrames = 0, frames = 0;
     for (auto _ : state) {
         const std::uint64_t before = alloc_counter::count();
-        Director::getInstance()->step(1.0 / 60.0);
+        Director::getInstance()->step(reef::kFrameSeconds);
         if (alloc_counter::count() == before) ++steadyFrames;
         ++frames;
     }
@@ -49,7 +50,7 @@ static void BM_ScreenDraw(benchmark::State& state) {
     }
     Director::getInstance()->setRenderer(r.get());
     bench::frames(2);
-    for (auto _ : state) Director::getInstance()->step(1.0 / 60.0);
+    for (auto _ : state) Director::getInstance()->step(reef::kFrameSeconds);
     Director::getInstance()->setRenderer(nullptr);
     state.SetLabel(screenIdName(id));
 }

@@ -7,13 +7,14 @@
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"
 #include "engine/storage/user_defaults.h"
+#include "engine/time/frame_time.h"
 #include "game/app/globals.h"
 #include "game/app/screen_table.h"
 #include "game/bridge/google_analytics.h"
 #include "game/bridge/main_thread.h"
 
 #ifndef LAGOONETTA_ANALYTICS_ID
-#define LAGOONETTA_ANALYTICS_ID "UA-00000000-1"
+#error "LAGOONETTA_ANALYTICS_ID comes from the build (see the top-level CMakeLists.txt)"
 #endif
 
 using namespace reef;
@@ -58,7 +59,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     I5_Width = 132;
 
     director->setDisplayStats(false);
-    director->setAnimationInterval(1.0 / 60.0);
+    director->setAnimationInterval(reef::kFrameSeconds);
     director->getOpenGLView()->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
 
     director->runWithScene(createScreenScene(ScreenId::Splash).get());

@@ -6,12 +6,13 @@
 #include "game/app/screen_table.h"
 #include "game/panel/setting_panel.h"
 #include "tests/bath/bath_fixture.h"
+#include "engine/time/frame_time.h"
 
 using namespace reef;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = reef::kFrameSeconds;
 
 }  // namespace
 
