@@ -10,6 +10,7 @@
 
 #include "apps/frontends.h"
 #include "apps/session.h"
+#include "apps/stop_signal.h"
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
@@ -18,12 +19,13 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/time/frame_time.h"
 #include "game/app/app_delegate.h"
 
 using namespace reef;
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = reef::kFrameSeconds;
 using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
@@ -124,7 +126,7 @@ int runWindowed(Session& s) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
             if (view && !input.handle(e, *view, windowPoints(window))) open = false;
-        if (!open) break;
+        if (!open || stopSignal()) break;
         s.beforeFrame();
         if (s.quitRequested()) break;
 

@@ -16,7 +16,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 JOBS=${JOBS:-8} tools/web_deps.sh "$web/deps"
 
 prefix=$web/deps/prefix
-emcmake cmake -S . -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAGOONETTA_WERROR=ON \
+emcmake cmake --preset web -B "$web" ${CMAKE_FLAGS:-} \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DLAGOONETTA_NATIVE_BUILD="$native" >/dev/null
 cmake --build "$web" -j "${JOBS:-8}"

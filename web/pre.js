@@ -5,7 +5,8 @@
 //
 // A page asks for a scripted run with ?script=URL&seed=N[&start=SCREEN]
 // [&seconds=S][&draw=1] (or by setting window.lagoonettaConfig = {script:
-// TEXT, seed, start, seconds, draw} before this script), the options of
+// TEXT, seed, start, seconds, draw} before this script, with scriptPath and
+// files {path: TEXT} for the scripts it includes), the options of
 // `lagoonetta --headless`; `lagoonetta.finished` then resolves to {code,
 // trace}. With draw the frames show on the canvas and each script
 // screenshot stops the run until lagoonetta.resume().
@@ -14,7 +15,7 @@
   var config = window.lagoonettaConfig || {};
   var query = new URLSearchParams(window.location.search);
   var scriptUrl = query.get('script');
-  var scripted = typeof config.script === 'string' || !!scriptUrl;
+  var scripted = typeof config.script === 'string' || !!config.scriptPath || !!scriptUrl;
   var seed = String(config.seed !== undefined ? config.seed : (query.get('seed') || '1'));
   var draw = !!config.draw || query.get('draw') === '1';
   var seconds = config.seconds !== undefined ? config.seconds : query.get('seconds');
@@ -152,8 +153,9 @@
 
   Module.printErr = function (text) { console.warn(text); };
   // The program's options (read before any run step).
+  var scriptPath = config.scriptPath || '/run/visit.script';
   if (scripted) {
-    Module.arguments = ['--headless', '--script', '/run/visit.script', '--seed', seed, '--data-dir', '/run/data'];
+    Module.arguments = ['--headless', '--script', scriptPath, '--seed', seed, '--data-dir', '/run/data'];
     if (draw) Module.arguments.push('--screenshot-dir', '/run/shots');
     if (seconds !== null && seconds !== undefined) Module.arguments.push('--seconds', String(seconds));
     if (start) Module.arguments.push('--start', String(start));
@@ -163,11 +165,17 @@
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     if (scripted) {
+      // The game makes its data folder itself (private, as on a desktop).
       FS.mkdir('/run');
-      FS.mkdir('/run/data');
+      // Files a script includes, by their paths.
+      Object.keys(config.files || {}).forEach(function (file) {
+        FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+        FS.writeFile(file, config.files[file]);
+      });
       if (typeof config.script === 'string') {
-        FS.writeFile('/run/visit.script', config.script);
-      } else {
+        FS.mkdirTree(scriptPath.slice(0, scriptPath.lastIndexOf('/')));
+        FS.writeFile(scriptPath, config.script);
+      } else if (scriptUrl) {
         addRunDependency('lagoonetta-script');
         fetch(scriptUrl).then(function (r) {
           if (!r.ok) throw new Error(scriptUrl + ': HTTP ' + r.status);
@@ -185,6 +193,8 @@
       addRunDependency('lagoonetta-settings');
       FS.syncfs(true, function (err) {
         if (err) console.warn('lagoonetta: saved settings not read:', err);
+        // A folder anyone may write in is refused for settings.
+        FS.chmod('/persist', 448 /* 0700 */);
         removeRunDependency('lagoonetta-settings');
       });
     }

@@ -62,11 +62,14 @@ struct WebRun {
 };
 WebRun* g_run = nullptr;
 
+// Ends the run as the headless program ends: the session's tear-down
+// still traces (timers cancelled with their scenes).
 void finish(int code) {
     if (g_run->over) return;
     g_run->over = true;
     emscripten_cancel_main_loop();
     Director::getInstance()->setRenderer(nullptr);
+    code = g_run->session->finish(code);
     page_finished(code);
 }
 

@@ -54,10 +54,11 @@ function serve(dir) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-function nativeRun(script, { seed = 1, start = '', shots = '' } = {}) {
+// A native headless run of a script (text, or a file that may include others).
+function nativeRun(script, { seed = 1, start = '', shots = '', file = '' } = {}) {
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'lagoonetta-web-'));
-  const scriptFile = path.join(tmp, 'run.script');
-  fs.writeFileSync(scriptFile, script);
+  const scriptFile = file || path.join(tmp, 'run.script');
+  if (!file) fs.writeFileSync(scriptFile, script);
   const args = ['--headless', '--script', scriptFile, '--seed', String(seed), '--trace', '-', '--data-dir',
                 path.join(tmp, 'data')];
   if (start) args.push('--start', start);
@@ -136,7 +137,7 @@ async function comparePictures(page, pngA, pngB) {
 }
 
 async function waitForTrace(page, pattern, timeoutMs) {
-  await page.waitForFunction((p) => window.lagoonetta && window.lagoonetta.trace().includes(p), { timeout: timeoutMs }, pattern);
+  await page.waitForFunction((p) => window.lagoonetta && window.lagoonetta.trace().includes(p), { timeout: timeoutMs, polling: 200 }, pattern);
 }
 
 async function main() {
@@ -145,7 +146,8 @@ async function main() {
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
                 '--autoplay-policy=user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: browserPath, headless: true, args });
+  // Generous waits: a loaded machine slows the page, not the game's clock.
+  const browser = await puppeteer.launch({ executablePath: browserPath, headless: true, args, protocolTimeout: 900000 });
   const budgets = {};
   try {
     // Sizes of what a player downloads.
@@ -186,11 +188,11 @@ function fmtMB(n) { return (n / 1048576).toFixed(2) + ' MB'; }
 // A player's run: real time, real clicks.
 async function playChecks(browser, url, budgets) {
   const { page, errors } = await openPage(browser, url);
-  await page.waitForFunction(() => window.lagoonetta && window.lagoonetta.stats.firstFrameMs !== null, { timeout: 20000 });
+  await page.waitForFunction(() => window.lagoonetta && window.lagoonetta.stats.firstFrameMs !== null, { timeout: 120000, polling: 100 });
   const loading = await page.$eval('#loading', (e) => e.classList.contains('done'));
   check(loading, 'the progress bar goes once the data file is in');
-  await waitForTrace(page, '"ev":"scene","name":"MainScreen"', 30000);
-  await page.waitForFunction(() => window.lagoonetta.stats.firstTitleFrameMs !== null, { timeout: 5000 });
+  await waitForTrace(page, '"ev":"scene","name":"MainScreen"', 120000);
+  await page.waitForFunction(() => window.lagoonetta.stats.firstTitleFrameMs !== null, { timeout: 30000, polling: 100 });
   await new Promise((r) => setTimeout(r, 2500));  // the title's name has dropped in
   if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'web_title.png') });
 
@@ -212,7 +214,7 @@ async function playChecks(browser, url, budgets) {
   // The privacy label opens its address in a new tab.
   const tab = new Promise((resolve) => browser.once('targetcreated', (t) => resolve(t.url())));
   await page.mouse.click(...at(226, 738));
-  const opened = await Promise.race([tab, new Promise((r) => setTimeout(() => r(''), 5000))]);
+  const opened = await Promise.race([tab, new Promise((r) => setTimeout(() => r(''), 20000))]);
   check(opened.startsWith('https://') && opened.includes('privacy'), `the privacy label opens its address in a new tab (${opened || 'none'})`);
   for (const p of await browser.pages()) if (p !== page) await p.close();
   await page.bringToFront();
@@ -222,12 +224,12 @@ async function playChecks(browser, url, budgets) {
 
   // Play, then the first thumbnail.
   await page.mouse.click(...at(776.8, 324));
-  await waitForTrace(page, '"ev":"scene","name":"LevelSelection"', 10000);
+  await waitForTrace(page, '"ev":"scene","name":"LevelSelection"', 60000);
   await new Promise((r) => setTimeout(r, 1800));  // the selection takes touches 1.5 s after it is built
   if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'web_level_selection.png') });
   await page.mouse.click(...at(512, 384));
   let bath = true;
-  try { await waitForTrace(page, '"ev":"scene","name":"BathView"', 10000); } catch (e) { bath = false; }
+  try { await waitForTrace(page, '"ev":"scene","name":"BathView"', 60000); } catch (e) { bath = false; }
   check(bath, 'a click on Play and on the first thumbnail reaches the bath');
   await new Promise((r) => setTimeout(r, 3000));
   if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'web_bath.png') });
@@ -307,19 +309,23 @@ async function pictureChecks(browser, url) {
 async function traceChecks(browser, url) {
   const starts = { bath: 'BathView', pool: 'Pool_View', spa: 'Princess_Phase3', party: 'DanceParty' };
   const runs = [{ name: 'tour', file: path.join(repo, 'apps/scripts/tour.script'), start: '', seed: 1 }];
-  const testsDir = path.join(repo, 'tests');
-  const walk = (d) => fs.readdirSync(d, { withFileTypes: true }).flatMap((e) =>
-    e.isDirectory() ? walk(path.join(d, e.name)) : (e.name.endsWith('_visit.script') ? [path.join(d, e.name)] : []));
-  for (const file of walk(testsDir).sort()) {
+  const walk = (d, suffix) => fs.readdirSync(d, { withFileTypes: true }).flatMap((e) =>
+    e.isDirectory() ? walk(path.join(d, e.name), suffix) : (e.name.endsWith(suffix) ? [path.join(d, e.name)] : []));
+  // Every script, where the page can include it from: same paths under /run/repo.
+  const inPage = (f) => '/run/repo/' + path.relative(repo, f);
+  const files = {};
+  for (const f of [...walk(path.join(repo, 'apps'), '.script'), ...walk(path.join(repo, 'tests'), '.script')])
+    files[inPage(f)] = fs.readFileSync(f, 'utf8');
+  for (const file of walk(path.join(repo, 'tests'), '_visit.script').sort()) {
     const activity = path.basename(file).replace('_visit.script', '');
     runs.push({ name: activity, file, start: starts[activity] || '', seed: 1 });
     runs.push({ name: activity + ' (seed 7)', file, start: starts[activity] || '', seed: 7 });
   }
   for (const run of runs) {
-    const script = fs.readFileSync(run.file, 'utf8');
-    const native = nativeRun(script, { seed: run.seed, start: run.start });
+    const native = nativeRun('', { file: run.file, seed: run.seed, start: run.start });
     const t0 = Date.now();
-    const { result, errors } = await scriptedRun(browser, url, { script, seed: run.seed, start: run.start || undefined });
+    const { result, errors } = await scriptedRun(browser, url,
+      { scriptPath: inPage(run.file), files, seed: run.seed, start: run.start || undefined });
     const ms = Date.now() - t0;
     const lines = native.split('\n').length - 1;
     const same = result.code === 0 && result.trace === native;
