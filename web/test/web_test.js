@@ -71,7 +71,7 @@ function nativeRun(script, { seed = 1, start = '', shots = '', file = '' } = {})
 // One page, its console watched.
 async function openPage(browser, url, config) {
   const page = await browser.newPage();
-  await page.setViewport({ width: W, height: H });
+  await page.setViewport({ width: W, height: H, hasTouch: true });
   const errors = [];
   page.on('console', (m) => {
     if (m.type() === 'error') errors.push(m.text());
@@ -197,7 +197,7 @@ async function playChecks(browser, url, budgets) {
   if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'web_title.png') });
 
   // The page follows the window: stretched, no borders.
-  await page.setViewport({ width: 800, height: 450 });
+  await page.setViewport({ width: 800, height: 450, hasTouch: true });
   await new Promise((r) => setTimeout(r, 300));
   const fit = await page.evaluate(() => {
     const c = document.getElementById('canvas');
@@ -207,7 +207,7 @@ async function playChecks(browser, url, budgets) {
   check(fit.w === 800 && fit.h === 450 && fit.x === 0 && fit.y === 0 && fit.cw === 800 && fit.ch === 450,
         `the canvas fills a resized window (${JSON.stringify(fit)})`);
   if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'web_title_wide.png') });
-  await page.setViewport({ width: W, height: H });
+  await page.setViewport({ width: W, height: H, hasTouch: true });
   await new Promise((r) => setTimeout(r, 300));
 
   const beforeTouch = await page.evaluate(() => window.lagoonetta.audioState());
@@ -233,6 +233,18 @@ async function playChecks(browser, url, budgets) {
   check(bath, 'a click on Play and on the first thumbnail reaches the bath');
   await new Promise((r) => setTimeout(r, 3000));
   if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'web_bath.png') });
+
+  // A finger works as the mouse does: one touch, once (no copy from the
+  // mouse events a browser makes of a tap).
+  const touchMark = await page.evaluate(() => window.lagoonetta.trace().length);
+  await page.touchscreen.tap(...at(622.4, 385));
+  await new Promise((r) => setTimeout(r, 500));
+  const touches = (await page.evaluate((m) => window.lagoonetta.trace().slice(m), touchMark))
+    .split('\n').filter((l) => l.includes('"ev":"touch"'));
+  const began = touches.filter((l) => l.includes('"phase":"began"'));
+  const ended = touches.filter((l) => l.includes('"phase":"ended"'));
+  const near = began.length === 1 && /"x":62[0-4](\.\d+)?,"y":38[3-7]/.test(began[0]);
+  check(began.length === 1 && ended.length === 1 && near, `a tap on the screen is one touch at its point (${touches.join(' ')})`);
 
   // A hidden page is an app in the background, and back.
   const mark = await page.evaluate(() => window.lagoonetta.trace().length);
