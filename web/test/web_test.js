@@ -222,9 +222,35 @@ async function playChecks(browser, url, budgets) {
   const afterTouch = await page.evaluate(() => window.lagoonetta.audioState());
   check(beforeTouch !== 'running' && afterTouch === 'running', `Web Audio starts with the first touch (${beforeTouch} -> ${afterTouch})`);
 
+  // An embedding page's host takes the calls; the host's callbacks reach
+  // the game, one made inside a call after that call.
+  await page.evaluate(() => {
+    window.hostCalls = [];
+    window.lagoonettaHost = {
+      call(className, method, signature, args) {
+        window.hostCalls.push([className, method, signature, args]);
+        if (method !== 'sendScreen') return false;
+        window.lagoonetta.host.getMorePath('/from/host.png');
+        return true;
+      },
+    };
+    window.lagoonetta.host.getMorePath('/from/page.png');
+  });
+  const hostMark = await page.evaluate(() => window.lagoonetta.trace().length);
+
   // Play, then the first thumbnail.
   await page.mouse.click(...at(776.8, 324));
   await waitForTrace(page, '"ev":"scene","name":"LevelSelection"', 60000);
+  {
+    const lines = (await page.evaluate((m) => window.lagoonetta.trace().slice(m), hostMark)).split('\n');
+    const calls = await page.evaluate(() => window.hostCalls);
+    const sent = lines.findIndex((l) => l.includes('"method":"sendScreen"') && l.includes('LevelSelection') && l.includes('"found":true'));
+    const back = lines.findIndex((l) => l.includes('MoreAppBTNImgPath : /from/host.png'));
+    const fromPage = (await page.evaluate(() => window.lagoonetta.trace())).includes('MoreAppBTNImgPath : /from/page.png');
+    check(calls.some((c) => c[0] === 'Analytics' && c[1] === 'sendScreen' && String(c[3][0]).endsWith('LevelSelection')) &&
+          sent >= 0 && back > sent && fromPage,
+          `a page's own host takes the calls and calls back (${calls.length} calls; sendScreen at ${sent}, its callback at ${back})`);
+  }
   await new Promise((r) => setTimeout(r, 1800));  // the selection takes touches 1.5 s after it is built
   if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'web_level_selection.png') });
   await page.mouse.click(...at(512, 384));
