@@ -8,7 +8,7 @@
 #include "apps/session.h"
 #include "engine/director/director.h"
 #include "engine/render/renderer.h"
-#include "engine/render/renderer_factory.h"
+#include "engine/backends/sdl/offscreen_renderer.h"
 
 using namespace reef;
 

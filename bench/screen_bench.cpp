@@ -5,7 +5,7 @@
 #include "bench/bench_support.h"
 #include "engine/director/director.h"
 #include "engine/render/renderer.h"
-#include "engine/render/renderer_factory.h"
+#include "engine/backends/sdl/offscreen_renderer.h"
 
 using namespace reef;
 

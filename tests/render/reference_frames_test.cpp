@@ -15,7 +15,7 @@
 #include <string>
 
 #include "engine/director/director.h"
-#include "engine/render/renderer_factory.h"
+#include "engine/backends/sdl/offscreen_renderer.h"
 #include "tests/support/game_harness.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/visit.h"
-#include "engine/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/storage/file_utils.h"
 #include "tests/sdl/sdl_files.h"
 

@@ -10,11 +10,11 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/render/renderer_factory.h"
+#include "engine/backends/sdl/offscreen_renderer.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/scene.h"
-#include "engine/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/sdl_renderer.h"
 #include "tests/sdl/render_fixture.h"
 
 using namespace reef;

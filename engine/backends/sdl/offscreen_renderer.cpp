@@ -1,7 +1,7 @@
 // The offscreen picture behind makeOffscreenRenderer (screenshots on the
 // virtual clock).
-#include "engine/render/renderer_factory.h"
-#include "engine/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/offscreen_renderer.h"
+#include "engine/backends/sdl/sdl_renderer.h"
 
 namespace reef {
 

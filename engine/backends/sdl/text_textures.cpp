@@ -1,4 +1,4 @@
-#include "engine/sdl/text_textures.h"
+#include "engine/backends/sdl/text_textures.h"
 
 #include <SDL_ttf.h>
 

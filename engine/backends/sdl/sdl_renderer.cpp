@@ -1,4 +1,4 @@
-#include "engine/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
 
@@ -12,7 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/label.h"
-#include "engine/sdl/text_textures.h"
+#include "engine/backends/sdl/text_textures.h"
 
 namespace reef {
 
