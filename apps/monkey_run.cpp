@@ -8,6 +8,7 @@
 
 #include "apps/frontends.h"
 #include "apps/session.h"
+#include "engine/backends/headless/headless_renderer.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"

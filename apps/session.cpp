@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "apps/platform.h"
 #include "engine/audio/audio.h"
 #include "engine/automation/dump.h"
 #include "engine/director/director.h"
@@ -69,6 +70,7 @@ bool applyHostCommand(const std::string& name, const std::string& arg, bool hasA
 }
 
 Session::Session(const Options& o) : opt_(o) {
+    installPlatform();
     auto fail = [this](const std::string& msg) {
         std::fprintf(stderr, "lagoonetta: %s\n", msg.c_str());
         exitCode = 2;

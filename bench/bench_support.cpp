@@ -1,5 +1,6 @@
 #include "bench/bench_support.h"
 
+#include "engine/backends/sdl/sdl_services.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"
@@ -14,6 +15,7 @@ using namespace reef;
 namespace bench {
 
 void freshEngine() {
+    installSdlServices();
     Director::reset();
     resetGlobals();
     log::setEcho(false);

@@ -1,17 +1,10 @@
 #include "engine/resources/texture_cache.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "engine/platform/log.h"
-#include "engine/resources/png_header.h"
+#include "engine/resources/image_decoder.h"
 #include "engine/storage/file_utils.h"
 
 namespace reef {
-
-Texture::~Texture() {
-    if (surface) SDL_FreeSurface(surface);
-}
 
 TextureCache& TextureCache::get() {
     static TextureCache c;
@@ -25,24 +18,17 @@ Texture* TextureCache::texture(std::string_view name) {
     auto t = std::make_unique<Texture>();
     t->name = key;
     t->path = FileUtils::get().fullPathForFilename(name);
-    // Without drawing only the size counts: read it from a PNG's header.
-    const PngHeader png = keepPixels_ || t->path.empty() ? PngHeader{} : readPngHeader(t->path);
+    ImageDecoder* decoder = imageDecoder();
+    std::string problem = "no image decoder";
+    auto pixels = keepPixels_ ? std::make_unique<Image>() : nullptr;
     if (t->path.empty()) {
         log::printf("engine", "image not found: %s", key.c_str());
-    } else if (png.result == PngHeader::Result::Ok) {
-        t->width = png.width;
-        t->height = png.height;
+    } else if (decoder && decoder->read(t->path, t->width, t->height, pixels.get(), problem)) {
         t->ok = true;
-    } else if (png.result == PngHeader::Result::Broken) {
-        log::printf("engine", "image unreadable: %s (%s)", key.c_str(), png.problem.c_str());
-    } else if (SDL_Surface* s = IMG_Load(t->path.c_str())) {
-        t->width = s->w;
-        t->height = s->h;
-        t->ok = true;
-        if (keepPixels_) t->surface = s;
-        else SDL_FreeSurface(s);
+        t->pixels = std::move(pixels);
     } else {
-        log::printf("engine", "image unreadable: %s (%s)", key.c_str(), IMG_GetError());
+        t->width = t->height = 0;
+        log::printf("engine", "image unreadable: %s (%s)", key.c_str(), problem.c_str());
     }
     Texture* raw = t.get();
     textures_.emplace(std::move(key), std::move(t));

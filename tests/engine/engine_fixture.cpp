@@ -1,5 +1,6 @@
 #include "tests/engine/engine_fixture.h"
 
+#include "engine/backends/headless/headless_services.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "engine/storage/file_utils.h"
@@ -7,6 +8,7 @@
 using namespace reef;
 
 void EngineTest::SetUp() {
+    installHeadlessServices();
     Director::reset();
     log::setEcho(false);
     log::setObserver([this](std::string_view, std::string_view text) { logs.emplace_back(text); });

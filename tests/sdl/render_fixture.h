@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl/sdl_services.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"
@@ -32,6 +33,7 @@ inline reef::Color4B quarters(int x, int y) {
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        reef::installSdlServices();
         reef::Director::reset();
         reef::log::setEcho(false);
         reef::TextureCache::get().clear();

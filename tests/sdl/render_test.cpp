@@ -234,11 +234,11 @@ TEST_F(RenderTest, KeptPixelsAreUploadedThenDropped) {
     auto r = frame(256, 192);
     Ptr<Node> root = stage();
     const Texture* grey = TextureCache::get().texture("grey.png");
-    ASSERT_NE(grey->surface, nullptr);
+    ASSERT_NE(grey->pixels, nullptr);
     std::filesystem::remove(dir.file("grey.png"));
     auto pic = draw(*r, root.get());
     TextureCache::get().setKeepPixels(false);
-    EXPECT_EQ(grey->surface, nullptr);
+    EXPECT_EQ(grey->pixels, nullptr);
     EXPECT_TRUE(near(pic->at(100, 100), kGrey, 0)) << str(pic->at(100, 100));
 }
 

@@ -393,10 +393,12 @@ SDL_Texture* SdlRenderer::textureOf(const Texture& ct) {
     if (fresh) {
         // Pixels the cache kept are uploaded and dropped; otherwise the
         // file is read again.
-        if (t.surface) {
-            shared.tex = SDL_CreateTextureFromSurface(renderer_, t.surface);
-            SDL_FreeSurface(t.surface);
-            t.surface = nullptr;
+        if (t.pixels && !t.pixels->argb.empty()) {
+            const Image& img = *t.pixels;
+            shared.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width,
+                                           img.height);
+            if (shared.tex) SDL_UpdateTexture(shared.tex, nullptr, img.argb.data(), img.width * 4);
+            t.pixels.reset();
         } else {
             shared.tex = IMG_LoadTexture(renderer_, file.c_str());
         }

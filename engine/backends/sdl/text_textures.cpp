@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "engine/scene/label.h"
-#include "engine/text/fonts.h"
+#include "engine/backends/sdl/ttf_fonts.h"
 
 namespace reef {
 
@@ -53,7 +53,7 @@ TextTextures::~TextTextures() {
 
 SDL_Surface* TextTextures::render(const Label& l) {
     const int pt = pointSize(l);
-    TTF_Font* fill = fonts::open(l.fontPath(), pt, 0);
+    TTF_Font* fill = ttf::open(l.fontPath(), pt, 0);
     if (!fill) return nullptr;
     const int outline = l.outlineWidth();
     // A fixed box narrower than the text wraps it inside the box.
@@ -66,7 +66,7 @@ SDL_Surface* TextTextures::render(const Label& l) {
     }
     SDL_Surface* text = renderWith(fill, l, sdlColour(l.getTextColor()), wrap);
     if (!text || outline <= 0) return text;
-    TTF_Font* outer = fonts::open(l.fontPath(), pt, outline);
+    TTF_Font* outer = ttf::open(l.fontPath(), pt, outline);
     SDL_Surface* under = outer ? renderWith(outer, l, sdlColour(l.outlineColour()), wrap ? wrap + 2 * outline : 0) : nullptr;
     if (!under) return text;
     // The outline glyphs are larger by the outline width on every side.

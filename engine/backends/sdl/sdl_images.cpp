@@ -1,0 +1,53 @@
+#include "engine/backends/sdl/sdl_images.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/resources/png_header.h"
+
+namespace reef {
+
+bool SdlImageDecoder::read(const std::string& path, int& width, int& height, Image* pixels, std::string& problem) {
+    if (!pixels) {
+        const PngHeader png = readPngHeader(path);
+        if (png.result == PngHeader::Result::Ok) {
+            width = png.width;
+            height = png.height;
+            return true;
+        }
+        if (png.result == PngHeader::Result::Broken) {
+            problem = png.problem;
+            return false;
+        }
+    }
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        problem = IMG_GetError();
+        return false;
+    }
+    width = s->w;
+    height = s->h;
+    bool ok = true;
+    if (pixels) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb) {
+            pixels->width = argb->w;
+            pixels->height = argb->h;
+            pixels->argb.resize(std::size_t(argb->w) * std::size_t(argb->h));
+            for (int y = 0; y < argb->h; ++y)
+                std::memcpy(pixels->argb.data() + std::size_t(y) * std::size_t(argb->w),
+                            static_cast<const Uint8*>(argb->pixels) + std::size_t(y) * std::size_t(argb->pitch),
+                            std::size_t(argb->w) * 4);
+            SDL_FreeSurface(argb);
+        } else {
+            problem = SDL_GetError();
+            ok = false;
+        }
+    }
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace reef
