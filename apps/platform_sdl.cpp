@@ -1,6 +1,6 @@
 // The desktop program's backend: SDL for images, fonts, pictures and the window.
 #include "apps/platform.h"
-#include "engine/backends/sdl/offscreen_renderer.h"
+#include "engine/backends/software/offscreen_renderer.h"
 #include "engine/backends/sdl/sdl_services.h"
 
 void installPlatform() { reef::installSdlServices(); }

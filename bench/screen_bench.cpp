@@ -5,7 +5,7 @@
 #include "bench/bench_support.h"
 #include "engine/director/director.h"
 #include "engine/render/renderer.h"
-#include "engine/backends/sdl/offscreen_renderer.h"
+#include "engine/backends/software/offscreen_renderer.h"
 
 using namespace reef;
 

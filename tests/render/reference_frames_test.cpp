@@ -1,4 +1,4 @@
-// The tour drawn into a small offscreen picture matches the reference
+// The tour drawn into the offscreen picture matches the reference
 // frames: a mean difference of at most 2/255 a channel, and at most 1 % of
 // pixels off by more than 16 in any channel.
 //   LAGOONETTA_WRITE_REFERENCE=1 render_tests   renews the frames
@@ -15,12 +15,12 @@
 #include <string>
 
 #include "engine/director/director.h"
-#include "engine/backends/sdl/offscreen_renderer.h"
+#include "engine/backends/software/offscreen_renderer.h"
 #include "tests/support/game_harness.h"
 
 namespace {
 
-constexpr int kWidth = 512, kHeight = 384;
+constexpr int kWidth = 1024, kHeight = 768;
 // One picture of every screen, and the moments with the most motion.
 const char* const kFrames[] = {"01_splash",         "02_title",      "03_level_selection", "11_bath_hair_foam",
                                "14_bath_exit_popup", "21_pool_ball",  "31_spa_decorated",   "41_party_dance"};

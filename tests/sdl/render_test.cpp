@@ -10,7 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/backends/sdl/offscreen_renderer.h"
+#include "engine/backends/software/offscreen_renderer.h"
+#include "engine/backends/software/pixman_renderer.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/scene.h"
@@ -262,13 +263,12 @@ TEST_F(RenderTest, OffscreenDrawsOnDemandOrEveryFrame) {
 }
 
 // The program's headless screenshots come from here.
-TEST_F(RenderTest, TheOffscreenFactoryMakesTheSdlPicture) {
+TEST_F(RenderTest, TheOffscreenFactoryMakesThePixmanPicture) {
     std::unique_ptr<Renderer> r = makeOffscreenRenderer(320, 240);
     ASSERT_TRUE(r);
-    auto* sdl = dynamic_cast<SdlRenderer*>(r.get());
-    ASSERT_TRUE(sdl);
-    EXPECT_TRUE(sdl->isOffscreen());
-    EXPECT_EQ(sdl->outputSize(), Size(320, 240));
+    auto* soft = dynamic_cast<PixmanRenderer*>(r.get());
+    ASSERT_TRUE(soft);
+    EXPECT_EQ(soft->outputSize(), Size(320, 240));
 }
 
 // A window's picture is the frame it last showed.

@@ -4,7 +4,12 @@
 // are decoded.
 #include "engine/resources/image_decoder.h"
 
+struct SDL_Surface;
+
 namespace reef {
+
+// Copies a surface's pixels (any format) into an image; false on failure.
+bool copyToImage(SDL_Surface* surface, Image& out);
 
 class SdlImageDecoder : public ImageDecoder {
 public:

@@ -1,5 +1,6 @@
 #pragma once
-// Installs the SDL backend's image decoder and font metrics in the core.
+// Installs the SDL backend's image decoder, font metrics and text
+// rasteriser in the core.
 namespace reef {
 
 void installSdlServices();

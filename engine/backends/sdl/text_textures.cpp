@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <iterator>
 
+#include "engine/backends/sdl/sdl_images.h"
 #include "engine/scene/label.h"
+#include "engine/text/text_raster.h"
 #include "engine/backends/sdl/ttf_fonts.h"
 
 namespace reef {
@@ -77,15 +79,16 @@ SDL_Surface* TextTextures::render(const Label& l) {
     return under;
 }
 
+bool SdlTextRasteriser::render(const Label& label, Image& out) {
+    SDL_Surface* s = TextTextures::render(label);
+    if (!s) return false;
+    const bool ok = copyToImage(s, out);
+    SDL_FreeSurface(s);
+    return ok;
+}
+
 const TextTextures::Entry& TextTextures::get(const Label& l) {
-    const Color4B t = l.getTextColor(), o = l.outlineColour();
-    char head[160];
-    std::snprintf(head, sizeof head, "%d|%d|%u,%u,%u,%u|%u,%u,%u,%u|%d|%g|%d|", pointSize(l), l.outlineWidth(), t.r, t.g,
-                  t.b, t.a, o.r, o.g, o.b, o.a, l.isBold() ? 1 : 0, double(l.dimensions().width), int(l.hAlign()));
-    std::string key = l.fontPath();
-    key += '|';
-    key += head;
-    key += l.getString();
+    std::string key = textKey(l);
 
     if (auto it = map_.find(key); it != map_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
