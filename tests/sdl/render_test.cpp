@@ -1,4 +1,4 @@
-// The SDL renderer draws the engine's tree where the engine's transforms
+// The software renderers (SDL's and pixman's) draw the engine's tree where the engine's transforms
 // put it: checked pixel by pixel in the saved picture.
 #include <gtest/gtest.h>
 
@@ -33,50 +33,51 @@ class SpriteInLayer : public RenderTest, public ::testing::WithParamInterface<Fr
 // half transparent, inside a squeezed and moved layer whose own opacity
 // and colour must not reach it.
 TEST_P(SpriteInLayer, LandsWhereItsWorldTransformSays) {
-    auto r = frame(GetParam().w, GetParam().h);
-    ASSERT_TRUE(r);
-    Ptr<Node> root = stage();
-    Ptr<Layer> layer = Layer::create();
-    layer->setScale(0.8f, 1.1f);
-    layer->setPosition(30, -20);
-    layer->setOpacity(20);
-    layer->setColor({0, 0, 0});
-    root->addChild(layer.get());
-    Ptr<Sprite> s = Sprite::create("quarters.png");
-    s->setPosition(480, 400);
-    s->setRotation(30);
-    s->setScale(3.0f, -2.0f);
-    s->setFlippedX(true);
-    s->setOpacity(128);
-    layer->addChild(s.get());
-    auto pic = draw(*r, root.get());
+    for (auto& r : pictures(GetParam().w, GetParam().h)) {
+        SCOPED_TRACE(nameOf(*r));
+        Ptr<Node> root = stage();
+        Ptr<Layer> layer = Layer::create();
+        layer->setScale(0.8f, 1.1f);
+        layer->setPosition(30, -20);
+        layer->setOpacity(20);
+        layer->setColor({0, 0, 0});
+        root->addChild(layer.get());
+        Ptr<Sprite> s = Sprite::create("quarters.png");
+        s->setPosition(480, 400);
+        s->setRotation(30);
+        s->setScale(3.0f, -2.0f);
+        s->setFlippedX(true);
+        s->setOpacity(128);
+        layer->addChild(s.get());
+        auto pic = draw(*r, root.get());
 
-    // Quarters of the sprite in its own space (y up); mirrored, the left
-    // half shows the image's right half.
-    struct Quarter {
-        Vec2 centre;
-        Color4B colour;
-    };
-    const Quarter inside[] = {{{16, 24}, kGreen}, {{48, 24}, kRed}, {{16, 8}, kYellow}, {{48, 8}, kBlue}};
-    for (const Quarter& q : inside)
-        for (float dx : {-6.0f, 0.0f, 6.0f})
-            for (float dy : {-3.0f, 0.0f, 3.0f}) {
-                const Vec2 local{q.centre.x + dx, q.centre.y + dy};
-                const Color4B got = at(*pic, s->convertToWorldSpace(local));
-                const Color4B want = over(q.colour, 128, kGrey);
-                EXPECT_TRUE(near(got, want)) << "local (" << local.x << ", " << local.y << "): " << str(got) << ", want "
-                                             << str(want);
-            }
+        // Quarters of the sprite in its own space (y up); mirrored, the left
+        // half shows the image's right half.
+        struct Quarter {
+            Vec2 centre;
+            Color4B colour;
+        };
+        const Quarter inside[] = {{{16, 24}, kGreen}, {{48, 24}, kRed}, {{16, 8}, kYellow}, {{48, 8}, kBlue}};
+        for (const Quarter& q : inside)
+            for (float dx : {-6.0f, 0.0f, 6.0f})
+                for (float dy : {-3.0f, 0.0f, 3.0f}) {
+                    const Vec2 local{q.centre.x + dx, q.centre.y + dy};
+                    const Color4B got = at(*pic, s->convertToWorldSpace(local));
+                    const Color4B want = over(q.colour, 128, kGrey);
+                    EXPECT_TRUE(near(got, want)) << "local (" << local.x << ", " << local.y << "): " << str(got) << ", want "
+                                                 << str(want);
+                }
 
-    // Just outside the engine's box of the sprite: only the background.
-    const Rect box = s->nodeToWorldTransform().applyRect(Rect(0, 0, 64, 32));
-    const float px = 1024.0f / float(GetParam().w) * 3, py = 768.0f / float(GetParam().h) * 3;
-    const Vec2 outside[] = {{box.minX() - px, box.midY()}, {box.maxX() + px, box.midY()},
-                            {box.midX(), box.minY() - py}, {box.midX(), box.maxY() + py},
-                            {box.minX() - px, box.minY() - py}, {box.maxX() + px, box.maxY() + py}};
-    for (Vec2 p : outside) {
-        const Color4B got = at(*pic, p);
-        EXPECT_TRUE(near(got, kGrey, 0)) << "(" << p.x << ", " << p.y << "): " << str(got);
+        // Just outside the engine's box of the sprite: only the background.
+        const Rect box = s->nodeToWorldTransform().applyRect(Rect(0, 0, 64, 32));
+        const float px = 1024.0f / float(GetParam().w) * 3, py = 768.0f / float(GetParam().h) * 3;
+        const Vec2 outside[] = {{box.minX() - px, box.midY()}, {box.maxX() + px, box.midY()},
+                                {box.midX(), box.minY() - py}, {box.midX(), box.maxY() + py},
+                                {box.minX() - px, box.minY() - py}, {box.maxX() + px, box.maxY() + py}};
+        for (Vec2 p : outside) {
+            const Color4B got = at(*pic, p);
+            EXPECT_TRUE(near(got, kGrey, 0)) << "(" << p.x << ", " << p.y << "): " << str(got);
+        }
     }
 }
 
@@ -89,40 +90,44 @@ INSTANTIATE_TEST_SUITE_P(Frames, SpriteInLayer, ::testing::Values(FrameSize{1024
 TEST_F(RenderTest, FullScreenImageKeepsItsTexels) {
     auto cell = [](int cx, int cy) { return Color4B{std::uint8_t(20 * (cx % 12)), std::uint8_t(20 * (cy % 12)), 128, 255}; };
     writePng(dir.file("board.png"), 1280, 768, [&](int x, int y) { return cell(x / 64, y / 64); });
-    auto r = frame(1024, 768);
-    Ptr<Node> root = Node::create();
-    Ptr<Sprite> s = Sprite::create("board.png");
-    s->setPosition(512, 384);
-    s->setScaleX(0.8f);
-    root->addChild(s.get());
-    auto pic = draw(*r, root.get());
-    int wrong = 0;
-    for (int cy = 0; cy < 12; ++cy)
-        for (int cx = 0; cx < 20; ++cx) {
-            const int x = int((64 * cx + 32) * 0.8f), y = 64 * cy + 32;
-            if (!near(pic->at(x, y), cell(cx, cy), 0)) {
-                if (++wrong < 5) ADD_FAILURE() << "cell " << cx << "," << cy << ": " << str(pic->at(x, y));
+    for (auto& r : pictures(1024, 768)) {
+        SCOPED_TRACE(nameOf(*r));
+        Ptr<Node> root = Node::create();
+        Ptr<Sprite> s = Sprite::create("board.png");
+        s->setPosition(512, 384);
+        s->setScaleX(0.8f);
+        root->addChild(s.get());
+        auto pic = draw(*r, root.get());
+        int wrong = 0;
+        for (int cy = 0; cy < 12; ++cy)
+            for (int cx = 0; cx < 20; ++cx) {
+                const int x = int((64 * cx + 32) * 0.8f), y = 64 * cy + 32;
+                if (!near(pic->at(x, y), cell(cx, cy), 0)) {
+                    if (++wrong < 5) ADD_FAILURE() << "cell " << cx << "," << cy << ": " << str(pic->at(x, y));
+                }
             }
-        }
-    EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(RenderTest, ColourTintsTheImageAndOpacityBlendsIt) {
-    auto r = frame(256, 192);
-    Ptr<Node> root = stage();
-    Ptr<Sprite> tinted = Sprite::create("white.png");
-    tinted->setPosition(256, 384);
-    tinted->setScale(40);
-    tinted->setColor({0, 128, 255});
-    root->addChild(tinted.get());
-    Ptr<Sprite> faint = Sprite::create("white.png");
-    faint->setPosition(768, 384);
-    faint->setScale(40);
-    faint->setOpacity(64);
-    root->addChild(faint.get());
-    auto pic = draw(*r, root.get());
-    EXPECT_TRUE(near(at(*pic, {256, 384}), {0, 128, 255, 255})) << str(at(*pic, {256, 384}));
-    EXPECT_TRUE(near(at(*pic, {768, 384}), over({255, 255, 255, 255}, 64, kGrey))) << str(at(*pic, {768, 384}));
+    for (auto& r : pictures(256, 192)) {
+        SCOPED_TRACE(nameOf(*r));
+        Ptr<Node> root = stage();
+        Ptr<Sprite> tinted = Sprite::create("white.png");
+        tinted->setPosition(256, 384);
+        tinted->setScale(40);
+        tinted->setColor({0, 128, 255});
+        root->addChild(tinted.get());
+        Ptr<Sprite> faint = Sprite::create("white.png");
+        faint->setPosition(768, 384);
+        faint->setScale(40);
+        faint->setOpacity(64);
+        root->addChild(faint.get());
+        auto pic = draw(*r, root.get());
+        EXPECT_TRUE(near(at(*pic, {256, 384}), {0, 128, 255, 255})) << str(at(*pic, {256, 384}));
+        EXPECT_TRUE(near(at(*pic, {768, 384}), over({255, 255, 255, 255}, 64, kGrey))) << str(at(*pic, {768, 384}));
+    }
 }
 
 // Bars show the part of the image the engine's source and target
@@ -138,20 +143,22 @@ class ProgressBars : public RenderTest, public ::testing::WithParamInterface<Bar
 
 TEST_P(ProgressBars, ShowTheirPartOfTheImage) {
     const BarCase& c = GetParam();
-    auto r = frame(512, 384);
-    Ptr<Node> root = stage();
-    Ptr<ProgressTimer> bar = ProgressTimer::create(Sprite::create("quarters.png").get());
-    bar->setType(ProgressTimer::Type::Bar);
-    bar->setMidpoint(c.midpoint);
-    bar->setBarChangeRate(c.rate);
-    bar->setPercentage(c.percent);
-    bar->setPosition(512, 384);
-    bar->setScale(6);
-    root->addChild(bar.get());
-    auto pic = draw(*r, root.get());
-    for (auto& [local, want] : c.expect) {
-        const Color4B got = at(*pic, bar->convertToWorldSpace(local));
-        EXPECT_TRUE(near(got, want)) << "local (" << local.x << ", " << local.y << "): " << str(got) << ", want " << str(want);
+    for (auto& r : pictures(512, 384)) {
+        SCOPED_TRACE(nameOf(*r));
+        Ptr<Node> root = stage();
+        Ptr<ProgressTimer> bar = ProgressTimer::create(Sprite::create("quarters.png").get());
+        bar->setType(ProgressTimer::Type::Bar);
+        bar->setMidpoint(c.midpoint);
+        bar->setBarChangeRate(c.rate);
+        bar->setPercentage(c.percent);
+        bar->setPosition(512, 384);
+        bar->setScale(6);
+        root->addChild(bar.get());
+        auto pic = draw(*r, root.get());
+        for (auto& [local, want] : c.expect) {
+            const Color4B got = at(*pic, bar->convertToWorldSpace(local));
+            EXPECT_TRUE(near(got, want)) << "local (" << local.x << ", " << local.y << "): " << str(got) << ", want " << str(want);
+        }
     }
 }
 
@@ -163,45 +170,52 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, ParticlesAreTurnedSquaresInOneBatchPerSystem) {
-    auto r = frame(1024, 768);
-    Ptr<Node> root = stage();
-    std::vector<DrawItem> items;
-    r->beginFrame();
-    buildDrawList(root.get(), Affine(), true, items);
-    for (auto& it : items) it.node->draw(*r, it.world);
-    const std::size_t before = r->batchCount();
-    // No texture: plain squares in the particles' colours. The system sits
-    // at (300, 300); the first square is turned 45 degrees.
-    Affine at300;
-    at300.tx = 300, at300.ty = 300;
-    const ParticleQuad one[] = {{{0, 0}, 40, 45, kRed}, {{200, 0}, 40, 0, {0, 255, 0, 128}}};
-    r->drawParticles(nullptr, one, 2, at300);
-    const ParticleQuad two[] = {{{0, 200}, 40, 0, kBlue}};
-    r->drawParticles(nullptr, two, 1, at300);
-    EXPECT_EQ(r->batchCount(), before + 2);
-    r->endFrame();
-    ASSERT_TRUE(r->saveScreenshot(dir.file("p.png")));
-    Picture pic(dir.file("p.png"));
-    EXPECT_TRUE(near(at(pic, {300, 300}), kRed));
-    EXPECT_TRUE(near(at(pic, {317, 300}), kRed)) << "inside the turned square";
-    EXPECT_TRUE(near(at(pic, {316, 316}), kGrey, 0)) << "a corner of the square before turning";
-    EXPECT_TRUE(near(at(pic, {500, 300}), over(kGreen, 128, kGrey))) << str(at(pic, {500, 300}));
-    EXPECT_TRUE(near(at(pic, {300, 500}), kBlue));
+    for (auto& r : pictures(1024, 768)) {
+        SCOPED_TRACE(nameOf(*r));
+        Ptr<Node> root = stage();
+        std::vector<DrawItem> items;
+        r->beginFrame();
+        buildDrawList(root.get(), Affine(), true, items);
+        for (auto& it : items) it.node->draw(*r, it.world);
+        auto* sdl = dynamic_cast<SdlRenderer*>(r.get());
+        const std::size_t before = sdl ? sdl->batchCount() : 0;
+        // No texture: plain squares in the particles' colours. The system sits
+        // at (300, 300); the first square is turned 45 degrees.
+        Affine at300;
+        at300.tx = 300, at300.ty = 300;
+        const ParticleQuad one[] = {{{0, 0}, 40, 45, kRed}, {{200, 0}, 40, 0, {0, 255, 0, 128}}};
+        r->drawParticles(nullptr, one, 2, at300);
+        const ParticleQuad two[] = {{{0, 200}, 40, 0, kBlue}};
+        r->drawParticles(nullptr, two, 1, at300);
+        if (sdl) {
+            EXPECT_EQ(sdl->batchCount(), before + 2);
+        }
+        r->endFrame();
+        ASSERT_TRUE(r->saveScreenshot(dir.file("p.png")));
+        Picture pic(dir.file("p.png"));
+        EXPECT_TRUE(near(at(pic, {300, 300}), kRed));
+        EXPECT_TRUE(near(at(pic, {317, 300}), kRed)) << "inside the turned square";
+        EXPECT_TRUE(near(at(pic, {316, 316}), kGrey, 0)) << "a corner of the square before turning";
+        EXPECT_TRUE(near(at(pic, {500, 300}), over(kGreen, 128, kGrey))) << str(at(pic, {500, 300}));
+        EXPECT_TRUE(near(at(pic, {300, 500}), kBlue));
+    }
 }
 
 TEST_F(RenderTest, FadeCoversTheWholeFrame) {
-    auto r = frame(320, 240);
-    Ptr<Node> root = stage();
-    std::vector<DrawItem> items;
-    r->beginFrame();
-    buildDrawList(root.get(), Affine(), true, items);
-    for (auto& it : items) it.node->draw(*r, it.world);
-    r->fillScreen({255, 255, 255, 128});
-    r->endFrame();
-    ASSERT_TRUE(r->saveScreenshot(dir.file("f.png")));
-    Picture pic(dir.file("f.png"));
-    for (auto [x, y] : {std::pair{0, 0}, {319, 0}, {0, 239}, {319, 239}, {160, 120}})
-        EXPECT_TRUE(near(pic.at(x, y), over({255, 255, 255, 255}, 128, kGrey))) << x << "," << y << ": " << str(pic.at(x, y));
+    for (auto& r : pictures(320, 240)) {
+        SCOPED_TRACE(nameOf(*r));
+        Ptr<Node> root = stage();
+        std::vector<DrawItem> items;
+        r->beginFrame();
+        buildDrawList(root.get(), Affine(), true, items);
+        for (auto& it : items) it.node->draw(*r, it.world);
+        r->fillScreen({255, 255, 255, 128});
+        r->endFrame();
+        ASSERT_TRUE(r->saveScreenshot(dir.file("f.png")));
+        Picture pic(dir.file("f.png"));
+        for (auto [x, y] : {std::pair{0, 0}, {319, 0}, {0, 239}, {319, 239}, {160, 120}})
+            EXPECT_TRUE(near(pic.at(x, y), over({255, 255, 255, 255}, 128, kGrey))) << x << "," << y << ": " << str(pic.at(x, y));
+    }
 }
 
 // One texture per file, however many sprites or names show it; dropped
