@@ -26,6 +26,31 @@ struct PixmanRenderer::Pic {
     pixman_image_t* img = nullptr;
     // Stretched copies are filtered (images); text keeps hard pixels.
     bool smooth = true;
+    // What the pixels hold: the box of those not fully transparent, and
+    // whether every one is opaque (then copying beats blending).
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool opaque = false;
+    void measure() {
+        x0 = w, y0 = h, x1 = y1 = 0;
+        bool all = true;
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* row = bits.data() + std::size_t(y) * std::size_t(w);
+            int first = -1, last = -1;
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t a = row[x] >> 24;
+                if (a != 255) all = false;
+                if (a != 0) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            }
+            if (first < 0) continue;
+            x0 = std::min(x0, first), x1 = std::max(x1, last + 1);
+            y0 = std::min(y0, y), y1 = y + 1;
+        }
+        if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
+        opaque = all;
+    }
     std::vector<std::pair<std::uint32_t, std::unique_ptr<Pic>>> tints;
     struct View {
         int x, y, w, h;
@@ -80,6 +105,7 @@ std::unique_ptr<PixmanRenderer::Pic> premultiplied(const Image& img) {
     auto p = std::make_unique<PixmanRenderer::Pic>(img.width, img.height);
     if (!p->img) return nullptr;
     std::transform(img.argb.begin(), img.argb.begin() + std::ptrdiff_t(p->bits.size()), p->bits.begin(), premultiply);
+    p->measure();
     return p;
 }
 
@@ -113,6 +139,7 @@ PixmanRenderer::PixmanRenderer(int width, int height) {
     resize(width, height);
     white_ = std::make_unique<Pic>(1, 1);
     white_->bits[0] = 0xffffffffu;
+    white_->measure();
 }
 
 PixmanRenderer::~PixmanRenderer() {
@@ -318,6 +345,8 @@ static PixmanRenderer::Pic* tinted(PixmanRenderer::Pic& pic, Color4B c) {
     std::transform(pic.bits.begin(), pic.bits.end(), copy->bits.begin(), [&](std::uint32_t p) {
         return (p & 0xff000000u) | mul((p >> 16) & 255, c.r) << 16 | mul((p >> 8) & 255, c.g) << 8 | mul(p & 255, c.b);
     });
+    copy->x0 = pic.x0, copy->y0 = pic.y0, copy->x1 = pic.x1, copy->y1 = pic.y1;
+    copy->opaque = pic.opaque;
     pic.tints.emplace_back(key, std::move(copy));
     return pic.tints.back().second.get();
 }
@@ -359,6 +388,7 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& pic, int sx, int sy, int sw
     pixman_image_set_transform(src, nullptr);
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
     pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    copy->measure();
     s.pic = std::move(copy);
     return s.pic.get();
 }
@@ -368,12 +398,14 @@ void PixmanRenderer::dropCopiesOf(const Pic* pic) {
 }
 
 void PixmanRenderer::compositeTransformed(pixman_image_t* src, const Command& c, int sw, int sh, pixman_image_t* mask,
-                                          int x0, int y0, int x1, int y1, int op) {
+                                          int x0, int y0, int x1, int y1, int op, bool upright) {
     // Source pixel (u, v) of the part lands at origin + u * eu + v * ev; the
     // source's top left is the quad's top left (top right when mirrored).
     const Vec2 o = c.flipX ? c.px[2] : c.px[3];
-    const Vec2 eu = ((c.flipX ? c.px[3] : c.px[2]) - o) * (1.0f / float(sw));
-    const Vec2 ev = ((c.flipX ? c.px[1] : c.px[0]) - o) * (1.0f / float(sh));
+    Vec2 eu = ((c.flipX ? c.px[3] : c.px[2]) - o) * (1.0f / float(sw));
+    Vec2 ev = ((c.flipX ? c.px[1] : c.px[0]) - o) * (1.0f / float(sh));
+    // Upright: a pure scale, which pixman draws on its fast scaling paths.
+    if (upright) eu.y = ev.x = 0;
     pixman_f_transform forward, inverse;
     pixman_f_transform_init_identity(&forward);
     forward.m[0][0] = eu.x, forward.m[0][1] = ev.x, forward.m[0][2] = o.x;
@@ -410,10 +442,10 @@ void PixmanRenderer::draw(const Command& c) {
         pixman_image_t* src = view(*pic, c.sx, c.sy, c.sw, c.sh);
         if (!src) return;
         if (isWhite(c.colour)) {
-            compositeTransformed(src, c, c.sw, c.sh, opacityMask(c.colour.a), x0, y0, x1, y1, PIXMAN_OP_OVER);
+            compositeTransformed(src, c, c.sw, c.sh, opacityMask(c.colour.a), x0, y0, x1, y1, PIXMAN_OP_OVER, false);
         } else {
-            compositeTransformed(src, c, c.sw, c.sh, opacityMask(c.colour.a), x0, y0, x1, y1, PIXMAN_OP_OUT_REVERSE);
-            compositeTransformed(src, c, c.sw, c.sh, colourMask(c.colour), x0, y0, x1, y1, PIXMAN_OP_ADD);
+            compositeTransformed(src, c, c.sw, c.sh, opacityMask(c.colour.a), x0, y0, x1, y1, PIXMAN_OP_OUT_REVERSE, false);
+            compositeTransformed(src, c, c.sw, c.sh, colourMask(c.colour), x0, y0, x1, y1, PIXMAN_OP_ADD, false);
         }
         return;
     }
@@ -438,14 +470,20 @@ void PixmanRenderer::draw(const Command& c) {
         if (whole) {
             Pic* shown = isWhite(c.colour) ? whole : tinted(*whole, c.colour);
             if (!shown) return;
-            // Whole pixels, cut toward zero as SDL's blits placed them.
-            pixman_image_composite32(PIXMAN_OP_OVER, shown->img, mask, target_, sx, sy, 0, 0, int(fx0), int(fy0), w, h);
+            // Whole pixels, cut toward zero as SDL's blits placed them; only
+            // the part that holds anything.
+            const int cx0 = std::max(sx, shown->x0), cy0 = std::max(sy, shown->y0);
+            const int cx1 = std::min(sx + w, shown->x1), cy1 = std::min(sy + h, shown->y1);
+            if (cx1 <= cx0 || cy1 <= cy0) return;
+            const pixman_op_t op = shown->opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+            pixman_image_composite32(op, shown->img, mask, target_, cx0, cy0, 0, 0, int(fx0) + cx0 - sx,
+                                     int(fy0) + cy0 - sy, cx1 - cx0, cy1 - cy0);
             return;
         }
     }
     Pic* shown = isWhite(c.colour) ? pic : tinted(*pic, c.colour);
     pixman_image_t* src = shown ? view(*shown, c.sx, c.sy, c.sw, c.sh) : nullptr;
-    if (src) compositeTransformed(src, c, c.sw, c.sh, mask, x0, y0, x1, y1, PIXMAN_OP_OVER);
+    if (src) compositeTransformed(src, c, c.sw, c.sh, mask, x0, y0, x1, y1, PIXMAN_OP_OVER, upright);
 }
 
 void PixmanRenderer::rasterise() {

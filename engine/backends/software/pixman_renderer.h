@@ -98,7 +98,7 @@ private:
     pixman_image_t* opacityMask(std::uint8_t alpha);
     pixman_image_t* colourMask(Color4B c);
     void compositeTransformed(pixman_image_t* src, const Command& c, int sw, int sh, pixman_image_t* mask, int x0,
-                              int y0, int x1, int y1, int op);
+                              int y0, int x1, int y1, int op, bool upright);
     void dropCopiesOf(const Pic* pic);
 
     int width_ = 0, height_ = 0;
