@@ -16,6 +16,7 @@
 
 #include "engine/director/director.h"
 #include "engine/backends/software/offscreen_renderer.h"
+#include "engine/backends/software/pixman_renderer.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -94,6 +95,48 @@ TEST(ReferenceFrames, TourPicturesMatchTheReferences) {
         EXPECT_LE(d.far, 0.01);
         std::printf("%-20s mean %.3f/255, %.3f %% of pixels off by more than 16\n", name, d.mean, 100 * d.far);
     }
+}
+
+// Frames painted every 1/60 s repaint only what changed; after seconds of
+// motion (swaying trees, pulses, particles, a fade) the picture is the one
+// a full repaint of the same frame gives.
+TEST(ReferenceFrames, RepaintingWhatChangedEqualsRepaintingAll) {
+    namespace fs = std::filesystem;
+    struct Both : reef::Renderer {
+        reef::PixmanRenderer changed{512, 384}, all{512, 384};
+        Both() {
+            changed.setDrawEveryFrame(true);
+            all.setDrawEveryFrame(true);
+        }
+        void beginFrame() override { changed.beginFrame(), all.beginFrame(); }
+        void drawQuad(const reef::Texture& t, const reef::Rect& s, const reef::Rect& d, const reef::Affine& w,
+                      reef::Color4B c, bool f) override {
+            changed.drawQuad(t, s, d, w, c, f), all.drawQuad(t, s, d, w, c, f);
+        }
+        void drawParticles(const reef::Texture* t, const reef::ParticleQuad* q, std::size_t n,
+                           const reef::Affine& w) override {
+            changed.drawParticles(t, q, n, w), all.drawParticles(t, q, n, w);
+        }
+        void drawLabel(const reef::Label& l, const reef::Affine& w) override { changed.drawLabel(l, w), all.drawLabel(l, w); }
+        void fillScreen(reef::Color4B c) override { changed.fillScreen(c), all.fillScreen(c); }
+        void endFrame() override {
+            all.repaintAll();
+            changed.endFrame(), all.endFrame();
+        }
+    } both;
+    GameHarness h;
+    reef::Director::getInstance()->setRenderer(&both);
+    h.boot();
+    const fs::path out = fs::path(h.dataDir);
+    for (double at : {4.0, 9.5, 12.0}) {
+        h.seconds(at - h.now());
+        ASSERT_TRUE(both.changed.saveScreenshot((out / "changed.png").string()));
+        ASSERT_TRUE(both.all.saveScreenshot((out / "all.png").string()));
+        const Difference d = compare((out / "changed.png").string(), (out / "all.png").string());
+        ASSERT_TRUE(d.comparable);
+        EXPECT_EQ(d.mean, 0.0) << "at " << at << " s";
+    }
+    reef::Director::getInstance()->setRenderer(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include "engine/backends/software/png_writer.h"
@@ -21,6 +22,9 @@ namespace reef {
 // Premultiplied pixels and the pixman image over them, with the tinted
 // copies and sub-rectangle views made of it.
 struct PixmanRenderer::Pic {
+    // Never reused, so a frame can tell whether it shows the same pixels.
+    const std::uint64_t id = ++serial;
+    static inline std::uint64_t serial = 0;
     int w = 0, h = 0;
     std::vector<std::uint32_t> bits;
     pixman_image_t* img = nullptr;
@@ -50,6 +54,42 @@ struct PixmanRenderer::Pic {
         }
         if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
         opaque = all;
+        findCore();
+    }
+    // A large rectangle of opaque pixels about the middle: copied, not
+    // blended (the blend reads the frame too).
+    int cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+    void findCore() {
+        cx0 = cy0 = cx1 = cy1 = 0;
+        if (w < 32 || h < 32) return;
+        const int mx = w / 2, my = h / 2;
+        auto run = [&](int y, int& l, int& r) {
+            const std::uint32_t* row = bits.data() + std::size_t(y) * std::size_t(w);
+            if ((row[mx] >> 24) != 255) return false;
+            l = mx, r = mx + 1;
+            while (l > 0 && (row[l - 1] >> 24) == 255) --l;
+            while (r < w && (row[r] >> 24) == 255) ++r;
+            return true;
+        };
+        int l = 0, r = 0;
+        if (!run(my, l, r)) return;
+        int top = my, bottom = my + 1, bestArea = (r - l), bl = l, br = r, bt = top, bb = bottom;
+        // Grow a row at a time on the side that keeps more width.
+        for (;;) {
+            int lu = 0, ru = 0, ld = 0, rd = 0;
+            const bool up = top > 0 && run(top - 1, lu, ru);
+            const bool down = bottom < h && run(bottom, ld, rd);
+            if (!up && !down) break;
+            const int wu = up ? std::min(r, ru) - std::max(l, lu) : -1;
+            const int wd = down ? std::min(r, rd) - std::max(l, ld) : -1;
+            if (std::max(wu, wd) <= 0) break;
+            if (wu >= wd) --top, l = std::max(l, lu), r = std::min(r, ru);
+            else ++bottom, l = std::max(l, ld), r = std::min(r, rd);
+            const int area = (r - l) * (bottom - top);
+            if (area > bestArea) bestArea = area, bl = l, br = r, bt = top, bb = bottom;
+        }
+        if (bestArea < 32 * 32) return;
+        cx0 = bl, cx1 = br, cy0 = bt, cy1 = bb;
     }
     std::vector<std::pair<std::uint32_t, std::unique_ptr<Pic>>> tints;
     struct View {
@@ -159,6 +199,7 @@ void PixmanRenderer::resize(int width, int height) {
     width_ = width;
     height_ = height;
     frame_.assign(std::size_t(width) * std::size_t(height), 0xff000000u);
+    fullDamage_ = true;
     target_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, frame_.data(), width * 4);
 }
 
@@ -346,6 +387,7 @@ static PixmanRenderer::Pic* tinted(PixmanRenderer::Pic& pic, Color4B c) {
         return (p & 0xff000000u) | mul((p >> 16) & 255, c.r) << 16 | mul((p >> 8) & 255, c.g) << 8 | mul(p & 255, c.b);
     });
     copy->x0 = pic.x0, copy->y0 = pic.y0, copy->x1 = pic.x1, copy->y1 = pic.y1;
+    copy->cx0 = pic.cx0, copy->cy0 = pic.cy0, copy->cx1 = pic.cx1, copy->cy1 = pic.cy1;
     copy->opaque = pic.opaque;
     pic.tints.emplace_back(key, std::move(copy));
     return pic.tints.back().second.get();
@@ -397,60 +439,59 @@ void PixmanRenderer::dropCopiesOf(const Pic* pic) {
     if (pic) std::erase_if(scaled_, [pic](const auto& e) { return e.first.pic == pic; });
 }
 
-void PixmanRenderer::compositeTransformed(pixman_image_t* src, const Command& c, int sw, int sh, pixman_image_t* mask,
-                                          int x0, int y0, int x1, int y1, int op, bool upright) {
-    // Source pixel (u, v) of the part lands at origin + u * eu + v * ev; the
-    // source's top left is the quad's top left (top right when mirrored).
-    const Vec2 o = c.flipX ? c.px[2] : c.px[3];
-    Vec2 eu = ((c.flipX ? c.px[3] : c.px[2]) - o) * (1.0f / float(sw));
-    Vec2 ev = ((c.flipX ? c.px[1] : c.px[0]) - o) * (1.0f / float(sh));
+namespace {
+// The inverse of the affine that puts source pixel (u, v) of the command's
+// part at origin + u * eu + v * ev (the part's top left at the quad's top
+// left, top right when mirrored). False for a quad squashed flat.
+bool sourceTransform(const Vec2 px[4], bool flipX, int sw, int sh, bool upright, pixman_transform_t& out) {
+    const Vec2 o = flipX ? px[2] : px[3];
+    Vec2 eu = ((flipX ? px[3] : px[2]) - o) * (1.0f / float(sw));
+    Vec2 ev = ((flipX ? px[1] : px[0]) - o) * (1.0f / float(sh));
     // Upright: a pure scale, which pixman draws on its fast scaling paths.
     if (upright) eu.y = ev.x = 0;
     pixman_f_transform forward, inverse;
     pixman_f_transform_init_identity(&forward);
     forward.m[0][0] = eu.x, forward.m[0][1] = ev.x, forward.m[0][2] = o.x;
     forward.m[1][0] = eu.y, forward.m[1][1] = ev.y, forward.m[1][2] = o.y;
-    pixman_transform_t t;
-    if (!pixman_f_transform_invert(&inverse, &forward) || !pixman_transform_from_pixman_f_transform(&t, &inverse))
-        return;  // a quad squashed flat
-    pixman_image_set_transform(src, &t);
-    pixman_image_composite32(pixman_op_t(op), src, mask, target_, x0, y0, 0, 0, x0, y0, x1 - x0, y1 - y0);
-    pixman_image_set_transform(src, nullptr);
+    return pixman_f_transform_invert(&inverse, &forward) && pixman_transform_from_pixman_f_transform(&out, &inverse);
+}
+}  // namespace
+
+bool PixmanRenderer::Drawn::operator==(const Drawn& o) const {
+    return path == o.path && op == o.op && srcId == o.srcId && colour == o.colour && x0 == o.x0 && y0 == o.y0 &&
+           x1 == o.x1 && y1 == o.y1 && sx == o.sx && sy == o.sy &&
+           (path == Path::Blit || path == Path::Fill || std::memcmp(&t, &o.t, sizeof t) == 0);
 }
 
-void PixmanRenderer::draw(const Command& c) {
+PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
+    Drawn d;
+    d.colour = c.colour;
     if (c.kind == Kind::Fill) {
-        const Color4B k = c.colour;
-        auto times = [&k](std::uint32_t v) { return (v * k.a + 127) / 255; };
-        const pixman_color_t pc = colourOf(times(k.r), times(k.g), times(k.b), k.a);
-        const pixman_rectangle16_t all{0, 0, std::uint16_t(std::min(width_, 65535)), std::uint16_t(std::min(height_, 65535))};
-        pixman_image_fill_rectangles(PIXMAN_OP_OVER, target_, &pc, 1, &all);
-        return;
+        d.path = Path::Fill;
+        d.x0 = d.y0 = 0, d.x1 = width_, d.y1 = height_;
+        return d;
     }
     Pic* pic = c.pic;
     if (c.kind == Kind::Particle && !c.tex) pic = white_.get();
     else if (c.tex) pic = imageOf(*c.tex);
-    if (!pic || c.sw <= 0 || c.sh <= 0) return;
+    if (!pic || c.sw <= 0 || c.sh <= 0) return d;
     const auto [fx0, fx1] = std::minmax({c.px[0].x, c.px[1].x, c.px[2].x, c.px[3].x});
     const auto [fy0, fy1] = std::minmax({c.px[0].y, c.px[1].y, c.px[2].y, c.px[3].y});
-    int x0, y0, x1, y1;
-    if (!clip(fx0, fy0, fx1, fy1, width_, height_, x0, y0, x1, y1)) return;
+    if (!clip(fx0, fy0, fx1, fy1, width_, height_, d.x0, d.y0, d.x1, d.y1)) return d;
 
     if (c.kind == Kind::Particle) {
         // Colours change every frame: modulated in two passes, exactly (the
         // frame loses what the particle covers, then gains its tinted light).
-        pixman_image_t* src = view(*pic, c.sx, c.sy, c.sw, c.sh);
-        if (!src) return;
-        if (isWhite(c.colour)) {
-            compositeTransformed(src, c, c.sw, c.sh, opacityMask(c.colour.a), x0, y0, x1, y1, PIXMAN_OP_OVER, false);
-        } else {
-            compositeTransformed(src, c, c.sw, c.sh, opacityMask(c.colour.a), x0, y0, x1, y1, PIXMAN_OP_OUT_REVERSE, false);
-            compositeTransformed(src, c, c.sw, c.sh, colourMask(c.colour), x0, y0, x1, y1, PIXMAN_OP_ADD, false);
-        }
-        return;
+        d.src = view(*pic, c.sx, c.sy, c.sw, c.sh);
+        if (!d.src || !sourceTransform(c.px, false, c.sw, c.sh, false, d.t)) return d;
+        d.path = Path::Particle;
+        d.srcId = pic->id;
+        d.mask = opacityMask(c.colour.a);
+        d.mask2 = isWhite(c.colour) ? nullptr : colourMask(c.colour);
+        return d;
     }
 
-    pixman_image_t* mask = opacityMask(c.colour.a);
+    d.mask = opacityMask(c.colour.a);
     // Upright: bottom edge horizontal, left edge vertical (mirrored is fine).
     constexpr float kTilt = 0.01f;
     const bool upright = std::fabs(c.px[1].y - c.px[0].y) <= kTilt && std::fabs(c.px[3].x - c.px[0].x) <= kTilt;
@@ -469,28 +510,141 @@ void PixmanRenderer::draw(const Command& c) {
         }
         if (whole) {
             Pic* shown = isWhite(c.colour) ? whole : tinted(*whole, c.colour);
-            if (!shown) return;
+            if (!shown) return d;
             // Whole pixels, cut toward zero as SDL's blits placed them; only
             // the part that holds anything.
             const int cx0 = std::max(sx, shown->x0), cy0 = std::max(sy, shown->y0);
             const int cx1 = std::min(sx + w, shown->x1), cy1 = std::min(sy + h, shown->y1);
-            if (cx1 <= cx0 || cy1 <= cy0) return;
-            const pixman_op_t op = shown->opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-            pixman_image_composite32(op, shown->img, mask, target_, cx0, cy0, 0, 0, int(fx0) + cx0 - sx,
-                                     int(fy0) + cy0 - sy, cx1 - cx0, cy1 - cy0);
-            return;
+            const int dx = int(fx0) - sx, dy = int(fy0) - sy;  // picture minus source
+            d.x0 = std::max(0, cx0 + dx), d.y0 = std::max(0, cy0 + dy);
+            d.x1 = std::min(width_, cx1 + dx), d.y1 = std::min(height_, cy1 + dy);
+            if (d.x1 <= d.x0 || d.y1 <= d.y0) return d;
+            d.path = Path::Blit;
+            d.src = shown->img;
+            d.srcId = shown->id;
+            d.sx = d.x0 - dx, d.sy = d.y0 - dy;
+            d.op = shown->opaque && !d.mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+            if (!d.mask && d.op == PIXMAN_OP_OVER && shown->cx1 > shown->cx0) {
+                d.core = {std::max(d.x0, shown->cx0 + dx), std::max(d.y0, shown->cy0 + dy),
+                          std::min(d.x1, shown->cx1 + dx), std::min(d.y1, shown->cy1 + dy)};
+            }
+            return d;
         }
     }
     Pic* shown = isWhite(c.colour) ? pic : tinted(*pic, c.colour);
-    pixman_image_t* src = shown ? view(*shown, c.sx, c.sy, c.sw, c.sh) : nullptr;
-    if (src) compositeTransformed(src, c, c.sw, c.sh, mask, x0, y0, x1, y1, PIXMAN_OP_OVER, upright);
+    d.src = shown ? view(*shown, c.sx, c.sy, c.sw, c.sh) : nullptr;
+    if (!d.src || !sourceTransform(c.px, c.flipX, c.sw, c.sh, upright, d.t)) return d;
+    d.path = Path::Transformed;
+    d.srcId = shown->id;
+    d.sx = c.sx, d.sy = c.sy;  // which part of the image
+    return d;
+}
+
+void PixmanRenderer::paint(const Drawn& d, const Box& area) {
+    const int x0 = std::max(d.x0, area.x0), y0 = std::max(d.y0, area.y0);
+    const int x1 = std::min(d.x1, area.x1), y1 = std::min(d.y1, area.y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    const int w = x1 - x0, h = y1 - y0;
+    switch (d.path) {
+        case Path::None: return;
+        case Path::Fill: {
+            const Color4B k = d.colour;
+            auto times = [&k](std::uint32_t v) { return (v * k.a + 127) / 255; };
+            const pixman_color_t pc = colourOf(times(k.r), times(k.g), times(k.b), k.a);
+            const pixman_rectangle16_t r{std::int16_t(x0), std::int16_t(y0), std::uint16_t(w), std::uint16_t(h)};
+            pixman_image_fill_rectangles(PIXMAN_OP_OVER, target_, &pc, 1, &r);
+            return;
+        }
+        case Path::Blit: {
+            auto blit = [&](pixman_op_t op, int bx0, int by0, int bx1, int by1) {
+                if (bx1 > bx0 && by1 > by0)
+                    pixman_image_composite32(op, d.src, d.mask, target_, d.sx + bx0 - d.x0, d.sy + by0 - d.y0, 0, 0, bx0,
+                                             by0, bx1 - bx0, by1 - by0);
+            };
+            const Box c{std::max(x0, d.core.x0), std::max(y0, d.core.y0), std::min(x1, d.core.x1),
+                        std::min(y1, d.core.y1)};
+            if (c.x1 <= c.x0 || c.y1 <= c.y0) {
+                blit(pixman_op_t(d.op), x0, y0, x1, y1);
+                return;
+            }
+            // The opaque core copied; the rim around it blended.
+            blit(PIXMAN_OP_SRC, c.x0, c.y0, c.x1, c.y1);
+            blit(PIXMAN_OP_OVER, x0, y0, x1, c.y0);
+            blit(PIXMAN_OP_OVER, x0, c.y1, x1, y1);
+            blit(PIXMAN_OP_OVER, x0, c.y0, c.x0, c.y1);
+            blit(PIXMAN_OP_OVER, c.x1, c.y0, x1, c.y1);
+            return;
+        }
+        case Path::Transformed:
+        case Path::Particle:
+            // The transform maps picture pixels straight to the source.
+            pixman_image_set_transform(d.src, &d.t);
+            if (d.path == Path::Transformed || !d.mask2) {
+                pixman_image_composite32(PIXMAN_OP_OVER, d.src, d.mask, target_, x0, y0, 0, 0, x0, y0, w, h);
+            } else {
+                pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, d.src, d.mask, target_, x0, y0, 0, 0, x0, y0, w, h);
+                pixman_image_composite32(PIXMAN_OP_ADD, d.src, d.mask2, target_, x0, y0, 0, 0, x0, y0, w, h);
+            }
+            pixman_image_set_transform(d.src, nullptr);
+            return;
+    }
+}
+
+void PixmanRenderer::addDamage(int x0, int y0, int x1, int y1) {
+    if (x1 <= x0 || y1 <= y0) return;
+    Box b{x0, y0, x1, y1};
+    // Boxes that touch become one; past a handful, everything is one box.
+    for (std::size_t i = 0; i < damage_.size();) {
+        const Box& o = damage_[i];
+        if (b.x0 <= o.x1 && o.x0 <= b.x1 && b.y0 <= o.y1 && o.y0 <= b.y1) {
+            b = {std::min(b.x0, o.x0), std::min(b.y0, o.y0), std::max(b.x1, o.x1), std::max(b.y1, o.y1)};
+            damage_.erase(damage_.begin() + std::ptrdiff_t(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    damage_.push_back(b);
+    constexpr std::size_t kMaxBoxes = 16;
+    if (damage_.size() > kMaxBoxes) {
+        Box all = damage_.front();
+        for (const Box& o : damage_)
+            all = {std::min(all.x0, o.x0), std::min(all.y0, o.y0), std::max(all.x1, o.x1), std::max(all.y1, o.y1)};
+        damage_.assign(1, all);
+    }
 }
 
 void PixmanRenderer::rasterise() {
     ++rasters_;
-    std::fill(frame_.begin(), frame_.end(), 0xff000000u);
-    for (const Command& c : commands_) draw(c);
-    // Scaled copies not drawn for a second go.
+    drawn_.clear();
+    for (const Command& c : commands_) drawn_.push_back(resolve(c));
+    // Only what changed since the last painted frame is painted again: the
+    // boxes of every command that differs (before and now). A pixel outside
+    // them is covered by the same commands in the same order as before.
+    damage_.clear();
+    if (fullDamage_) {
+        addDamage(0, 0, width_, height_);
+        fullDamage_ = false;
+    } else {
+        const std::size_t n = std::max(drawn_.size(), previous_.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const Drawn* now = i < drawn_.size() ? &drawn_[i] : nullptr;
+            const Drawn* before = i < previous_.size() ? &previous_[i] : nullptr;
+            if (now && before && *now == *before) continue;
+            if (now && now->path != Path::None) addDamage(now->x0, now->y0, now->x1, now->y1);
+            if (before && before->path != Path::None) addDamage(before->x0, before->y0, before->x1, before->y1);
+        }
+    }
+    for (const Box& b : damage_) {
+        const pixman_color_t black = colourOf(0, 0, 0, 255);
+        const pixman_rectangle16_t r{std::int16_t(b.x0), std::int16_t(b.y0), std::uint16_t(b.x1 - b.x0),
+                                     std::uint16_t(b.y1 - b.y0)};
+        pixman_image_fill_rectangles(PIXMAN_OP_SRC, target_, &black, 1, &r);
+        for (const Drawn& d : drawn_) paint(d, b);
+    }
+    std::swap(drawn_, previous_);
+    // Scaled copies not drawn for a second go (their ids are never reused,
+    // so a later copy cannot pass for an old one).
     if (rasters_ % 60 == 0)
         std::erase_if(scaled_, [this](const auto& e) { return e.second->lastRaster + 60 < rasters_; });
 }

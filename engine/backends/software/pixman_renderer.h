@@ -22,7 +22,7 @@
 
 #include "engine/render/renderer.h"
 
-typedef union pixman_image pixman_image_t;
+#include <pixman.h>
 
 namespace reef {
 
@@ -56,6 +56,8 @@ public:
     // Called with each painted frame (0xAARRGGBB premultiplied, opaque).
     using Presenter = std::function<void(const std::uint32_t* pixels, int width, int height, int stride)>;
     void setPresenter(Presenter p) { present_ = std::move(p); }
+    // The next painting repaints the whole picture, not only what changed.
+    void repaintAll() { fullDamage_ = true; }
     // Commands the current (or last) frame holds: what a frame costs.
     std::size_t commandCount() const { return commands_.size(); }
     // Files with pixels now.
@@ -90,15 +92,34 @@ private:
     void record(Kind kind, const Texture* tex, Pic* pic, const Vec2 corners[4], int sx, int sy, int sw, int sh,
                 bool flipX, Color4B colour);
     void rasterise();
-    void draw(const Command& c);
     Pic* imageOf(const Texture& t);
     Pic* textOf(const Label& l);
     Pic* scaledCopy(Pic& pic, int sx, int sy, int sw, int sh, int w, int h, int flip);
     pixman_image_t* view(Pic& pic, int sx, int sy, int sw, int sh);
     pixman_image_t* opacityMask(std::uint8_t alpha);
     pixman_image_t* colourMask(Color4B c);
-    void compositeTransformed(pixman_image_t* src, const Command& c, int sw, int sh, pixman_image_t* mask, int x0,
-                              int y0, int x1, int y1, int op, bool upright);
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    // A command as it will be painted: what, where, and how.
+    enum class Path : std::uint8_t { None, Fill, Blit, Transformed, Particle };
+    struct Drawn {
+        Path path = Path::None;
+        int op = 0;                    // blits: copy or blend
+        std::uint64_t srcId = 0;       // the pixels shown
+        pixman_image_t* src = nullptr;
+        pixman_image_t* mask = nullptr;   // opacity
+        pixman_image_t* mask2 = nullptr;  // particles: tint times opacity
+        Color4B colour;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // picture pixels covered
+        int sx = 0, sy = 0;                  // blits: source of (x0, y0)
+        pixman_transform_t t{};              // picture to source
+        Box core{0, 0, 0, 0};                // blits: opaque pixels, copied
+        bool operator==(const Drawn& o) const;
+    };
+    Drawn resolve(const Command& c);
+    void paint(const Drawn& d, const Box& area);
+    void addDamage(int x0, int y0, int x1, int y1);
     void dropCopiesOf(const Pic* pic);
 
     int width_ = 0, height_ = 0;
@@ -108,6 +129,9 @@ private:
     bool everyFrame_ = false;
     Presenter present_;
     std::vector<Command> commands_;
+    std::vector<Drawn> drawn_, previous_;  // this painting's and the last one's
+    std::vector<Box> damage_;
+    bool fullDamage_ = true;
     std::uint64_t frames_ = 0, rasters_ = 0;
     std::unique_ptr<Pic> white_;  // untextured particles
     pixman_image_t* opacity_[256] = {};
