@@ -17,13 +17,14 @@
 #include "engine/resources/texture_cache.h"
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_input.h"
-#include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/window_renderer.h"
 #include "game/app/app_delegate.h"
 
 using namespace reef;
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
+constexpr int kIdleWaitMs = 250;
 using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
@@ -83,7 +84,7 @@ int runWindowed(Session& s) {
     }
     SDL_Window* window = SDL_CreateWindow("Lagoonetta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                           SDL_WINDOW_RESIZABLE);
-    std::unique_ptr<SdlRenderer> renderer = window ? SdlRenderer::forWindow(window, true) : nullptr;
+    std::unique_ptr<WindowRenderer> renderer = window ? openWindowRenderer(window, true) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "lagoonetta: cannot open a window (%s); running headless\n", SDL_GetError());
         if (window) SDL_DestroyWindow(window);
@@ -95,11 +96,8 @@ int runWindowed(Session& s) {
 
     const bool stats = std::getenv("LAGOONETTA_STATS") != nullptr;
     if (stats) {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer->sdl(), &info);
         const char* video = SDL_GetCurrentVideoDriver();
-        std::fprintf(stderr, "window: video %s, renderer %s, vsync %s\n", video ? video : "?", info.name ? info.name : "?",
-                     (info.flags & SDL_RENDERER_PRESENTVSYNC) ? "on" : "off");
+        std::fprintf(stderr, "window: video %s, %s\n", video ? video : "?", renderer->describe().c_str());
     }
 
     Director* d = Director::getInstance();
@@ -122,7 +120,12 @@ int runWindowed(Session& s) {
             if (!(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
         }
         SDL_Event e;
-        while (SDL_PollEvent(&e))
+        // Paused or in the background nothing moves: sleep until something
+        // happens (a few frames a second keep the window drawn).
+        const bool idle = d->isPaused() && !s.hasScript();
+        if (idle && SDL_WaitEventTimeout(&e, kIdleWaitMs) && view && !input.handle(e, *view, windowPoints(window)))
+            open = false;
+        while (open && SDL_PollEvent(&e))
             if (view && !input.handle(e, *view, windowPoints(window))) open = false;
         if (!open) break;
         s.beforeFrame();
@@ -140,7 +143,7 @@ int runWindowed(Session& s) {
 
         // Where the present does not wait for the screen, wait here.
         const double spent = secondsSince(frameStart);
-        if (spent < kFrame * 0.75) SDL_Delay(Uint32((kFrame - spent) * 1000.0));
+        if (!idle && spent < kFrame * 0.75) SDL_Delay(Uint32((kFrame - spent) * 1000.0));
     }
 
     if (stats && figures.frames > 0)

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <tuple>
@@ -16,6 +18,7 @@
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/scene.h"
 #include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/window_renderer.h"
 #include "tests/sdl/render_fixture.h"
 
 using namespace reef;
@@ -317,6 +320,69 @@ TEST_F(RenderTest, WindowScreenshotIsTheLastFrameShown) {
         EXPECT_TRUE(near(at(*pic, s->convertToWorldSpace({16, 24})), kRed)) << str(at(*pic, s->convertToWorldSpace({16, 24})));
         EXPECT_TRUE(near(at(*pic, s->convertToWorldSpace({48, 8})), kYellow));
         EXPECT_TRUE(near(pic->at(5, 5), kGrey, 0)) << str(pic->at(5, 5));
+    }
+    SDL_DestroyWindow(w);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a GPU the window shows pixman's frames through its surface, and
+// a frame that moves one sprite sends only what changed.
+TEST_F(RenderTest, SurfaceWindowShowsPixmanFramesAndOnlyWhatChanged) {
+    struct Env {
+        Env() { setenv("LAGOONETTA_RENDERER", "software", 1); }
+        ~Env() {
+            unsetenv("LAGOONETTA_RENDERER");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+        }
+    } env;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    SDL_Window* w = SDL_CreateWindow("test", 0, 0, 320, 240, SDL_WINDOW_HIDDEN);
+    if (!w) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "no window: " << SDL_GetError();
+    }
+    {
+        frame(320, 240);  // the design view
+        std::unique_ptr<WindowRenderer> r = openWindowRenderer(w, false);
+        ASSERT_TRUE(r);
+        ASSERT_TRUE(dynamic_cast<SurfaceWindow*>(r.get()));
+        EXPECT_EQ(r->outputSize(), Size(320, 240));
+        Ptr<Node> root = stage();
+        Ptr<Sprite> s = Sprite::create("white.png");
+        s->setPosition(200, 200);
+        s->setScale(10);
+        root->addChild(s.get());
+        auto shown = [&](Vec2 design) {
+            SDL_Surface* surf = SDL_GetWindowSurface(w);
+            const int x = int(design.x * 320 / 1024), y = int((768 - design.y) * 240 / 768);
+            Uint32 px = 0;
+            std::memcpy(&px, static_cast<Uint8*>(surf->pixels) + y * surf->pitch + x * 4, 4);
+            Uint8 red = 0, green = 0, blue = 0;
+            SDL_GetRGB(px, surf->format, &red, &green, &blue);
+            return Color4B{red, green, blue, 255};
+        };
+        auto paint = [&] {
+            std::vector<DrawItem> items;
+            r->beginFrame();
+            buildDrawList(root.get(), Affine(), true, items);
+            for (auto& it : items) it.node->draw(*r, it.world);
+            r->endFrame();
+        };
+        paint();
+        paint();  // steady sizes now come from stretched copies
+        EXPECT_TRUE(near(shown({200, 200}), {255, 255, 255, 255}, 0)) << str(shown({200, 200}));
+        EXPECT_TRUE(near(shown({700, 500}), kGrey, 0));
+        s->setPosition(700, 500);
+        paint();
+        EXPECT_TRUE(near(shown({200, 200}), kGrey, 0)) << str(shown({200, 200}));
+        EXPECT_TRUE(near(shown({700, 500}), {255, 255, 255, 255}, 0));
+        auto* soft = dynamic_cast<SurfaceWindow*>(r.get());
+        ASSERT_TRUE(soft);
+        ASSERT_EQ(soft->painted().size(), 2u) << "the old and the new place, apart";
     }
     SDL_DestroyWindow(w);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

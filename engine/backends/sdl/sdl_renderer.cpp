@@ -45,6 +45,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool vsy
         log::printf("engine", "cannot draw into the window: %s", SDL_GetError());
         return nullptr;
     }
+    return wrap(r);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::wrap(SDL_Renderer* r) {
+    if (!r) return nullptr;
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
 }
 

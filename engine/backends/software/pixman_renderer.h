@@ -64,6 +64,11 @@ public:
     std::size_t liveImages() const { return images_.size(); }
 
     struct Pic;
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    // The parts of the picture the last painting changed.
+    const std::vector<Box>& lastPainted() const { return damage_; }
 
 private:
     enum class Kind : std::uint8_t { Quad, Particle, Fill };
@@ -98,9 +103,6 @@ private:
     pixman_image_t* view(Pic& pic, int sx, int sy, int sw, int sh);
     pixman_image_t* opacityMask(std::uint8_t alpha);
     pixman_image_t* colourMask(Color4B c);
-    struct Box {
-        int x0, y0, x1, y1;
-    };
     // A command as it will be painted: what, where, and how.
     enum class Path : std::uint8_t { None, Fill, Blit, Transformed, Particle };
     struct Drawn {
