@@ -20,6 +20,7 @@
 #include "engine/time/frame_time.h"
 #include "game/app/app_delegate.h"
 #include "game/app/globals.h"
+#include "game/app/script_file.h"
 
 using namespace reef;
 
@@ -215,13 +216,9 @@ std::string GameHarness::readText(const std::string& path) {
 
 bool GameHarness::playScript(const std::string& path, std::string* error, double maxSeconds,
                              std::function<void()> onDump, std::function<void(const std::string&)> onScreenshot) {
-    if (!std::ifstream(path)) {
-        if (error) *error = "cannot read " + path;
-        return false;
-    }
-    script::ParseResult parsed = script::parse(readText(path));
-    if (!parsed.ok) {
-        if (error) *error = path + ": " + parsed.error;
+    ScriptFile parsed = loadScriptFile(path);
+    if (!parsed.ok()) {
+        if (error) *error = parsed.error;
         return false;
     }
     script::Hooks hooks;
