@@ -52,7 +52,7 @@ void BathTest::pourShampoo(int i) {
     downOnNode(bath->shampooIcons[i - 1]);
     // Along the panel and over to the head until the bottle tips.
     const Vec2 from = bath->location - Vec2(float(I5_Height), 0), to{450, 560};
-    for (int k = 1; k <= 20 && bath->hairState == 0; ++k) {
+    for (int k = 1; k <= 20 && bath->hairState == bath::Hair::Clean; ++k) {
         const float f = float(k) / 20;
         moveSeenAt(from + (to - from) * f);
     }

@@ -33,7 +33,7 @@ void SpaTest::dropFaceMask(int n) {
     h.drag(from.x, from.y, to.x, to.y, 0.5);
 }
 
-Vec2 SpaTest::sprayPoint() const { return spa->stageNo == 3 ? Vec2(380, 520) : Vec2(400, 500); }
+Vec2 SpaTest::sprayPoint() const { return spa->stageNo == spa::Stage::Face ? Vec2(380, 520) : Vec2(400, 500); }
 
 Vec2 SpaTest::showerGrip() const {
     const Rect s = parts().shower->getBoundingBox(), t = parts().towel->getBoundingBox();
