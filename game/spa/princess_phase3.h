@@ -24,6 +24,7 @@ enum class Stage { Tub = 1, Hair = 2, Face = 3, Decoration = 4, Food = 5 };
 class Princess_Phase3 : public ScreenLayer {
 public:
     std::string invariantProblem() const override;
+    void reportScreenState(reef::StateReport& r) const override;
     static reef::Ptr<reef::Scene> createScene();
     static reef::Ptr<Princess_Phase3> create();
     bool init() override;

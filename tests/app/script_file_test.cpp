@@ -48,14 +48,32 @@ TEST_F(ScriptFiles, BadIncludesAreErrorsNamingTheLine) {
         {"include nowhere.script\n", "main.script: line 1: cannot read script"},
         {"include bad.script\n", "bad.script: line 2: "},
         {"include main.script\n", "nest deeper than 8"},
+        {"include folder\n", "main.script: line 1: cannot read script"},
     };
     write("bad.script", "wait 1\nfly 3\n");
+    fs::create_directories(fs::path(h.dataDir) / "folder");
     for (const Case& c : cases) {
         const ScriptFile f = loadScriptFile(write("main.script", c.text));
         EXPECT_FALSE(f.ok()) << c.text;
         EXPECT_NE(f.error.find(c.says), std::string::npos) << f.error;
         EXPECT_TRUE(f.commands.empty());
     }
+}
+
+// Each file is small, but every level includes the next many times over:
+// the one byte limit over all included text stops it long before memory does.
+TEST_F(ScriptFiles, IncludesThatMultiplyHitTheOneSizeLimit) {
+    // level1 includes level2 64 times, level2 level3 64 times...: 64^3 reads of level4.
+    for (int level = 1; level <= 4; ++level) {
+        std::string text(8000, '#');
+        text += '\n';
+        for (int i = 0; level < 4 && i < 64; ++i) text += "include level" + std::to_string(level + 1) + ".script\n";
+        write("level" + std::to_string(level) + ".script", text);
+    }
+    const ScriptFile f = loadScriptFile(write("main.script", "include level1.script\n"));
+    EXPECT_FALSE(f.ok());
+    EXPECT_NE(f.error.find("larger than"), std::string::npos) << f.error;
+    EXPECT_TRUE(f.commands.empty());
 }
 
 }  // namespace
