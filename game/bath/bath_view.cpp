@@ -119,7 +119,7 @@ bool BathView::init() {
     once("breath_animation_start", kBreathStartAfter, [this] { breath_animation_start(); });
     schedule("charEyeBlink", [this](float) { charEyeBlink(); }, kBlinkEvery);
 
-    hintStep = 1;
+    hintStep = HintStep::Tap;
     once("showIndicator", kFirstPromptAfter, [this] { showIndicator(); });
     return true;
 }
@@ -358,8 +358,8 @@ void BathView::startRubSound(unsigned& id, const char* file, float every) {
 std::string BathView::invariantProblem() const {
     for (std::string p : {outOfRange("stageCount", stageCount, 0, kActivities),
                           outOfRange("wipedDrops", wipedDrops, 0, int(kDrops.size())),
-                          outOfRange("hairState", hairState, 0, 3), outOfRange("bodyState", bodyState, 0, 2),
-                          outOfRange("showerMode", showerMode, 0, 2)})
+                          outOfRange("hairState", int(hairState), 0, 3), outOfRange("bodyState", int(bodyState), 0, 2),
+                          outOfRange("showerMode", int(showerMode), 0, 2)})
         if (!p.empty()) return p;
     return {};
 }
