@@ -15,6 +15,7 @@
 
 namespace reef::slab {
 
+#ifndef REEF_POOL_PASSTHROUGH
 namespace {
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 1024;  // bigger blocks go to the heap
@@ -56,6 +57,7 @@ void newSlab(State& s) {
     if (s.nextSlab < kLargestSlab) s.nextSlab *= 2;
 }
 }  // namespace
+#endif
 
 bool reuses() {
 #ifdef REEF_POOL_PASSTHROUGH
