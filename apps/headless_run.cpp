@@ -6,6 +6,7 @@
 
 #include "apps/frontends.h"
 #include "apps/session.h"
+#include "apps/stop_signal.h"
 #include "engine/director/director.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderer_factory.h"
@@ -31,6 +32,7 @@ int runHeadless(Session& s) {
     const double limit = o.seconds ? *o.seconds : 60.0;
     const long maxFrames = reef::framesIn(limit);
     for (long f = 0; untilScriptEnds || f < maxFrames; ++f) {
+        if (stopSignal()) break;
         s.beforeFrame();
         if (s.quitRequested()) break;
         d->step(frame);

@@ -8,6 +8,7 @@
 
 #include "apps/frontends.h"
 #include "apps/session.h"
+#include "apps/stop_signal.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"
@@ -202,7 +203,7 @@ int runMonkey(Session& s) {
     });
     s.start();
     const long frames = reef::framesIn(*o.monkey);
-    for (long f = 0; f < frames; ++f) {
+    for (long f = 0; f < frames && !stopSignal(); ++f) {
         m.frame();
         d->step(reef::kFrameSeconds);
         std::string bad = m.check();

@@ -5,7 +5,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/platform/utf8.h"
+
 namespace {
+// Longest run in game seconds: its frame count must fit a whole number.
+constexpr double kMaxRunSeconds = 1e9;
+
 bool toDouble(std::string_view s, double& v) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
@@ -34,8 +39,7 @@ const char* helpText() {
            "  --data-dir DIR        where settings live (default $XDG_DATA_HOME/lagoonetta)\n"
            "  --screenshot-dir DIR  where the script command 'screenshot NAME' writes NAME.png\n"
            "  --java-host           start an embedded Java VM with the desktop host classes\n"
-           "  --start SCREEN        go straight to a screen after start-up: SplashScreen, MainScreen,\n"
-           "                        LevelSelection, BathView, Pool_View, Princess_Phase3, DanceParty\n"
+           "  --start SCREEN        go straight to a screen after start-up (the screens are listed below)\n"
            "  --monkey SECONDS      play SECONDS of seeded random input, checking invariants\n"
            "  --help                show this text\n"
            "\n"
@@ -57,11 +61,13 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
         else if (a == "--java-host") o.javaHost = true;
         else if (a == "--seconds") {
             double s = 0;
-            if (!value(v) || !toDouble(v, s) || s < 0) return "--seconds needs a number of seconds >= 0";
+            if (!value(v) || !toDouble(v, s) || s < 0 || s > kMaxRunSeconds)
+                return "--seconds needs a number of seconds from 0 to 1000000000";
             o.seconds = s;
         } else if (a == "--monkey") {
             double s = 0;
-            if (!value(v) || !toDouble(v, s) || s <= 0) return "--monkey needs a number of seconds > 0";
+            if (!value(v) || !toDouble(v, s) || s <= 0 || s > kMaxRunSeconds)
+                return "--monkey needs a number of seconds above 0, at most 1000000000";
             o.monkey = s;
         } else if (a == "--seed") {
             if (!value(v) || !toU64(v, o.seed)) return "--seed needs a whole number >= 0";
@@ -88,7 +94,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
             else if (a == "--data-dir") o.dataDir = s;
             else o.screenshotDir = s;
         } else {
-            return "unknown option '" + std::string(a) + "' (try --help)";
+            return "unknown option " + reef::utf8::quoted(a) + " (try --help)";
         }
     }
     return std::nullopt;

@@ -10,6 +10,7 @@
 
 #include "apps/frontends.h"
 #include "apps/session.h"
+#include "apps/stop_signal.h"
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
@@ -125,7 +126,7 @@ int runWindowed(Session& s) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
             if (view && !input.handle(e, *view, windowPoints(window))) open = false;
-        if (!open) break;
+        if (!open || stopSignal()) break;
         s.beforeFrame();
         if (s.quitRequested()) break;
 

@@ -27,5 +27,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 script="$root/apps/scripts/tour.script"
 LAGOONETTA_STATS=1 checked "$out/startup.log" "$build/lagoonetta" --headless --seconds 0 --data-dir "$data"
-LAGOONETTA_STATS=1 checked "$out/tour.log" "$build/lagoonetta" --headless --script "$script" --data-dir "$data"
+# The tour with every trace event written, as tools replay it.
+LAGOONETTA_STATS=1 checked "$out/tour.log" "$build/lagoonetta" --headless --script "$script" --data-dir "$data" \
+  --trace "$out/tour.jsonl"
 /usr/bin/python3 "$root/tools/bench_table.py" "$out"

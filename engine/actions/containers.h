@@ -21,6 +21,7 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
+    const char* name() const override { return "sequence"; }
 
 private:
     ActionChildren children_;
@@ -39,6 +40,7 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
+    const char* name() const override { return "spawn"; }
 
 private:
     ActionChildren children_;
@@ -54,6 +56,7 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
+    const char* name() const override { return "repeat"; }
 
 private:
     ActionPtr inner_;
@@ -72,6 +75,7 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
+    const char* name() const override { return "repeat_forever"; }
 
 private:
     ActionPtr inner_;

@@ -55,9 +55,7 @@ TEST(StartUp, RunsInOrderAndFixesTheProfileAndTheView) {
     EXPECT_EQ(a.multisamples, 0);
     h.frames(1);
     ASSERT_NE(d->getRunningScene(), nullptr);
-    if (hasScreen(ScreenId::Splash)) {
-        EXPECT_EQ(d->getRunningScene()->getName(), "SplashScreen");
-    }
+    EXPECT_EQ(d->getRunningScene()->getName(), "SplashScreen");
 }
 
 TEST(StartUp, ASecondNativeEntryLeavesOneApplication) {

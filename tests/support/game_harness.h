@@ -10,7 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/time/frame_time.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 
 class GameHarness {
 public:
