@@ -1,12 +1,14 @@
 # make run   sets up, builds and runs the game
 # make test  sets up, builds and runs the tests
+# make install PREFIX=DIR   installs the game (bin/, share/) under DIR
+# make package              makes a Debian package in the build folder
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOONETTA_WERROR=ON
 
-.PHONY: all setup configure build sounds run tour test test-asan monkey-asan soak bench fuzz screenshots clean
+.PHONY: all setup configure build sounds run tour test test-asan monkey-asan soak bench fuzz screenshots install package clean
 
 all: build
 
@@ -24,6 +26,14 @@ sounds: build
 
 run: sounds
 	@tools/run.sh $(BUILD)
+
+PREFIX ?= /usr/local
+# The pack with its sounds where the tools to make them are there.
+install: sounds
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: sounds
+	@cmake --build $(BUILD) --target package
 
 tour: build
 	@tools/tour.sh $(BUILD) out/tour

@@ -5,6 +5,7 @@
 #include "apps/frontends.h"
 #include "apps/options.h"
 #include "apps/session.h"
+#include "apps/version.h"
 
 int main(int argc, char** argv) {
     Options opt;
@@ -14,6 +15,11 @@ int main(int argc, char** argv) {
     }
     if (opt.help) {
         std::fputs(helpText(), stdout);
+        return 0;
+    }
+    if (opt.version) {
+        const char* commit = lagoonettaCommit();
+        std::printf("lagoonetta %s%s%s%s\n", lagoonettaVersion(), *commit ? " (commit " : "", commit, *commit ? ")" : "");
         return 0;
     }
     Session session(opt);

@@ -93,7 +93,7 @@ int runWindowed(Session& s) {
     installSound();
     setUrlHandler([](std::string_view u) { launchBrowser(u); });
 
-    const bool stats = std::getenv("LAGOONETTA_STATS") != nullptr;
+    const bool stats = o.stats;
     if (stats) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer->sdl(), &info);

@@ -12,6 +12,6 @@ echo "bench: whole-program runs"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 script="$(dirname "$0")/../apps/scripts/tour.script"
-LAGOONETTA_STATS=1 "$build/lagoonetta" --headless --seconds 0 --data-dir "$data" 2>"$out/startup.log" >/dev/null || true
-LAGOONETTA_STATS=1 "$build/lagoonetta" --headless --script "$script" --data-dir "$data" 2>"$out/tour.log" >/dev/null || true
+"$build/lagoonetta" --headless --stats --seconds 0 --data-dir "$data" 2>"$out/startup.log" >/dev/null || true
+"$build/lagoonetta" --headless --stats --script "$script" --data-dir "$data" 2>"$out/tour.log" >/dev/null || true
 /usr/bin/python3 "$(dirname "$0")/bench_table.py" "$out"

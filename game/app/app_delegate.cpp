@@ -36,7 +36,7 @@ Ptr<Scene> firstScene() {
 }  // namespace
 
 void lagoonettaNativeEntry() {
-    log::printf("main", "native entry: creating the application");
+    log::write("main", "native entry: creating the application", log::Level::Debug);
     owner().reset();
     owner() = std::make_unique<AppDelegate>();
 }
