@@ -1,5 +1,6 @@
 // A real window: SDL drawing, sound and input, measured frame times.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,11 +11,14 @@
 
 #include "apps/frontends.h"
 #include "apps/session.h"
+#include "apps/window_conventions.h"
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/url_opener.h"
+#include "engine/platform/log.h"
 #include "engine/resources/texture_cache.h"
+#include "engine/storage/file_utils.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -90,6 +94,8 @@ int runWindowed(Session& s) {
         SDL_Quit();
         return runHeadless(s);
     }
+    if (!setWindowIcon(window, FileUtils::get().fullPathForFilename("Icon.png")))
+        log::printf("engine", "no window icon: %s", IMG_GetError());
     installSound();
     setUrlHandler([](std::string_view u) { launchBrowser(u); });
 
@@ -110,6 +116,7 @@ int runWindowed(Session& s) {
     SdlInput input({[] { if (auto* a = currentApplication()) a->applicationDidEnterBackground(); },
                     [] { if (auto* a = currentApplication()) a->applicationWillEnterForeground(); }});
 
+    FullscreenToggle fullscreen;
     FrameStats figures;
     Clock::time_point last = Clock::now();
     bool open = true;
@@ -122,8 +129,15 @@ int runWindowed(Session& s) {
             if (!(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
         }
         SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (view && !input.handle(e, *view, windowPoints(window))) open = false;
+        while (SDL_PollEvent(&e)) {
+            if (isFullscreenKey(e)) {
+                if (!fullscreen.toggle(window)) log::printf("engine", "fullscreen refused: %s", SDL_GetError());
+            } else if (view && !input.handle(e, *view, windowPoints(window))) {
+                open = false;
+            }
+        }
+        // The title's back key with no host to take over ends a window run.
+        if (d->isEndRequested()) open = false;
         if (!open) break;
         s.beforeFrame();
         if (s.quitRequested()) break;
