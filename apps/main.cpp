@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         std::printf("lagoonetta %s%s%s%s\n", lagoonettaVersion(), *commit ? " (commit " : "", commit, *commit ? ")" : "");
         return 0;
     }
+    if (opt.checkDisplay) return checkDisplay();
     Session session(opt);
     if (!session.ok()) return session.exitCode;
     if (opt.monkey) return runMonkey(session);

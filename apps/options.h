@@ -22,6 +22,7 @@ struct Options {
     std::optional<double> monkey;
     bool help = false;
     bool version = false;
+    bool checkDisplay = false;
     bool stats = false;  // figures for the benchmark table
     reef::log::Level logLevel = reef::log::Level::Warn;
 };

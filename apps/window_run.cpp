@@ -69,6 +69,17 @@ Size windowPoints(SDL_Window* w) {
 }
 }  // namespace
 
+int checkDisplay() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "%s\n", SDL_GetError());
+        return 1;
+    }
+    const bool ok = showsWindows();
+    if (!ok) std::fprintf(stderr, "no display answers (SDL video driver %s)\n", SDL_GetCurrentVideoDriver());
+    SDL_Quit();
+    return ok ? 0 : 1;
+}
+
 int runWindowed(Session& s) {
     const Options& o = s.options();
     // Fingers arrive as fingers; a mouse stays a mouse.
