@@ -8,6 +8,7 @@
 
 #include "apps/frontends.h"
 #include "apps/session.h"
+#include "apps/stop_signal.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/visit.h"
+#include "engine/time/frame_time.h"
 #include "game/app/app_delegate.h"
 #include "game/app/screen_layer.h"
 
@@ -200,10 +202,10 @@ int runMonkey(Session& s) {
         if (downstream) downstream(line);
     });
     s.start();
-    const long frames = long(*o.monkey * 60.0 + 0.5);
-    for (long f = 0; f < frames; ++f) {
+    const long frames = reef::framesIn(*o.monkey);
+    for (long f = 0; f < frames && !stopSignal(); ++f) {
         m.frame();
-        d->step(1.0 / 60.0);
+        d->step(reef::kFrameSeconds);
         std::string bad = m.check();
         if (!bad.empty()) {
             std::fprintf(stderr, "monkey: invariant broken at frame %ld (t=%.3f): %s\nmonkey: seed %llu\nmonkey: last inputs:\n",

@@ -7,7 +7,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/platform/utf8.h"
+
 namespace {
+// Longest run in game seconds: its frame count must fit a whole number.
+constexpr double kMaxRunSeconds = 1e9;
+
 bool toDouble(std::string_view s, double& v) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
@@ -38,8 +43,7 @@ const char* helpText() {
            "                        or ~/.local/share/lagoonetta when that is unset)\n"
            "  --screenshot-dir DIR  where the script command 'screenshot NAME' writes NAME.png\n"
            "  --java-host           start an embedded Java VM with the desktop host classes\n"
-           "  --start SCREEN        go straight to a screen after start-up: SplashScreen, MainScreen,\n"
-           "                        LevelSelection, BathView, Pool_View, Princess_Phase3, DanceParty\n"
+           "  --start SCREEN        go straight to a screen after start-up (the screens are listed below)\n"
            "  --monkey SECONDS      play SECONDS of seeded random input, checking invariants\n"
            "  --log-level LEVEL     error, warn (default), info or debug: which log lines reach\n"
            "                        standard error (the trace records them all)\n"
@@ -86,11 +90,13 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
         }
         else if (a == "--seconds") {
             double s = 0;
-            if (!value(v) || !toDouble(v, s) || s < 0) return "--seconds needs a number of seconds >= 0";
+            if (!value(v) || !toDouble(v, s) || s < 0 || s > kMaxRunSeconds)
+                return "--seconds needs a number of seconds from 0 to 1000000000";
             o.seconds = s;
         } else if (a == "--monkey") {
             double s = 0;
-            if (!value(v) || !toDouble(v, s) || s <= 0) return "--monkey needs a number of seconds > 0";
+            if (!value(v) || !toDouble(v, s) || s <= 0 || s > kMaxRunSeconds)
+                return "--monkey needs a number of seconds above 0, at most 1000000000";
             o.monkey = s;
         } else if (a == "--seed") {
             if (!value(v) || !toU64(v, o.seed)) return "--seed needs a whole number >= 0";
@@ -117,7 +123,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
             else if (a == "--data-dir") o.dataDir = s;
             else o.screenshotDir = s;
         } else {
-            return "unknown option '" + std::string(a) + "' (try --help)";
+            return "unknown option " + reef::utf8::quoted(a) + " (try --help)";
         }
         if (inlineValue && !valueTaken) return std::string(a) + " takes no value";
     }

@@ -9,13 +9,16 @@
 
 #include "apps/options.h"
 #include "engine/automation/script_player.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 
 class Session {
 public:
     // Sets everything up; on failure prints the reason and sets exitCode.
     explicit Session(const Options& o);
     ~Session();
+    // Ends the run: shuts the game down and closes the trace. Returns the
+    // exit status, made non-zero when the trace or a screenshot failed.
+    int finish(int status);
     bool ok() const { return exitCode == 0; }
     int exitCode = 0;
 
@@ -36,6 +39,8 @@ private:
 
     Options opt_;
     std::FILE* traceFile_ = nullptr;
+    bool finished_ = false;
+    bool screenshotFailed_ = false;
     std::unique_ptr<reef::script::Player> player_;
     ScreenId startId_ = ScreenId::Splash;
 };

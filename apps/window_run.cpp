@@ -11,6 +11,7 @@
 
 #include "apps/frontends.h"
 #include "apps/session.h"
+#include "apps/stop_signal.h"
 #include "apps/window_conventions.h"
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
@@ -22,12 +23,13 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/time/frame_time.h"
 #include "game/app/app_delegate.h"
 
 using namespace reef;
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = reef::kFrameSeconds;
 using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
@@ -149,7 +151,7 @@ int runWindowed(Session& s) {
         }
         // The title's back key with no host to take over ends a window run.
         if (d->isEndRequested()) open = false;
-        if (!open) break;
+        if (!open || stopSignal()) break;
         s.beforeFrame();
         if (s.quitRequested()) break;
 

@@ -7,6 +7,7 @@
 #include "engine/platform/trace.h"
 #include "engine/storage/file_utils.h"
 #include "engine/storage/user_defaults.h"
+#include "engine/time/frame_time.h"
 #include "game/app/globals.h"
 
 using namespace reef;
@@ -33,7 +34,6 @@ void freshEngine() {
 
 Scene* startScreen(ScreenId id, double warmup) {
     freshEngine();
-    if (!hasScreen(id)) return nullptr;
     Ptr<Scene> s = createScreenScene(id);
     Director::getInstance()->runWithScene(s.get());
     frames(int(warmup * 60));
@@ -41,7 +41,7 @@ Scene* startScreen(ScreenId id, double warmup) {
 }
 
 void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::getInstance()->step(1.0 / 60.0);
+    for (int i = 0; i < n; ++i) Director::getInstance()->step(reef::kFrameSeconds);
 }
 
 }  // namespace bench

@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/platform/log.h"
-#include "engine/resources/png_header.h"
+#include "engine/resources/image_header.h"
 #include "engine/storage/file_utils.h"
 
 namespace reef {
@@ -25,16 +25,19 @@ Texture* TextureCache::texture(std::string_view name) {
     auto t = std::make_unique<Texture>();
     t->name = key;
     t->path = FileUtils::get().fullPathForFilename(name);
-    // Without drawing only the size counts: read it from a PNG's header.
-    const PngHeader png = keepPixels_ || t->path.empty() ? PngHeader{} : readPngHeader(t->path);
+    // The header first, in every mode: the decoder only sees images of a
+    // sane size. Without drawing the size is all that counts.
+    const ImageHeader header = t->path.empty() ? ImageHeader{} : readImageHeader(t->path);
     if (t->path.empty()) {
         log::printf("engine", "image not found: %s", key.c_str());
-    } else if (png.result == PngHeader::Result::Ok) {
-        t->width = png.width;
-        t->height = png.height;
+    } else if (header.result == ImageHeader::Result::TooLarge) {
+        log::printf("engine", "image too large: %s (%s)", key.c_str(), header.problem.c_str());
+    } else if (header.result != ImageHeader::Result::Ok) {
+        log::printf("engine", "image unreadable: %s (%s)", key.c_str(), header.problem.c_str());
+    } else if (!keepPixels_ && std::string_view(header.format) == "png") {
+        t->width = header.width;
+        t->height = header.height;
         t->ok = true;
-    } else if (png.result == PngHeader::Result::Broken) {
-        log::printf("engine", "image unreadable: %s (%s)", key.c_str(), png.problem.c_str());
     } else if (SDL_Surface* s = IMG_Load(t->path.c_str())) {
         t->width = s->w;
         t->height = s->h;
@@ -44,6 +47,8 @@ Texture* TextureCache::texture(std::string_view name) {
     } else {
         log::printf("engine", "image unreadable: %s (%s)", key.c_str(), IMG_GetError());
     }
+    // What is not drawn is not looked for again by a renderer.
+    if (!t->ok) t->path.clear();
     Texture* raw = t.get();
     textures_.emplace(std::move(key), std::move(t));
     return raw;

@@ -13,7 +13,7 @@
 #include "engine/scene/particle_system.h"
 #include "game/app/globals.h"
 #include "game/app/scale.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/effects.h"
 #include "game/common/file_names.h"
@@ -22,9 +22,7 @@
 using namespace reef;
 using namespace pool;
 
-LAGOONETTA_REGISTER_SCREEN(ScreenId::Pool, Pool_View::createScene);
-
-Ptr<Scene> Pool_View::createScene() { return createScreenSceneOf<Pool_View>("Pool_View"); }
+Ptr<Scene> Pool_View::createScene() { return createScreenSceneOf<Pool_View>(ScreenId::Pool); }
 
 namespace {
 
@@ -235,17 +233,8 @@ void Pool_View::startFirstHint() {
 }
 
 bool Pool_View::init() {
-    if (!Layer::init()) return false;
-    if (isIphone5) setScaleX(0.8f);
-    View_No = 2;
-
-    Wiring w;
-    w.keyListener = true;
-    w.enableKeyBackAfterOneSecond = false;
-    w.touchListener = true;
-    w.swallowTouches = false;
-    w.switchDispatcherOn = true;
-    wireInput(w);
+    if (!begin(ScreenId::Pool)) return false;
+    wireInput();
 
     demoClass::AISPromotion_HideMoreButton();
 
@@ -274,7 +263,7 @@ bool Pool_View::init() {
     buildGirl();
     startFirstHint();
 
-    announce("Pool_View");
+    announce();
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/director/director.h"
 #include "engine/platform/random.h"
 #include "game/app/globals.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/effects.h"
 #include "game/panel/setting_panel.h"
@@ -19,24 +19,18 @@
 
 using namespace reef;
 
-LAGOONETTA_REGISTER_SCREEN(ScreenId::Spa, Princess_Phase3::createScene);
-
-Ptr<Scene> Princess_Phase3::createScene() { return createScreenSceneOf<Princess_Phase3>("Princess_Phase3"); }
+Ptr<Scene> Princess_Phase3::createScene() { return createScreenSceneOf<Princess_Phase3>(ScreenId::Spa); }
 
 Ptr<Princess_Phase3> Princess_Phase3::create() { return createScreen<Princess_Phase3>(); }
 
 bool Princess_Phase3::init() {
-    if (!Layer::init()) return false;
-    announce("Princess_Phase3");
-    if (isIphone5) setScaleX(0.8f);
+    if (!begin(ScreenId::Spa)) return false;
+    announce();
 
     // Key listener (left off: the back key does nothing here), then touch.
-    Wiring w;
-    w.switchDispatcherOn = false;
-    wireInput(w);
+    wireInput();
     demoClass::AISPromotion_HideMoreButton();
 
-    View_No = 3;
     wipeSoundOn = true;
     startIdle(float(spa::kIdleAtBuild + int(random::next() % 3)));
 

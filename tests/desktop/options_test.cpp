@@ -71,7 +71,7 @@ TEST(Options, MistakesNameTheOption) {
 
 TEST(Options, HelpNamesEveryOption) {
     const std::string help = helpText();
-    for (const char* o : {"--log-level", "--stats", "--version", "--assets", "--seconds", "SplashScreen", "F11",
+    for (const char* o : {"--log-level", "--stats", "--version", "--assets", "--seconds", "F11",
                           "--name=VALUE", ".local/share/lagoonetta"})
         EXPECT_NE(help.find(o), std::string::npos) << o;
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/user_defaults.h"
+#include "engine/time/frame_time.h"
 #include "game/app/globals.h"
 #include "game/bridge/host_callbacks.h"
 #include "game/bridge/main_thread.h"
@@ -31,7 +32,7 @@ void particleFile(const std::uint8_t* data, std::size_t size) {
     // Whatever the file says, a system made from it must step sanely.
     c.textureFile.clear();
     reef::Ptr<reef::ParticleSystem> p = reef::ParticleSystem::create(c);
-    for (int i = 0; i < 30; ++i) p->update(1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i) p->update(float(reef::kFrameSeconds));
     if (p->particleCount() > 10000) __builtin_trap();
 }
 
@@ -69,7 +70,7 @@ void hostStrings(const std::uint8_t* data, std::size_t size) {
     bridge::onMorePath(s);
     bridge::onScaleMyView(s);
     if (!std::isfinite(ScalePixels)) __builtin_trap();
-    reef::Director::getInstance()->step(1.0 / 60.0);
+    reef::Director::getInstance()->step(reef::kFrameSeconds);
 }
 
 }  // namespace fuzz

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/app/scale.h"
 #include "game/panel/setting_panel.h"
 #include "tests/spa/spa_fixture.h"
 
@@ -210,6 +211,27 @@ TEST_F(SpaTest, TheWipeSoundPlaysAtMostOncePerThreeTenths) {
         EXPECT_GE(t[i] - t[i - 1], 0.3 - 0.002);
         EXPECT_LE(t[i] - t[i - 1], 0.3 + 2 * kFrame);
     }
+}
+
+// The chosen plate grows in from nothing over its 0.6 s jump while its
+// pulse keeps running, then the pulse has it again.
+TEST_F(SpaTest, TheChosenPlateGrowsInFromNothingWhileItsPulseRuns) {
+    startSpa();
+    throughMasks();
+    Sprite* plate = parts().plate;
+    const int pulse = plate->getNumberOfRunningActions();
+    ASSERT_GE(pulse, 1);
+    const double chosen = h.now();
+    downAt(world(parts().decoButtons[6]));  // chosen on the touch; one frame stepped
+    const float full = float(ScaleX());
+    EXPECT_LT(plate->getScaleX(), 0.05f * full);
+    upAt(world(parts().decoButtons[6]));
+    while (h.now() < chosen + 0.3) h.frames(1);
+    EXPECT_NEAR(plate->getScaleX(), 0.5f * full, 0.04f * full) << "half grown half way";
+    EXPECT_EQ(plate->getNumberOfRunningActions(), pulse + 1);
+    while (h.now() < chosen + 0.6 + 2 * kFrame) h.frames(1);
+    EXPECT_NEAR(plate->getScaleX(), full, 0.03f * full);
+    EXPECT_EQ(plate->getNumberOfRunningActions(), pulse);
 }
 
 // A pick waits for the last bite to land: a touch on the food while the

@@ -17,8 +17,10 @@
 #include "engine/scene/visit.h"
 #include "engine/storage/file_utils.h"
 #include "engine/storage/user_defaults.h"
+#include "engine/time/frame_time.h"
 #include "game/app/app_delegate.h"
 #include "game/app/globals.h"
+#include "game/app/script_file.h"
 
 using namespace reef;
 
@@ -86,7 +88,7 @@ void GameHarness::frames(int n) {
 
 void GameHarness::seconds(double s) {
     // Rounded to whole frames; a hair of slack keeps 1.0 s at 60 frames.
-    int n = int(s * 60.0 + 0.5);
+    int n = int(reef::framesIn(s));
     frames(n);
 }
 
@@ -111,7 +113,7 @@ void GameHarness::tap(float x, float y) {
 }
 void GameHarness::drag(float x1, float y1, float x2, float y2, double secs) {
     down(x1, y1);
-    int n = std::max(1, int(secs * 60.0 + 0.5));
+    int n = std::max(1, int(reef::framesIn(secs)));
     for (int i = 1; i <= n; ++i) {
         float f = float(i) / float(n);
         move(x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
@@ -214,13 +216,9 @@ std::string GameHarness::readText(const std::string& path) {
 
 bool GameHarness::playScript(const std::string& path, std::string* error, double maxSeconds,
                              std::function<void()> onDump, std::function<void(const std::string&)> onScreenshot) {
-    if (!std::ifstream(path)) {
-        if (error) *error = "cannot read " + path;
-        return false;
-    }
-    script::ParseResult parsed = script::parse(readText(path));
-    if (!parsed.ok) {
-        if (error) *error = path + ": " + parsed.error;
+    ScriptFile parsed = loadScriptFile(path);
+    if (!parsed.ok()) {
+        if (error) *error = parsed.error;
         return false;
     }
     script::Hooks hooks;
@@ -229,7 +227,7 @@ bool GameHarness::playScript(const std::string& path, std::string* error, double
     hooks.dump = onDump ? std::move(onDump) : std::function<void()>([] { traceDump(); });
     if (onScreenshot) hooks.screenshot = std::move(onScreenshot);
     script::Player player(std::move(parsed.commands), std::move(hooks));
-    const long limit = long(maxSeconds * 60);
+    const long limit = reef::framesIn(maxSeconds);
     for (long f = 0; f < limit && !player.finished() && !player.quitRequested(); ++f) {
         player.beforeFrame();
         Director::getInstance()->step(kFrame);
