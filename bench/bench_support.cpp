@@ -1,6 +1,7 @@
 #include "bench/bench_support.h"
 
 #include "engine/director/director.h"
+#include "engine/director/engine_reset.h"
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -15,21 +16,9 @@ using namespace reef;
 namespace bench {
 
 void freshEngine() {
-    Director::reset();
     resetGlobals();
-    log::setEcho(false);
-    trace::setSink(nullptr);
-    random::seed(1);
-    FileUtils::get().setSearchPaths({LAGOONETTA_BENCH_ASSETS});
-    UserDefaults::get().open("");
-    Director* d = Director::getInstance();
-    GLView* v = GLView::create("bench");
-    v->setFrameSize(1024, 768);
-    v->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
-    d->setOpenGLView(v);
-    isIphone5 = true;
-    I5_Width = 132;
-    I5_Height = 44;
+    resetEngine({.searchPaths = {LAGOONETTA_BENCH_ASSETS}, .viewName = "bench", .designArea = true});
+    applyDeviceProfile();
 }
 
 Scene* startScreen(ScreenId id, double warmup) {

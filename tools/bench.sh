@@ -27,5 +27,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 script="$root/apps/scripts/tour.script"
 checked "$out/startup.log" "$build/lagoonetta" --headless --stats --seconds 0 --data-dir "$data"
-checked "$out/tour.log" "$build/lagoonetta" --headless --stats --script "$script" --data-dir "$data"
+# The tour with every trace event written, as tools replay it.
+checked "$out/tour.log" "$build/lagoonetta" --headless --stats --script "$script" --data-dir "$data" \
+  --trace "$out/tour.jsonl"
 /usr/bin/python3 "$root/tools/bench_table.py" "$out"

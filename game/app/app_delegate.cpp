@@ -53,10 +53,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     GoogleAnalytics::setTrackerWithTrackingId(LAGOONETTA_ANALYTICS_ID);
 
-    // Every device gets the tall-screen profile.
-    isIphone5 = true;
-    I5_Height = 44;
-    I5_Width = 132;
+    applyDeviceProfile();
 
     director->setDisplayStats(false);
     director->setAnimationInterval(reef::kFrameSeconds);

@@ -57,8 +57,17 @@ Vec2 ScreenLayer::touchPoint(Touch* touch) {
     return location;
 }
 
-void ScreenLayer::announce(std::string_view className) { trace::Event("screen").str("name", className); }
+void ScreenLayer::announce(std::string_view className) {
+    screenName_ = className;
+    trace::Event("screen").str("name", className);
+}
 void ScreenLayer::announce() { announce(screen_ ? screen_->name : "ScreenLayer"); }
+
+void ScreenLayer::reportState(StateReport& r) const {
+    r.add("touch", touchListener_ && touchListener_->isEnabled());
+    r.add("key_back", keyListener_ && keyListener_->isEnabled());
+    reportScreenState(r);
+}
 
 std::string ScreenLayer::outOfRange(const char* name, int v, int lo, int hi) {
     if (v >= lo && v <= hi) return {};

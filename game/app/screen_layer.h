@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/automation/inspect.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "game/app/screen_table.h"
 
-class ScreenLayer : public reef::Layer {
+class ScreenLayer : public reef::Layer, public reef::Inspectable {
 public:
     // Touch listener on/off.
     void EnableTouch();
@@ -23,6 +24,10 @@ public:
     // What is wrong with the screen's own counters, or empty (the monkey
     // asks after every frame).
     virtual std::string invariantProblem() const { return {}; }
+    // The dump's view: the announced name, the key and touch switches, then
+    // the screen's own state (reportScreenState).
+    std::string_view inspectName() const override { return screenName_; }
+    void reportState(reef::StateReport& r) const final;
 
     reef::TouchListener* touchListener() const { return touchListener_.get(); }
     reef::KeyListener* keyListener() const { return keyListener_.get(); }
@@ -52,12 +57,15 @@ protected:
     // argument, under this screen's name.
     void announce(std::string_view className);
     void announce();
+    // Stages, counters, held tools and gates, by their member names.
+    virtual void reportScreenState(reef::StateReport&) const {}
 
     reef::Ptr<reef::TouchListener> touchListener_;
     reef::Ptr<reef::KeyListener> keyListener_;
 
 private:
     const ScreenInfo* screen_ = nullptr;  // set by begin(); overlays have none
+    std::string screenName_;
 };
 
 // Two-phase factory: allocate (null on failure), build, hand out or drop.

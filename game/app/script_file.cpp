@@ -1,14 +1,12 @@
 #include "game/app/script_file.h"
 
-#include "engine/automation/script.h"
-#include "engine/storage/safe_file.h"
-
 #include <cerrno>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string_view>
+
+#include "engine/storage/safe_file.h"
 
 namespace {
 
@@ -30,25 +28,26 @@ struct Include {
     std::string file;
 };
 
-bool load(const std::string& path, int depth, ScriptFile& out) {
-    // One budget for the file and everything it includes, so a file that
-    // includes itself many times over cannot grow without bound.
-    const std::size_t left = reef::script::kMaxScriptBytes - std::min(out.bytes, reef::script::kMaxScriptBytes);
-    reef::files::ReadResult file = reef::files::readRegular(path, left);
-    using Status = reef::files::ReadResult::Status;
-    if (file.status != Status::Ok) {
-        out.error = "cannot read script " + path + ": " +
-                    (file.status == Status::Missing ? std::string(std::strerror(ENOENT)) : file.problem);
+// `budget` is what is left of the size one script may have, includes and all.
+bool load(const std::string& path, int depth, std::size_t& budget, ScriptFile& out) {
+    using reef::files::ReadResult;
+    const ReadResult file = reef::files::readRegular(path, budget);
+    if (file.status != ReadResult::Status::Ok) {
+        std::string why = file.status == ReadResult::Status::Missing ? std::string(std::strerror(ENOENT)) : file.problem;
+        if (file.status == ReadResult::Status::TooLarge && depth > 0)
+            why += " (what is left of " + std::to_string(reef::script::kMaxScriptBytes) + " bytes for a script and its includes)";
+        out.error = "cannot read script " + path + ": " + why;
         return false;
     }
-    out.bytes += file.data.size();
-    const std::string text = std::move(file.data);
+    budget -= file.data.size();
+    std::string_view text = file.data;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
 
     // Include lines become blank lines, so the parser's line numbers stay
     // those of the file; the included commands go in by line afterwards.
     std::string own;
     std::vector<Include> includes;
-    std::istringstream lines(text);
+    std::istringstream lines{std::string(text)};
     std::string line;
     for (int n = 1; std::getline(lines, line); ++n) {
         const std::string_view t = trimmed(line);
@@ -86,7 +85,7 @@ bool load(const std::string& path, int depth, ScriptFile& out) {
             return false;
         }
         const fs::path target = fs::path(path).parent_path() / inc.file;
-        if (!load(target.string(), depth + 1, out)) {
+        if (!load(target.string(), depth + 1, budget, out)) {
             out.error = path + ": line " + std::to_string(inc.line) + ": " + out.error;
             return false;
         }
@@ -99,7 +98,8 @@ bool load(const std::string& path, int depth, ScriptFile& out) {
 
 ScriptFile loadScriptFile(const std::string& path) {
     ScriptFile out;
-    if (!load(path, 0, out)) {
+    std::size_t budget = reef::script::kMaxScriptBytes;
+    if (!load(path, 0, budget, out)) {
         out.commands.clear();
         out.where.clear();
     }

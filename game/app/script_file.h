@@ -14,8 +14,6 @@ struct ScriptFile {
     std::vector<std::string> where;
     // "FILE: line N: ..." when the file or an included one is bad; empty when fine.
     std::string error;
-    // Bytes read so far over the file and its includes (one limit for all).
-    std::size_t bytes = 0;
     bool ok() const { return error.empty(); }
 };
 

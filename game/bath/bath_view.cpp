@@ -219,8 +219,8 @@ void BathView::buildDrops() {
         Sprite* d = place(atRaw(kDropImage, kDropZ, kDrops[i], kDropScale, kDropOpacity));
         d->setVisible(false);
         // Each drop keeps its own pace; they drip from the start, shown or not.
-        const float secs = float(random::range(kDripLo, kDripHi) / kDripDivisor);
-        const int faded = random::range(kDripFadeLo, kDripFadeHi);
+        const float secs = float(random::range(kDripLo, kDripHi, "drip pace") / kDripDivisor);
+        const int faded = random::range(kDripFadeLo, kDripFadeHi, "drip fade");
         d->runAction(RepeatForever::create(Sequence::create({
             Spawn::create({MoveBy::create(secs, {0, -kDripFall}), FadeTo::create(secs, faded)}),
             CallFunc::create([d] {

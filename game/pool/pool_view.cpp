@@ -102,8 +102,8 @@ void Pool_View::buildClouds() {
         const Vec2 start = designPoint(kCloudStarts[i].x, kCloudStarts[i].y);
         Sprite* cloud = createSprite(this, kCloudImage, start, 0);
         cloud->setScale(float(ScaleMean() / 3));
-        const int secs = random::range(kCloudSecsLo, kCloudSecsHi);
-        if (i > 0) wait += random::range(kCloudGapLo, kCloudGapHi);
+        const int secs = random::range(kCloudSecsLo, kCloudSecsHi, "cloud crossing");
+        if (i > 0) wait += random::range(kCloudGapLo, kCloudGapHi, "cloud gap");
         cloud->runAction(RepeatForever::create(Sequence::create(
             {DelayTime::create(wait), MoveBy::create(secs, {float(kCloudTravel * ScaleX()), 0}), Place::create(start)})));
     }
@@ -139,7 +139,7 @@ void Pool_View::buildScenery() {
         Vec2 p = designPoint(o.x, o.y);
         if (o.addInset) p.x += float(I5_Width);
         Sprite* s = createSprite(this, image, p, 0);
-        const double delay = random::real(o.delayLo, o.delayHi);
+        const double delay = random::real(o.delayLo, o.delayHi, "object idle delay");
         switch (o.idle) {
             case Idle::WiggleRight: s->runAction(wiggleLoop(delay, +1)); break;
             case Idle::WiggleLeft: s->runAction(wiggleLoop(delay, -1)); break;
@@ -154,7 +154,7 @@ void Pool_View::buildScenery() {
     ball = place(kBall);
     ball->runAction(squeezeLoop(kBallPulseDelay, 1.1f, 0.9f, 1.0f));
     tube = place(kTube);
-    tube->runAction(squeezeLoop(random::real(kTubePulseDelayLo, kTubePulseDelayHi), 1.1f, 0.9f, 1.0f));
+    tube->runAction(squeezeLoop(random::real(kTubePulseDelayLo, kTubePulseDelayHi, "tube pulse delay"), 1.1f, 0.9f, 1.0f));
 
     // The duck paddles left, turns, paddles back, turns; twice a cycle.
     Sprite* duck = place(kDuck);

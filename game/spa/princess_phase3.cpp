@@ -32,7 +32,7 @@ bool Princess_Phase3::init() {
     demoClass::AISPromotion_HideMoreButton();
 
     wipeSoundOn = true;
-    startIdle(float(spa::kIdleAtBuild + int(random::next() % 3)));
+    startIdle(float(spa::kIdleAtBuild + int(random::pick(3, "idle voice delay"))));
 
     Director::getInstance()->dispatcher().setEnabled(true);
     plateNo = 0;
@@ -79,7 +79,7 @@ void Princess_Phase3::onTouchMoved(Touch* t, Event*) {
 void Princess_Phase3::onTouchEnded(Touch* t, Event*) {
     touchPoint(t);
     charEyeRotateStop();
-    if (!tapOpen) startIdle(float(spa::kIdleAfterTouch + int(random::next() % 3)));
+    if (!tapOpen) startIdle(float(spa::kIdleAfterTouch + int(random::pick(3, "idle voice delay"))));
     foodRelease();
     maskRelease();
     if (showerInHand) showerRelease();
@@ -90,7 +90,7 @@ void Princess_Phase3::onTouchEnded(Touch* t, Event*) {
 
 void Princess_Phase3::idleSound() {
     AudioEngine::get().stopAllEffects();
-    playEffect(spa::kIdleLines[random::next() % spa::kIdleLines.size()]);
+    playEffect(spa::kIdleLines[random::pick(spa::kIdleLines.size(), "idle voice")]);
 }
 
 // Re-scheduling re-times a pending idle timer from now with the new interval.

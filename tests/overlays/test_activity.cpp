@@ -37,9 +37,7 @@ void TestActivity::onTouchEnded(Touch* t, Event*) {
 }
 
 OverlayFixture::OverlayFixture(GameHarness& harness) : h(harness) {
-    isIphone5 = true;
-    I5_Width = 132;
-    I5_Height = 44;
+    applyDeviceProfile();
     Ptr<Scene> s = Scene::create();
     s->setName("TestActivity");
     Ptr<TestActivity> a = createScreen<TestActivity>();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/automation/dump.h"
 #include "game/app/scale.h"
 #include "game/panel/setting_panel.h"
 #include "tests/spa/spa_fixture.h"
@@ -83,7 +84,9 @@ TEST_F(SpaTest, IdleLinesWaitForTheTapAndCutLoops) {
     const double after = timeOf(h.trace[lineAt]) - closed;
     EXPECT_GE(after, 4 - kFrame);
     EXPECT_LE(after, 6 + 2 * kFrame);
-    EXPECT_NE(h.trace[lineAt - 1].find("effects_stop_all"), std::string::npos);
+    std::size_t before = lineAt - 1;  // the last sound event before it (the draw of the line comes between)
+    while (before > 0 && h.trace[before].find("\"ev\":\"random\"") != std::string::npos) --before;
+    EXPECT_NE(h.trace[before].find("effects_stop_all"), std::string::npos);
 }
 
 TEST_F(SpaTest, AnIdleLineCutsTheWaterLoop) {
@@ -232,6 +235,19 @@ TEST_F(SpaTest, TheChosenPlateGrowsInFromNothingWhileItsPulseRuns) {
     while (h.now() < chosen + 0.6 + 2 * kFrame) h.frames(1);
     EXPECT_NEAR(plate->getScaleX(), full, 0.03f * full);
     EXPECT_EQ(plate->getNumberOfRunningActions(), pulse);
+}
+
+// The dump's screen part carries the spa's own state and its panel.
+TEST_F(SpaTest, TheDumpShowsTheStageTheChoiceAndThePanel) {
+    startSpa();
+    toFood(2);
+    h.clearTrace();
+    traceDump();
+    const std::vector<std::string> dumps = h.events("dump");
+    ASSERT_EQ(dumps.size(), 1u);
+    for (const char* field : {"\"screen\":{\"name\":\"Princess_Phase3\",\"path\":[0],\"state\":{\"touch\":true",
+                              "\"stageNo\":5", "\"plateNo\":2", "{\"name\":\"SettingPanel\"", "\"touch_on\":true"})
+        EXPECT_NE(dumps[0].find(field), std::string::npos) << field;
 }
 
 // A pick waits for the last bite to land: a touch on the food while the

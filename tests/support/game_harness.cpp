@@ -9,6 +9,7 @@
 #include "engine/automation/script_player.h"
 #include <fstream>
 #include <sstream>
+#include "engine/director/engine_reset.h"
 #include "engine/director/glview.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/log.h"
@@ -33,28 +34,20 @@ std::string makeTempDir() {
 }  // namespace
 
 GameHarness::GameHarness() {
-    Director::reset();
     releaseApplication();
     resetGlobals();
-    log::setEcho(std::getenv("LAGOONETTA_TEST_LOG") != nullptr);
-    trace::setSink([this](std::string_view line) { trace.emplace_back(line); });
-    trace::setTime(0);
-    random::seed(1);
-    FileUtils::get().setSearchPaths({LAGOONETTA_TEST_ASSETS});
     dataDir = makeTempDir();
-    FileUtils::get().setWritablePath(dataDir);
-    UserDefaults::get().open(dataDir + "/defaults.xml");
-    AudioEngine::get().resetState();
-    Director* d = Director::getInstance();
-    GLView* v = GLView::create("AndroidSampleProject");
-    v->setFrameSize(1024, 768);
-    d->setOpenGLView(v);
+    resetEngine({.searchPaths = {LAGOONETTA_TEST_ASSETS},
+                 .writablePath = dataDir,
+                 .settingsFile = dataDir + "/defaults.xml",
+                 .echoLog = std::getenv("LAGOONETTA_TEST_LOG") != nullptr,
+                 .traceSink = [this](std::string_view line) { trace.emplace_back(line); },
+                 .viewName = "AndroidSampleProject"});
 }
 
 GameHarness::~GameHarness() {
-    Director::reset();
+    shutDownEngine();
     releaseApplication();
-    trace::setSink(nullptr);
     log::setEcho(true);
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
@@ -67,9 +60,7 @@ void GameHarness::boot() {
 }
 
 void GameHarness::start(ScreenId id) {
-    isIphone5 = true;
-    I5_Height = 44;
-    I5_Width = 132;
+    applyDeviceProfile();
     Director::getInstance()->getOpenGLView()->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
     Ptr<Scene> s = createScreenScene(id);
     startWith(s.get());
