@@ -43,6 +43,9 @@ layout() {
   [ "$size" = " 0 0 0 128 0 0 0 128" ] || fail "the icon is not 128x128 (header:$size)"
   grep -q '^Exec=lagoonetta$' "$root/share/applications/lagoonetta.desktop" || fail "desktop entry does not start lagoonetta"
   grep -q '^Icon=lagoonetta$' "$root/share/applications/lagoonetta.desktop" || fail "desktop entry has no icon"
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$root/share/applications/lagoonetta.desktop" || fail "the desktop entry does not validate"
+  fi
 }
 
 case $mode in
