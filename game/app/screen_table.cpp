@@ -36,10 +36,12 @@ constexpr std::array<ScreenInfo, kScreenCount> kScreens{{
 
 constexpr bool complete(const std::array<ScreenInfo, kScreenCount>& table) {
     for (std::size_t i = 0; i < table.size(); ++i)
-        if (table[i].id != ScreenId(i) || table[i].name == nullptr || table[i].create == nullptr) return false;
+        if (table[i].id != ScreenId(i) || table[i].name == nullptr) return false;
     return true;
 }
-static_assert(complete(kScreens), "every ScreenId needs its row, in ScreenId order, with a name and a factory");
+// A factory's address is no constant under the sanitizers, so that each row
+// has one is checked by the tests that build every screen.
+static_assert(complete(kScreens), "every ScreenId needs its row, in ScreenId order, with a name");
 
 }  // namespace
 
