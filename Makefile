@@ -6,7 +6,7 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOONETTA_WERROR=ON
 
-.PHONY: all setup configure build sounds run tour test test-asan monkey-asan soak bench fuzz screenshots clean
+.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage soak bench fuzz screenshots clean
 
 all: build
 
@@ -42,6 +42,12 @@ MONKEY_SECONDS ?= 600
 # The monkey on fixed seeds under the sanitizers (after test-asan built them).
 monkey-asan: test-asan
 	@tools/monkey.sh $(ASAN_BUILD) $(MONKEY_SECONDS) $(MONKEY_SEEDS)
+
+# How far the monkey gets: 100 seeds of 30 minutes, visits and completions.
+COVERAGE_SEEDS ?= 100
+COVERAGE_SECONDS ?= 1800
+monkey-coverage: build
+	@tools/monkey_coverage.sh $(BUILD) $(COVERAGE_SECONDS) $(COVERAGE_SEEDS)
 
 # An hour of game time on each seed.
 soak: build
