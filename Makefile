@@ -6,7 +6,7 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOONETTA_WERROR=ON
 
-.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage soak bench fuzz screenshots clean
+.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage kill-test soak bench fuzz screenshots clean
 
 all: build
 
@@ -49,9 +49,16 @@ COVERAGE_SECONDS ?= 1800
 monkey-coverage: build
 	@tools/monkey_coverage.sh $(BUILD) $(COVERAGE_SECONDS) $(COVERAGE_SEEDS)
 
-# An hour of game time on each seed.
+# The program killed at random instants while it saves: the settings file
+# must be the old or the new one, byte for byte, after every trial.
+KILL_TRIALS ?= 1000
+kill-test: build
+	@tools/kill_test.sh $(BUILD) $(KILL_TRIALS)
+
+# An hour of game time on each seed, and the full kill test.
 soak: build
 	@tools/monkey.sh $(BUILD) 3600 $(MONKEY_SEEDS) 4 5 6 7 8
+	@tools/kill_test.sh $(BUILD) $(KILL_TRIALS)
 
 bench: setup
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAGOONETTA_BENCH=ON >/dev/null
@@ -63,7 +70,7 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	@tools/setup.sh clang libclang-rt-14-dev
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOONETTA_FUZZ=ON -DLAGOONETTA_SANITIZE=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_particleFile fuzz_settingsFile fuzz_scriptText fuzz_hostStrings
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_particleFile fuzz_settingsFile fuzz_scriptText fuzz_hostStrings fuzz_imageHeader fuzz_scriptPlay
 	@tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 screenshots: build

@@ -6,9 +6,10 @@ set -euo pipefail
 build=${1:-build-fuzz}
 seconds=${2:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
-declare -A kinds=([particleFile]=plist [settingsFile]=defaults [scriptText]=script [hostStrings]=host)
+declare -A kinds=([particleFile]=plist [settingsFile]=defaults [scriptText]=script [hostStrings]=host
+                 [imageHeader]=image [scriptPlay]=play)
 status=0
-for entry in particleFile settingsFile scriptText hostStrings; do
+for entry in particleFile settingsFile scriptText hostStrings imageHeader scriptPlay; do
   work="$build/fuzz-work/$entry"
   mkdir -p "$work"
   cp -n "$root/tests/fuzz/corpus/${kinds[$entry]}/"* "$work/" 2>/dev/null || true

@@ -42,3 +42,5 @@ TEST(FuzzCorpus, ParticleFiles) { replay("plist", fuzz::particleFile); }
 TEST(FuzzCorpus, SettingsFiles) { replay("defaults", fuzz::settingsFile); }
 TEST(FuzzCorpus, Scripts) { replay("script", fuzz::scriptText); }
 TEST(FuzzCorpus, HostStrings) { replay("host", fuzz::hostStrings); }
+TEST(FuzzCorpus, ImageHeaders) { replay("image", fuzz::imageHeader); }
+TEST(FuzzCorpus, ScriptsPlayed) { replay("play", fuzz::scriptPlay); }
