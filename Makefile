@@ -1,12 +1,20 @@
 # make run   sets up, builds and runs the game
 # make test  sets up, builds and runs the tests
+# Each build folder comes from a CMake preset (CMakePresets.json); the
+# folder variables below move it.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOONETTA_WERROR=ON
+# Extra cache settings for every configure, e.g. CMAKE_FLAGS=-DLAGOONETTA_ANALYTICS_ID=UA-1-2
+CMAKE_FLAGS ?=
+SANITIZED = . tools/sanitizer_options.sh &&
 
-.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage kill-test soak bench fuzz screenshots clean
+# $(call configure,PRESET,FOLDER): the one configure line.
+configure_preset = cmake --preset $(1) -B $(2) $(CMAKE_FLAGS) >/dev/null
+
+.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage kill-test soak bench-build bench fuzz screenshots clean
 
 all: build
 
@@ -14,7 +22,7 @@ setup:
 	@tools/setup.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@$(call configure_preset,default,$(BUILD))
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -32,10 +40,9 @@ test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan: setup
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLAGOONETTA_SANITIZE=ON -DLAGOONETTA_WERROR=ON >/dev/null
+	@$(call configure_preset,asan,$(ASAN_BUILD))
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=1:handle_segv=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	@$(SANITIZED) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 MONKEY_SEEDS ?= 1 2 3
 MONKEY_SECONDS ?= 600
@@ -60,17 +67,18 @@ soak: build
 	@tools/monkey.sh $(BUILD) 3600 $(MONKEY_SEEDS) 4 5 6 7 8
 	@tools/kill_test.sh $(BUILD) $(KILL_TRIALS)
 
-bench: setup
-	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAGOONETTA_BENCH=ON >/dev/null
+bench-build: setup
+	@$(call configure_preset,bench,$(BENCH_BUILD))
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+
+bench: bench-build
 	@tools/bench.sh $(BENCH_BUILD)
 
-FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz:
 	@tools/setup.sh clang libclang-rt-14-dev
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOONETTA_FUZZ=ON -DLAGOONETTA_SANITIZE=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_particleFile fuzz_settingsFile fuzz_scriptText fuzz_hostStrings fuzz_imageHeader fuzz_scriptPlay
+	@$(call configure_preset,fuzz,$(FUZZ_BUILD))
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	@tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 screenshots: build

@@ -7,6 +7,7 @@
 #include "apps/session.h"
 #include "apps/stop_signal.h"
 #include "engine/platform/log.h"
+#include "game/app/screen_table.h"
 
 int main(int argc, char** argv) {
     Options opt;
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     }
     if (opt.help) {
         std::fputs(helpText(), stdout);
+        std::fputs("\nScreens for --start:", stdout);
+        for (const ScreenInfo& s : allScreens()) std::printf(" %s", s.name);
+        std::fputs("\n", stdout);
         return 0;
     }
     catchStopSignals();

@@ -20,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/visit.h"
+#include "engine/time/frame_time.h"
 #include "game/app/app_delegate.h"
 #include "game/app/screen_layer.h"
 
@@ -210,10 +211,10 @@ int runMonkey(Session& s) {
         if (downstream) downstream(line);
     });
     s.start();
-    const long frames = long(*o.monkey * 60.0 + 0.5);
+    const long frames = reef::framesIn(*o.monkey);
     for (long f = 0; f < frames && !stopSignal(); ++f) {
         m.frame();
-        d->step(1.0 / 60.0);
+        d->step(reef::kFrameSeconds);
         std::string bad = m.check();
         if (!bad.empty()) {
             std::fprintf(stderr, "monkey: invariant broken at frame %ld (t=%.3f): %s\nmonkey: seed %llu\nmonkey: last inputs:\n",

@@ -1,6 +1,5 @@
 #include "apps/monkey_steering.h"
 
-#include "apps/tour_script.h"
 #include "engine/director/director.h"
 
 using namespace reef;
@@ -40,10 +39,19 @@ void Steering::completed(const std::string& scene) {
     if (const int a = activityIndex(scene); a >= 0) ++completions_[std::size_t(a)];
 }
 
+#ifndef LAGOONETTA_TOUR_FILE
+#define LAGOONETTA_TOUR_FILE "apps/scripts/tour.script"
+#endif
+
+Steering::Steering() : tour_(loadTourRoutes(LAGOONETTA_TOUR_FILE)) {
+    if (!tour_.error.empty())
+        std::fprintf(stderr, "monkey: no routes from the tour (%s); random play only\n", tour_.error.c_str());
+}
+
 Steering::Move Steering::startRoute(int activity, Dice& dice) {
-    auto parsed = script::parse(tourSection(kActivityScenes[activity]));
-    if (!parsed.ok || parsed.commands.empty()) return {};
-    route_ = std::make_unique<script::Player>(std::move(parsed.commands), script::Hooks{});
+    const auto& commands = tour_.routes[std::size_t(activity)];
+    if (commands.empty()) return {};
+    route_ = std::make_unique<script::Player>(commands, script::Hooks{});
     routeActivity_ = activity;
     routeFinishes_ = dice.below(2) == 0;
     Move m{Move::Kind::Routed, {}, std::string("route to ") + kActivityScenes[activity] +

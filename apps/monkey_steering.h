@@ -1,8 +1,8 @@
 #pragma once
 // Steers the monkey around the whole game: from the title into the level
 // selection, from there to the activity it has spent least time in (along
-// the tour's section for it, which finishes the activity about half the
-// time), and out again through the exit popup once its random play there
+// the tour's section for it, played to the end, which finishes the activity,
+// about half the time), and out again through the exit popup once its random play there
 // has had its share. Counts the time on each screen and the activities
 // completed.
 #include <array>
@@ -14,10 +14,13 @@
 
 #include "apps/monkey_dice.h"
 #include "apps/monkey_screen.h"
+#include "apps/tour_routes.h"
 #include "engine/automation/script_player.h"
 
 class Steering {
 public:
+    // Reads the tour (its path is fixed at build time).
+    Steering();
     // Once a frame, before any input: keeps the tally.
     void observe(const ScreenLook& look, Dice& dice, double frameSeconds);
     struct Move {
@@ -34,6 +37,7 @@ public:
 private:
     Move startRoute(int activity, Dice& dice);
 
+    TourRoutes tour_;
     std::unique_ptr<reef::script::Player> route_;
     int routeActivity_ = -1;
     bool routeFinishes_ = false;

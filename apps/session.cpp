@@ -21,7 +21,8 @@
 #include "engine/storage/safe_file.h"
 #include "engine/storage/user_defaults.h"
 #include "game/app/app_delegate.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
+#include "game/app/script_file.h"
 #include "game/bridge/host_callbacks.h"
 #include "game/bridge/java_host.h"
 
@@ -93,24 +94,19 @@ Session::Session(const Options& o) : opt_(o) {
     };
 
     // The script first: a bad line stops the run before anything starts.
-    script::ParseResult parsed;
+    ScriptFile parsed;
     if (!opt_.script.empty()) {
-        const files::ReadResult file = files::readRegular(opt_.script, script::kMaxScriptBytes);
-        if (file.status != files::ReadResult::Status::Ok) {
-            fail("cannot read script " + opt_.script + ": " +
-                 (file.status == files::ReadResult::Status::Missing ? std::string(std::strerror(ENOENT)) : file.problem));
-            return;
-        }
-        parsed = script::parse(file.data);
-        if (!parsed.ok) { fail(opt_.script + ": " + parsed.error); return; }
-        for (auto& c : parsed.commands) {
+        parsed = loadScriptFile(opt_.script);
+        if (!parsed.ok()) { fail(parsed.error); return; }
+        for (std::size_t i = 0; i < parsed.commands.size(); ++i) {
+            const script::Command& c = parsed.commands[i];
             if (c.op != script::Op::Host) continue;
             bool b = false;
             const bool needsBool = c.name == "isMoreAppShowFromService" || c.name == "isshowFullAdAtLevelScreenFromService";
             if (!isHostCommand(c.name))
-                { fail(opt_.script + ": line " + std::to_string(c.line) + ": unknown host callback " + utf8::quoted(c.name)); return; }
+                { fail(parsed.where[i] + ": unknown host callback " + utf8::quoted(c.name)); return; }
             if (needsBool && !parseBool(c.arg, b))
-                { fail(opt_.script + ": line " + std::to_string(c.line) + ": " + c.name + " needs true or false"); return; }
+                { fail(parsed.where[i] + ": " + c.name + " needs true or false"); return; }
         }
     }
 

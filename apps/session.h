@@ -8,7 +8,7 @@
 
 #include "apps/options.h"
 #include "engine/automation/script_player.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 
 class Session {
 public:

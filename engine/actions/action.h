@@ -24,6 +24,8 @@ public:
     virtual void seek(double t) = 0;
     // Called once the action has finished or was stopped.
     virtual void stop() {}
+    // Short lower-case name of the kind ("sequence", "move_to"), for dumps.
+    virtual const char* name() const { return "action"; }
 
     Node* target() const { return target_; }
     void setTag(int t) { tag_ = t; }

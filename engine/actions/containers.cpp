@@ -19,10 +19,16 @@ Sequence::Sequence(std::vector<ActionPtr> children) : children_(std::move(childr
     total_ = t;
 }
 
+// The first child starts with the sequence, so it captures the values the
+// node has when the sequence is run, not what older actions wrote since.
 void Sequence::start(Node* target) {
     Action::start(target);
     cur_ = 0;
     curStarted_ = false;
+    if (children_.empty()) return;
+    children_[0]->adoptRoot(this);
+    children_[0]->start(target);
+    curStarted_ = true;
 }
 
 void Sequence::seek(double t) {

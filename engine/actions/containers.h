@@ -19,6 +19,7 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
+    const char* name() const override { return "sequence"; }
 
 private:
     std::vector<ActionPtr> children_;
@@ -38,6 +39,7 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
+    const char* name() const override { return "spawn"; }
 
 private:
     std::vector<ActionPtr> children_;
@@ -53,6 +55,7 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
+    const char* name() const override { return "repeat"; }
 
 private:
     ActionPtr inner_;
@@ -71,6 +74,7 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
+    const char* name() const override { return "repeat_forever"; }
 
 private:
     ActionPtr inner_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/automation/script.h"
+#include "engine/time/frame_time.h"
 
 namespace reef::script {
 
@@ -19,7 +20,7 @@ struct Hooks {
 
 class Player {
 public:
-    Player(std::vector<Command> commands, Hooks hooks, double frameSeconds = 1.0 / 60.0);
+    Player(std::vector<Command> commands, Hooks hooks, double frameSeconds = kFrameSeconds);
     // Call once before each frame step: queues this frame's input.
     void beforeFrame();
     bool finished() const {

@@ -9,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/time/frame_time.h"
 
 namespace reef {
 
@@ -103,7 +104,7 @@ private:
 
     bool displayStats_ = true;
     bool paused_ = false;
-    double interval_ = 1.0 / 60.0;
+    double interval_ = kFrameSeconds;
     double clock_ = 0;
     double totalTime_ = 0;
     std::uint64_t frames_ = 0;

@@ -24,6 +24,7 @@ extern int temp;
 class BathView : public ScreenLayer {
 public:
     std::string invariantProblem() const override;
+    void reportScreenState(reef::StateReport& r) const override;
     static reef::Ptr<reef::Scene> createScene();
     bool init() override;
     // The back key does nothing here, ever.

@@ -142,5 +142,5 @@ void Pool_View::finish_drink() {
     smile();
     unschedule("on_chair_sound");
     scheduleChairVoices();
-    playEffect(random::next() % 2 ? kRefreshedOdd : kRefreshedEven);
+    playEffect(random::pick(2, "refreshed line") ? kRefreshedOdd : kRefreshedEven);
 }

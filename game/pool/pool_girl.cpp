@@ -68,23 +68,23 @@ void Pool_View::floatLoop(Node* n) {
 // ---------------------------------------------------------------- idle voices
 
 void Pool_View::scheduleChairVoices() {
-    const float every = kVoiceBase + kVoiceSpread * random::unit();
+    const float every = kVoiceBase + kVoiceSpread * random::unit("chair voice interval");
     schedule("on_chair_sound", [this](float) { on_chair_sound(); }, every);
 }
 
 void Pool_View::scheduleWaterVoices() {
-    const float every = kVoiceBase + kVoiceSpread * random::unit();
+    const float every = kVoiceBase + kVoiceSpread * random::unit("water voice interval");
     schedule("in_water_sound", [this](float) { in_water_sound(); }, every);
 }
 
 void Pool_View::on_chair_sound() {
     if (!touchListener_ || !touchListener_->isEnabled()) return;
-    playEffect(kChairVoices[random::next() % kChairVoices.size()]);
+    playEffect(kChairVoices[random::pick(kChairVoices.size(), "chair voice")]);
 }
 
 void Pool_View::in_water_sound() {
     if (!touchListener_ || !touchListener_->isEnabled()) return;
-    playEffect(kWaterVoices[random::next() % kWaterVoices.size()]);
+    playEffect(kWaterVoices[random::pick(kWaterVoices.size(), "water voice")]);
 }
 
 // ---------------------------------------------------------------- swimming

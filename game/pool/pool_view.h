@@ -12,6 +12,7 @@ class SettingPanel;
 class Pool_View : public ScreenLayer {
 public:
     std::string invariantProblem() const override;
+    void reportScreenState(reef::StateReport& r) const override;
     static reef::Ptr<reef::Scene> createScene();
     bool init() override;
     // The back key does nothing here, ever.

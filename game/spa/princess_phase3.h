@@ -22,6 +22,7 @@ struct Element;
 class Princess_Phase3 : public ScreenLayer {
 public:
     std::string invariantProblem() const override;
+    void reportScreenState(reef::StateReport& r) const override;
     static reef::Ptr<reef::Scene> createScene();
     static reef::Ptr<Princess_Phase3> create();
     bool init() override;

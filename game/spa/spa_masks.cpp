@@ -51,7 +51,7 @@ void Princess_Phase3::hairView() {
 }
 
 void Princess_Phase3::faceView() {
-    startIdle(float(kIdleAfterTouch + int(random::next() % 3)));
+    startIdle(float(kIdleAfterTouch + int(random::pick(3, "idle voice delay"))));
     playEffect(kSparkleLight2);
     for (Sprite* b : p_.faceButtons) b->setVisible(true);
     playEffect(kPanelToolSound);
@@ -275,7 +275,7 @@ void Princess_Phase3::clockRun() {
 }
 
 void Princess_Phase3::clockStop() {
-    startIdle(float(kIdleAfterTouch + int(random::next() % 3)));
+    startIdle(float(kIdleAfterTouch + int(random::pick(3, "idle voice delay"))));
     AudioEngine::get().stopAllEffects();
     p_.clockShortHand->setVisible(false);
     p_.clockLongHand->setVisible(false);

@@ -35,7 +35,7 @@ bool Princess_Phase3::tapTouched() {
     } else if (tapOpen) {
         tapOpen = false;
         tapDone = true;
-        startIdle(float(kIdleAfterTouch + int(random::next() % 3)));
+        startIdle(float(kIdleAfterTouch + int(random::pick(3, "idle voice delay"))));
         AudioEngine::get().stopAllEffects();  // ends the fill loop
         playEffect(kTapSound);
         p_.tap->setTexture(kTapClosed);

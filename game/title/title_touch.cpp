@@ -6,7 +6,7 @@
 #include "engine/director/director.h"
 #include "engine/platform/url_opener.h"
 #include "game/app/globals.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/effects.h"
 #include "game/title/main_screen.h"

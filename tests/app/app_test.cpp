@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/director/glview.h"
 #include "engine/storage/user_defaults.h"
+#include "engine/time/frame_time.h"
 #include "game/app/app_delegate.h"
 #include "game/app/globals.h"
 #include "game/app/scale.h"
@@ -45,7 +46,7 @@ TEST(StartUp, RunsInOrderAndFixesTheProfileAndTheView) {
     EXPECT_EQ(I5_Height, 44);
     Director* d = Director::getInstance();
     EXPECT_FALSE(d->isDisplayStats());
-    EXPECT_DOUBLE_EQ(d->getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_DOUBLE_EQ(d->getAnimationInterval(), reef::kFrameSeconds);
     EXPECT_EQ(d->getWinSize(), Size(1024, 768));
     EXPECT_EQ(d->getOpenGLView()->name(), "AndroidSampleProject");
     const GLContextAttrs a = GLView::getGLContextAttrs();
@@ -54,9 +55,7 @@ TEST(StartUp, RunsInOrderAndFixesTheProfileAndTheView) {
     EXPECT_EQ(a.multisamples, 0);
     h.frames(1);
     ASSERT_NE(d->getRunningScene(), nullptr);
-    if (hasScreen(ScreenId::Splash)) {
-        EXPECT_EQ(d->getRunningScene()->getName(), "SplashScreen");
-    }
+    EXPECT_EQ(d->getRunningScene()->getName(), "SplashScreen");
 }
 
 TEST(StartUp, ASecondNativeEntryLeavesOneApplication) {

@@ -8,18 +8,17 @@
 
 #include "engine/automation/script.h"
 #include "engine/automation/script_player.h"
-#include "engine/director/director.h"
-#include "engine/director/glview.h"
-#include "engine/platform/log.h"
-#include "engine/platform/random.h"
+#include "engine/director/engine_reset.h"
 #include "engine/resources/image_header.h"
+#include "engine/director/director.h"
+#include "engine/platform/log.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/file_utils.h"
 #include "engine/storage/user_defaults.h"
+#include "engine/time/frame_time.h"
 #include "game/app/app_delegate.h"
 #include "game/app/globals.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bridge/host_callbacks.h"
 #include "game/bridge/main_thread.h"
 #include "game/bridge/saturating_atoi.h"
@@ -38,7 +37,7 @@ void particleFile(const std::uint8_t* data, std::size_t size) {
     // Whatever the file says, a system made from it must step sanely.
     c.textureFile.clear();
     reef::Ptr<reef::ParticleSystem> p = reef::ParticleSystem::create(c);
-    for (int i = 0; i < 30; ++i) p->update(1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i) p->update(float(reef::kFrameSeconds));
     if (p->particleCount() > 10000) __builtin_trap();
 }
 
@@ -76,7 +75,7 @@ void hostStrings(const std::uint8_t* data, std::size_t size) {
     bridge::onMorePath(s);
     bridge::onScaleMyView(s);
     if (!std::isfinite(ScalePixels)) __builtin_trap();
-    reef::Director::getInstance()->step(1.0 / 60.0);
+    reef::Director::getInstance()->step(reef::kFrameSeconds);
 }
 
 void imageHeader(const std::uint8_t* data, std::size_t size) {
@@ -95,15 +94,9 @@ void scriptPlay(const std::uint8_t* data, std::size_t size) {
     auto parsed = reef::script::parse(text(data, size));
     if (!parsed.ok) return;
     using namespace reef;
-    Director::reset();
     releaseApplication();
     resetGlobals();
-    random::seed(1);
-    FileUtils::get().setSearchPaths({LAGOONETTA_FUZZ_ASSETS});
-    UserDefaults::get().open("");
-    GLView* view = GLView::create("AndroidSampleProject");
-    view->setFrameSize(1024, 768);
-    Director::getInstance()->setOpenGLView(view);
+    resetEngine({.searchPaths = {LAGOONETTA_FUZZ_ASSETS}, .viewName = "AndroidSampleProject"});
     bridgeSetMainThread();
     lagoonettaNativeEntry();
     currentApplication()->initGLContextAttrs();
@@ -125,9 +118,9 @@ void scriptPlay(const std::uint8_t* data, std::size_t size) {
     script::Player player(std::move(parsed.commands), std::move(hooks));
     for (int f = 0; f < 240 && !player.finished() && !player.quitRequested(); ++f) {
         player.beforeFrame();
-        Director::getInstance()->step(1.0 / 60.0);
+        Director::getInstance()->step(kFrameSeconds);
     }
-    Director::reset();
+    shutDownEngine();
     releaseApplication();
 }
 

@@ -5,7 +5,7 @@
 #include "engine/actions/intervals.h"
 #include "engine/director/director.h"
 #include "game/app/globals.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/common/effects.h"
 
 using namespace reef;
@@ -36,26 +36,8 @@ void TestActivity::onTouchEnded(Touch* t, Event*) {
     ++touchesEnded;
 }
 
-namespace {
-
-class StandInLevelSelection : public ScreenLayer {
-public:
-    bool init() override {
-        if (!ScreenLayer::init()) return false;
-        announce("LevelSelection");
-        return true;
-    }
-};
-
-Ptr<Scene> standInLevelSelection() { return createScreenSceneOf<StandInLevelSelection>("LevelSelection"); }
-
-}  // namespace
-
 OverlayFixture::OverlayFixture(GameHarness& harness) : h(harness) {
-    isIphone5 = true;
-    I5_Width = 132;
-    I5_Height = 44;
-    if (!hasScreen(ScreenId::LevelSelection)) registerScreen(ScreenId::LevelSelection, &standInLevelSelection);
+    applyDeviceProfile();
     Ptr<Scene> s = Scene::create();
     s->setName("TestActivity");
     Ptr<TestActivity> a = createScreen<TestActivity>();

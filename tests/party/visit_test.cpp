@@ -80,7 +80,7 @@ TEST_F(PartyVisit, ScriptPlaysAllFourScenesAndCompletesOnce) {
     EXPECT_NEAR(star - danceTap, 5.0 + 1.0, kFrame + 1e-3);
     EXPECT_GE(party->settingPanel()->levelButton()->getNumberOfRunningActions(), 1);
     EXPECT_EQ(h.count("dump"), 1u);
-    EXPECT_EQ(shots, (std::vector<std::string>{"party_dance", "party_complete"}));
+    EXPECT_EQ(shots, (std::vector<std::string>{"40_party", "41_party_dance", "42_party_done"}));
 
     // Nothing the party asked for was missing from the pack.
     for (const std::string& l : h.events("log")) {

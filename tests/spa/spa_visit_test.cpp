@@ -157,7 +157,7 @@ TEST_F(SpaVisit, AChildGoesThroughEveryStageAndTheSpaCompletesOnce) {
         check[s.name]();
         EXPECT_EQ(h.screen<Princess_Phase3>(), spa);
     }
-    EXPECT_EQ(shots, (std::vector<std::string>{"spa_decorated", "spa_complete"}));
+    EXPECT_EQ(shots, (std::vector<std::string>{"30_spa", "31_spa_decorated", "32_spa_done"}));
     EXPECT_TRUE(h.has("dump"));
 
     // Playing on changes nothing that counted: a second light, a second bite.

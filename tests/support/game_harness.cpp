@@ -9,6 +9,7 @@
 #include "engine/automation/script_player.h"
 #include <fstream>
 #include <sstream>
+#include "engine/director/engine_reset.h"
 #include "engine/director/glview.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/log.h"
@@ -17,8 +18,10 @@
 #include "engine/scene/visit.h"
 #include "engine/storage/file_utils.h"
 #include "engine/storage/user_defaults.h"
+#include "engine/time/frame_time.h"
 #include "game/app/app_delegate.h"
 #include "game/app/globals.h"
+#include "game/app/script_file.h"
 
 using namespace reef;
 
@@ -31,28 +34,20 @@ std::string makeTempDir() {
 }  // namespace
 
 GameHarness::GameHarness() {
-    Director::reset();
     releaseApplication();
     resetGlobals();
-    log::setEcho(std::getenv("LAGOONETTA_TEST_LOG") != nullptr);
-    trace::setSink([this](std::string_view line) { trace.emplace_back(line); });
-    trace::setTime(0);
-    random::seed(1);
-    FileUtils::get().setSearchPaths({LAGOONETTA_TEST_ASSETS});
     dataDir = makeTempDir();
-    FileUtils::get().setWritablePath(dataDir);
-    UserDefaults::get().open(dataDir + "/defaults.xml");
-    AudioEngine::get().resetState();
-    Director* d = Director::getInstance();
-    GLView* v = GLView::create("AndroidSampleProject");
-    v->setFrameSize(1024, 768);
-    d->setOpenGLView(v);
+    resetEngine({.searchPaths = {LAGOONETTA_TEST_ASSETS},
+                 .writablePath = dataDir,
+                 .settingsFile = dataDir + "/defaults.xml",
+                 .echoLog = std::getenv("LAGOONETTA_TEST_LOG") != nullptr,
+                 .traceSink = [this](std::string_view line) { trace.emplace_back(line); },
+                 .viewName = "AndroidSampleProject"});
 }
 
 GameHarness::~GameHarness() {
-    Director::reset();
+    shutDownEngine();
     releaseApplication();
-    trace::setSink(nullptr);
     log::setEcho(true);
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
@@ -65,9 +60,7 @@ void GameHarness::boot() {
 }
 
 void GameHarness::start(ScreenId id) {
-    isIphone5 = true;
-    I5_Height = 44;
-    I5_Width = 132;
+    applyDeviceProfile();
     Director::getInstance()->getOpenGLView()->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
     Ptr<Scene> s = createScreenScene(id);
     startWith(s.get());
@@ -86,7 +79,7 @@ void GameHarness::frames(int n) {
 
 void GameHarness::seconds(double s) {
     // Rounded to whole frames; a hair of slack keeps 1.0 s at 60 frames.
-    int n = int(s * 60.0 + 0.5);
+    int n = int(reef::framesIn(s));
     frames(n);
 }
 
@@ -111,7 +104,7 @@ void GameHarness::tap(float x, float y) {
 }
 void GameHarness::drag(float x1, float y1, float x2, float y2, double secs) {
     down(x1, y1);
-    int n = std::max(1, int(secs * 60.0 + 0.5));
+    int n = std::max(1, int(reef::framesIn(secs)));
     for (int i = 1; i <= n; ++i) {
         float f = float(i) / float(n);
         move(x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
@@ -214,13 +207,9 @@ std::string GameHarness::readText(const std::string& path) {
 
 bool GameHarness::playScript(const std::string& path, std::string* error, double maxSeconds,
                              std::function<void()> onDump, std::function<void(const std::string&)> onScreenshot) {
-    if (!std::ifstream(path)) {
-        if (error) *error = "cannot read " + path;
-        return false;
-    }
-    script::ParseResult parsed = script::parse(readText(path));
-    if (!parsed.ok) {
-        if (error) *error = path + ": " + parsed.error;
+    ScriptFile parsed = loadScriptFile(path);
+    if (!parsed.ok()) {
+        if (error) *error = parsed.error;
         return false;
     }
     script::Hooks hooks;
@@ -229,7 +218,7 @@ bool GameHarness::playScript(const std::string& path, std::string* error, double
     hooks.dump = onDump ? std::move(onDump) : std::function<void()>([] { traceDump(); });
     if (onScreenshot) hooks.screenshot = std::move(onScreenshot);
     script::Player player(std::move(parsed.commands), std::move(hooks));
-    const long limit = long(maxSeconds * 60);
+    const long limit = reef::framesIn(maxSeconds);
     for (long f = 0; f < limit && !player.finished() && !player.quitRequested(); ++f) {
         player.beforeFrame();
         Director::getInstance()->step(kFrame);

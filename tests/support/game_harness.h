@@ -9,7 +9,8 @@
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "game/app/screen_registry.h"
+#include "engine/time/frame_time.h"
+#include "game/app/screen_table.h"
 
 class GameHarness {
 public:
@@ -25,7 +26,7 @@ public:
     // Runs a scene of our own (engine-level tests of game pieces).
     void startWith(reef::Scene* scene);
 
-    static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr double kFrame = reef::kFrameSeconds;
     void frames(int n = 1);
     void seconds(double s);
     double now() const;  // game seconds since the harness began
