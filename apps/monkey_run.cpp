@@ -138,7 +138,7 @@ struct Monkey {
 
     void frame() {
         const ScreenLook look = ScreenLook::now();
-        steering.observe(look, dice, 1.0 / 60.0);
+        steering.observe(look, dice, reef::kFrameSeconds);
         if (!queued.empty()) {
             auto f = std::move(queued.front());
             queued.pop_front();
