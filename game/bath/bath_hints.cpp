@@ -18,7 +18,7 @@ namespace {
 
 Vec2 design(Vec2 p) { return designPoint(p.x, p.y); }
 
-const Prompt* promptFor(int step) {
+const Prompt* promptFor(HintStep step) {
     for (const Prompt& p : kPrompts)
         if (p.step == step) return &p;
     return nullptr;

@@ -119,7 +119,7 @@ bool BathView::init() {
     once("breath_animation_start", kBreathStartAfter, [this] { breath_animation_start(); });
     schedule("charEyeBlink", [this](float) { charEyeBlink(); }, kBlinkEvery);
 
-    hintStep = 1;
+    hintStep = HintStep::Tap;
     once("showIndicator", kFirstPromptAfter, [this] { showIndicator(); });
     return true;
 }
@@ -251,13 +251,16 @@ void BathView::buildProgress() {
 void BathView::breath_animation_start() { face::bathBreathing(body); }
 
 void BathView::charEyeBlink() {
-    std::vector<std::string> files;
-    for (int n : kBlinkOrder) {
-        char name[64];
-        std::snprintf(name, sizeof name, kLidFrames, n);
-        files.emplace_back(name);
-    }
-    face::playFrames(lids, std::move(files), kBlinkFrameSecs);
+    static const auto files = [] {  // built once: a blink allocates nothing
+        std::vector<std::string> out;
+        for (int n : kBlinkOrder) {
+            char name[64];
+            std::snprintf(name, sizeof name, kLidFrames, n);
+            out.emplace_back(name);
+        }
+        return out;
+    }();
+    face::playFrames(lids, files, kBlinkFrameSecs);
 }
 
 void BathView::charEyeRotateStart(Vec2 pointInFace) { eyes.follow(pointInFace); }
@@ -358,8 +361,8 @@ void BathView::startRubSound(unsigned& id, const char* file, float every) {
 std::string BathView::invariantProblem() const {
     for (std::string p : {outOfRange("stageCount", stageCount, 0, kActivities),
                           outOfRange("wipedDrops", wipedDrops, 0, int(kDrops.size())),
-                          outOfRange("hairState", hairState, 0, 3), outOfRange("bodyState", bodyState, 0, 2),
-                          outOfRange("showerMode", showerMode, 0, 2)})
+                          outOfRange("hairState", int(hairState), 0, 3), outOfRange("bodyState", int(bodyState), 0, 2),
+                          outOfRange("showerMode", int(showerMode), 0, 2)})
         if (!p.empty()) return p;
     return {};
 }

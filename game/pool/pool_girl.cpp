@@ -47,7 +47,10 @@ void Pool_View::Character_Breathing() {
     face::poolBreathing(faceLayer);
 }
 
-void Pool_View::eye_animation_girl() { face::playFrames(blinkSprite, blinkFrames(), kBlinkFrameSecs); }
+void Pool_View::eye_animation_girl() {
+    static const auto frames = blinkFrames();  // built once: a blink allocates nothing
+    face::playFrames(blinkSprite, frames, kBlinkFrameSecs);
+}
 
 void Pool_View::fun_eyeRotateStart(Vec2 point) { eyes_.follow(point); }
 
@@ -113,7 +116,7 @@ void Pool_View::chooseToy(const ToyRow& toy) {
     scheduleOnce("body_pos1", [this](float) { body_pos1(); }, kSettleAfter);
 
     toysOpen = 0;
-    pendingToy = int(toy.toy);
+    pendingToy = toy.toy;
     // The toy she is not swimming to is offered again.
     if (withBall) {
         tube->setOpacity(255);
@@ -136,12 +139,12 @@ void Pool_View::body_pos1() {
         at = tube->getPosition();
     burstAt(at);
 
-    girlPlace = 1;
-    if (pendingToy == int(Toy::Ball))
+    girlPlace = GirlPlace::Water;
+    if (pendingToy == Toy::Ball)
         settle(kBallRow);
-    else if (pendingToy == int(Toy::Tube))
+    else if (pendingToy == Toy::Tube)
         settle(kTubeRow);
-    pendingToy = 0;
+    pendingToy = Toy::None;
     toysOpen = 1;
     smile();
 }

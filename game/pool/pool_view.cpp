@@ -258,7 +258,7 @@ bool Pool_View::init() {
         addChild(panel.get(), kPanelZ);
         settingPanel = panel.get();
     }
-    drinkState = 1;
+    drinkState = DrinkState::Idle;
     buildScenery();
     buildGirl();
     startFirstHint();
@@ -340,7 +340,7 @@ bool Pool_View::onTouchBegan(Touch* t, Event*) {
 void Pool_View::onTouchMoved(Touch* t, Event*) {
     const Vec2 p = touchPoint(t);
     fun_eyeRotateStart(p);
-    if (drinkState != 2) return;
+    if (drinkState != DrinkState::Held) return;
     holdAboveFinger();
     const Rect probe{p.x - kProbeLeft, p.y + kProbeAbove, kProbeSide, kProbeSide};
     if (probe.intersectsRect(kMouthZone)) startDrinking();
@@ -349,10 +349,10 @@ void Pool_View::onTouchMoved(Touch* t, Event*) {
 void Pool_View::onTouchEnded(Touch* t, Event*) {
     touchPoint(t);
     fun_eyeRotateStop();
-    if (drinkState == 2) releaseDrink();
+    if (drinkState == DrinkState::Held) releaseDrink();
 }
 
 std::string Pool_View::invariantProblem() const {
     std::string p = outOfRange("doneCount", doneCount, 0, kActivities);
-    return p.empty() ? outOfRange("drinkState", drinkState, 0, 3) : p;
+    return p.empty() ? outOfRange("drinkState", int(drinkState), 0, 3) : p;
 }

@@ -40,7 +40,7 @@ bool Princess_Phase3::init() {
 
     buildScenery();  // the whole element table, in its order
 
-    stageNo = 1;
+    stageNo = spa::Stage::Tub;
     showerReady = true;
     later("handIndicationView", spa::kFirstHintAfterBuild, &Princess_Phase3::handIndicationView);
     // The screen pattern gives every activity a per-frame update; the spa has
@@ -131,6 +131,6 @@ void Princess_Phase3::showPanel(bool on) {
 }
 
 std::string Princess_Phase3::invariantProblem() const {
-    std::string p = outOfRange("stageNo", stageNo, 1, 5);
+    std::string p = outOfRange("stageNo", int(stageNo), 1, 5);
     return p.empty() ? outOfRange("doneCount", doneCount, 0, spa::kFinalTasks) : p;
 }

@@ -17,6 +17,8 @@ class SettingPanel;
 namespace spa {
 struct MaskKind;
 struct Element;
+// The stages in the order they open; the numbers are the stages' own.
+enum class Stage { Tub = 1, Hair = 2, Face = 3, Decoration = 4, Food = 5 };
 }  // namespace spa
 
 class Princess_Phase3 : public ScreenLayer {
@@ -54,7 +56,7 @@ public:
     void soundFood();
 
     // ---- state (plain members, as the stages read them)
-    int stageNo = 1;
+    spa::Stage stageNo = spa::Stage::Tub;
     bool tapOpen = false;
     bool tapDone = false;
     unsigned fillVoiceId = 0;

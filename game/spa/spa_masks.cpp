@@ -46,7 +46,7 @@ void Princess_Phase3::hairView() {
         b->runAction(RepeatForever::create(
             Sequence::create({ScaleTo::create(1, kHairPulseLow), ScaleTo::create(1, kHairPulseHigh)})));
     }
-    stageNo = 2;
+    stageNo = Stage::Hair;
     later("handIndicationView", kNextHintAfterView, &Princess_Phase3::handIndicationView);
 }
 
@@ -63,7 +63,7 @@ void Princess_Phase3::faceView() {
         b->runAction(RepeatForever::create(
             Sequence::create({ScaleTo::create(1, kFacePulse * s.x, kFacePulse * s.y), ScaleTo::create(1, s.x, s.y)})));
     }
-    stageNo = 3;
+    stageNo = Stage::Face;
     later("handIndicationView", kNextHintAfterView, &Princess_Phase3::handIndicationView);
 }
 
@@ -110,8 +110,8 @@ void Princess_Phase3::pickMaskButton(const MaskKind& kind, int number) {
 }
 
 void Princess_Phase3::maskDrag() {
-    if (stageNo == 3 && brushInHand) brushDrag(kFaceMask);
-    else if (stageNo == 2 && brushInHand) brushDrag(kHairMask);
+    if (stageNo == Stage::Face && brushInHand) brushDrag(kFaceMask);
+    else if (stageNo == Stage::Hair && brushInHand) brushDrag(kHairMask);
 }
 
 void Princess_Phase3::brushDrag(const MaskKind& kind) {
@@ -280,6 +280,6 @@ void Princess_Phase3::clockStop() {
     p_.clockShortHand->setVisible(false);
     p_.clockLongHand->setVisible(false);
     p_.clockFace->setVisible(false);
-    if (stageNo == 3) faceMaskSet = true;
-    if (stageNo == 2) hairMaskSet = true;
+    if (stageNo == Stage::Face) faceMaskSet = true;
+    if (stageNo == Stage::Hair) hairMaskSet = true;
 }

@@ -25,7 +25,7 @@ bool Princess_Phase3::tapTouched() {
         playEffect(kGlares);
         audio.playEffect(kFillLoop, true);
         p_.handHint->setVisible(false);
-        stageNo = 1;
+        stageNo = Stage::Tub;
         later("handIndicationView", kTapHintAgain, &Princess_Phase3::handIndicationView);
         p_.tapStream->setVisible(true);
         p_.tapStream->setPosition(at(kTapStreamRunning));

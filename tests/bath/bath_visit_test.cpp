@@ -25,19 +25,19 @@ TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
 
     // Shampoo: pour, wait for the blob, rub it in.
     pourShampoo(1);
-    ASSERT_EQ(bath->hairState, 1);
+    ASSERT_EQ(bath->hairState, bath::Hair::Poured);
     h.seconds(2.4);
     rubHair();
-    ASSERT_EQ(bath->hairState, 2);
+    ASSERT_EQ(bath->hairState, bath::Hair::Foamed);
     EXPECT_TRUE(bath->shampooDone);
 
     // Rinse it off; the rinse ends by itself and readies the towel.
     h.seconds(0.3);
     showerTap();
-    EXPECT_EQ(bath->showerMode, 1);
+    EXPECT_EQ(bath->showerMode, bath::Shower::Rinse);
     h.seconds(3.6);
     ASSERT_TRUE(bath->towelReady);
-    EXPECT_EQ(bath->hairState, 0);
+    EXPECT_EQ(bath->hairState, bath::Hair::Clean);
     dryAll();
     ASSERT_TRUE(bath->towelDone);
     EXPECT_FALSE(bath->towelReady);
@@ -45,7 +45,7 @@ TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
     // Soap: twenty applications foam the body; one soap line at most.
     h.seconds(0.6);
     soap(21);
-    ASSERT_EQ(bath->bodyState, 1);
+    ASSERT_EQ(bath->bodyState, bath::Body::Foamed);
     EXPECT_TRUE(bath->soapDone);
     h.seconds(0.6);
     const std::size_t soapLines = played("wow that's my favorite soap.mp3") + played("this soap is awesome.mp3") +
@@ -55,7 +55,7 @@ TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
     showerTap();
     h.seconds(3.6);
     ASSERT_TRUE(bath->towelReady);
-    EXPECT_EQ(bath->bodyState, 0);
+    EXPECT_EQ(bath->bodyState, bath::Body::Clean);
     dryAll();
     EXPECT_EQ(bath->stageCount, 4);
 

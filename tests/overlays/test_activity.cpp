@@ -80,20 +80,6 @@ void OverlayFixture::runUntil(double t) {
     while (h.now() + 1e-9 < t) h.frames(1);
 }
 
-std::vector<std::string> hostMethodsSince(const GameHarness& h, std::size_t line) {
-    std::vector<std::string> out;
-    const std::string key = "\"method\":\"";
-    for (std::size_t i = line; i < h.trace.size(); ++i) {
-        const std::string& l = h.trace[i];
-        if (l.find("\"ev\":\"host\"") == std::string::npos) continue;
-        const auto at = l.find(key);
-        if (at == std::string::npos) continue;
-        const auto from = at + key.size();
-        out.push_back(l.substr(from, l.find('"', from) - from));
-    }
-    return out;
-}
-
 std::string copyPackedImage(const GameHarness& h, const std::string& packedName, const std::string& as) {
     const std::string to = h.dataDir + "/" + as;
     std::error_code ec;

@@ -42,7 +42,7 @@ TEST_F(SpaTest, AHintPendingWhenTheTapClosesQuicklyIsRetimedNotDoubled) {
 
     while (h.now() < open + 2.3 + 3 * kFrame) h.frames(1);
     EXPECT_FALSE(parts().handHint->isVisible()) << "the stage-1 call was not re-timed";
-    EXPECT_EQ(spa->stageNo, 2);
+    EXPECT_EQ(spa->stageNo, spa::Stage::Hair);
 
     const double hairView = open + kFrame + 0.4 + kFrame + 1.0;
     while (h.now() < hairView + 2.0 - 2 * kFrame) h.frames(1);
@@ -206,7 +206,7 @@ TEST_F(SpaTest, TheWipeSoundPlaysAtMostOncePerThreeTenths) {
     const Vec2 low = parts().foamBubbles[0]->getPosition() - Vec2(15, 60);
     for (int i = 0; i < 90; ++i) moveLayer(Vec2(low.x, low.y + float(i % 2) * 4));
     upAt(world(low));
-    ASSERT_EQ(spa->stageNo, 2) << "the rub wiped everything";
+    ASSERT_EQ(spa->stageNo, spa::Stage::Hair) << "the rub wiped everything";
 
     const std::vector<double> t = effectTimes("towel.mp3");
     ASSERT_GE(t.size(), 4u);
@@ -306,9 +306,9 @@ TEST_F(SpaTest, LiftingTheTowelRightAfterTheLastWipeStillEndsTheStage) {
         moveLayer(last);
     }
     upAt(world(last));  // within a frame of the last wipe
-    EXPECT_EQ(spa->stageNo, 2);
+    EXPECT_EQ(spa->stageNo, spa::Stage::Hair);
     h.seconds(1.5);
-    EXPECT_EQ(spa->stageNo, 3) << "the face stage never opened";
+    EXPECT_EQ(spa->stageNo, spa::Stage::Face) << "the face stage never opened";
     EXPECT_TRUE(parts().settingPanel->isVisible());
     EXPECT_FALSE(spa->towelReady);
     EXPECT_EQ(parts().towel->getImageFile(), "phase3_panel_towel.png");
@@ -330,7 +330,7 @@ TEST_F(SpaTest, ATowelPickThatFindsNoFoamEndsTheStageAndShowsThePanel) {
     EXPECT_TRUE(parts().settingPanel->isVisible());
     EXPECT_FALSE(spa->towelInHand);
     h.seconds(1.1);
-    EXPECT_EQ(spa->stageNo, 3);
+    EXPECT_EQ(spa->stageNo, spa::Stage::Face);
     EXPECT_EQ(parts().towel->getImageFile(), "phase3_panel_towel.png");
     // Nothing more for the towel in this stage: a pick now does nothing.
     tapNode(parts().towel);
