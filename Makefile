@@ -1,12 +1,22 @@
 # make run   sets up, builds and runs the game
 # make test  sets up, builds and runs the tests
+# make install PREFIX=DIR   installs the game (bin/, share/) under DIR
+# make package              makes a Debian package in the build folder
+# Each build folder comes from a CMake preset (CMakePresets.json); the
+# folder variables below move it.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOONETTA_WERROR=ON
+# Extra cache settings for every configure, e.g. CMAKE_FLAGS=-DLAGOONETTA_ANALYTICS_ID=UA-1-2
+CMAKE_FLAGS ?=
+SANITIZED = . tools/sanitizer_options.sh &&
 
-.PHONY: all setup configure build sounds run tour test test-asan monkey-asan soak bench fuzz screenshots clean
+# $(call configure,PRESET,FOLDER): the one configure line.
+configure_preset = cmake --preset $(1) -B $(2) $(CMAKE_FLAGS) >/dev/null
+
+.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage kill-test soak bench-build bench fuzz screenshots install package clean
 
 all: build
 
@@ -14,7 +24,7 @@ setup:
 	@tools/setup.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@$(call configure_preset,default,$(BUILD))
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -25,6 +35,14 @@ sounds: build
 run: sounds
 	@tools/run.sh $(BUILD)
 
+PREFIX ?= /usr/local
+# The pack with its sounds where the tools to make them are there.
+install: sounds
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: sounds
+	@cmake --build $(BUILD) --target package
+
 tour: build
 	@tools/tour.sh $(BUILD) out/tour
 
@@ -32,10 +50,9 @@ test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan: setup
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLAGOONETTA_SANITIZE=ON -DLAGOONETTA_WERROR=ON >/dev/null
+	@$(call configure_preset,asan,$(ASAN_BUILD))
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=1:handle_segv=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	@$(SANITIZED) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 MONKEY_SEEDS ?= 1 2 3
 MONKEY_SECONDS ?= 600
@@ -43,21 +60,35 @@ MONKEY_SECONDS ?= 600
 monkey-asan: test-asan
 	@tools/monkey.sh $(ASAN_BUILD) $(MONKEY_SECONDS) $(MONKEY_SEEDS)
 
-# An hour of game time on each seed.
+# How far the monkey gets: 100 seeds of 30 minutes, visits and completions.
+COVERAGE_SEEDS ?= 100
+COVERAGE_SECONDS ?= 1800
+monkey-coverage: build
+	@tools/monkey_coverage.sh $(BUILD) $(COVERAGE_SECONDS) $(COVERAGE_SEEDS)
+
+# The program killed at random instants while it saves: the settings file
+# must be the old or the new one, byte for byte, after every trial.
+KILL_TRIALS ?= 1000
+kill-test: build
+	@tools/kill_test.sh $(BUILD) $(KILL_TRIALS)
+
+# An hour of game time on each seed, and the full kill test.
 soak: build
 	@tools/monkey.sh $(BUILD) 3600 $(MONKEY_SEEDS) 4 5 6 7 8
+	@tools/kill_test.sh $(BUILD) $(KILL_TRIALS)
 
-bench: setup
-	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAGOONETTA_BENCH=ON >/dev/null
+bench-build: setup
+	@$(call configure_preset,bench,$(BENCH_BUILD))
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+
+bench: bench-build
 	@tools/bench.sh $(BENCH_BUILD)
 
-FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz:
 	@tools/setup.sh clang libclang-rt-14-dev
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOONETTA_FUZZ=ON -DLAGOONETTA_SANITIZE=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_particleFile fuzz_settingsFile fuzz_scriptText fuzz_hostStrings
+	@$(call configure_preset,fuzz,$(FUZZ_BUILD))
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	@tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 screenshots: build

@@ -1,15 +1,16 @@
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <sys/resource.h>
 
 #include "apps/frontends.h"
 #include "apps/session.h"
+#include "apps/stop_signal.h"
 #include "engine/director/director.h"
 #include "apps/platform.h"
 #include "engine/backends/headless/headless_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/time/frame_time.h"
 
 using namespace reef;
 
@@ -25,18 +26,19 @@ int runHeadless(Session& s) {
     s.start();
     d->step(0);  // the first drawn frame
     const double startupMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    const double frame = 1.0 / 60.0;
+    const double frame = reef::kFrameSeconds;
     // A script with no --seconds runs to its end; nothing else beyond 60 s.
     const bool untilScriptEnds = s.hasScript() && !o.seconds;
     const double limit = o.seconds ? *o.seconds : 60.0;
-    const long maxFrames = long(limit * 60.0 + 0.5);
+    const long maxFrames = reef::framesIn(limit);
     for (long f = 0; untilScriptEnds || f < maxFrames; ++f) {
+        if (stopSignal()) break;
         s.beforeFrame();
         if (s.quitRequested()) break;
         d->step(frame);
         if (s.hasScript() && s.scriptDone()) break;
     }
-    if (std::getenv("LAGOONETTA_STATS")) {
+    if (o.stats) {
         // Figures for the benchmark table.
         rusage ru{};
         getrusage(RUSAGE_SELF, &ru);

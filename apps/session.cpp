@@ -4,10 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
+#include "apps/asset_folders.h"
 #include "apps/platform.h"
 #include "engine/audio/audio.h"
 #include "engine/automation/dump.h"
@@ -16,11 +17,14 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/trace.h"
+#include "engine/platform/utf8.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/file_utils.h"
+#include "engine/storage/safe_file.h"
 #include "engine/storage/user_defaults.h"
 #include "game/app/app_delegate.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
+#include "game/app/script_file.h"
 #include "game/bridge/host_callbacks.h"
 #include "game/bridge/java_host.h"
 
@@ -41,7 +45,23 @@ std::string exeDir() {
 std::string defaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return std::string(x) + "/lagoonetta";
     if (const char* h = std::getenv("HOME"); h && *h == '/') return std::string(h) + "/.local/share/lagoonetta";
-    return (fs::temp_directory_path() / "lagoonetta").string();
+    // A shared folder: one name per user, and checked before use.
+    return (fs::temp_directory_path() / ("lagoonetta-" + std::to_string(::geteuid()))).string();
+}
+
+// Why pictures cannot be written in dir (created when missing), if so.
+std::optional<std::string> writableFolder(const std::string& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return ec.message();
+    if (!fs::is_directory(dir, ec)) return "not a folder";
+    // Only a real file tells: permissions, a read-only disk, a full one.
+    const std::string probe = dir + "/.lagoonetta-probe-" + std::to_string(::getpid());
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string(std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
 }
 
 bool parseBool(const std::string& s, bool& out) {
@@ -77,51 +97,55 @@ Session::Session(const Options& o) : opt_(o) {
     };
 
     // The script first: a bad line stops the run before anything starts.
-    script::ParseResult parsed;
+    ScriptFile parsed;
     if (!opt_.script.empty()) {
-        std::ifstream in(opt_.script, std::ios::binary);
-        if (!in) { fail("cannot read script " + opt_.script + ": " + std::strerror(errno)); return; }
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        parsed = script::parse(ss.str());
-        if (!parsed.ok) { fail(opt_.script + ": " + parsed.error); return; }
-        for (auto& c : parsed.commands) {
+        parsed = loadScriptFile(opt_.script);
+        if (!parsed.ok()) { fail(parsed.error); return; }
+        for (std::size_t i = 0; i < parsed.commands.size(); ++i) {
+            const script::Command& c = parsed.commands[i];
             if (c.op != script::Op::Host) continue;
             bool b = false;
             const bool needsBool = c.name == "isMoreAppShowFromService" || c.name == "isshowFullAdAtLevelScreenFromService";
             if (!isHostCommand(c.name))
-                { fail(opt_.script + ": line " + std::to_string(c.line) + ": unknown host callback '" + c.name + "'"); return; }
+                { fail(parsed.where[i] + ": unknown host callback " + utf8::quoted(c.name)); return; }
             if (needsBool && !parseBool(c.arg, b))
-                { fail(opt_.script + ": line " + std::to_string(c.line) + ": " + c.name + " needs true or false"); return; }
+                { fail(parsed.where[i] + ": " + c.name + " needs true or false"); return; }
         }
     }
 
     if (!opt_.startScreen.empty() && !screenByName(opt_.startScreen, startId_)) {
-        fail("unknown screen '" + opt_.startScreen + "' for --start (see --help)");
+        fail("unknown screen " + utf8::quoted(opt_.startScreen) + " for --start (see --help)");
         return;
     }
 
     if (opt_.trace == "-") {
         trace::toStream(stdout);
     } else if (!opt_.trace.empty()) {
-        traceFile_ = std::fopen(opt_.trace.c_str(), "w");
+        traceFile_ = std::fopen(opt_.trace.c_str(), "we");
         if (!traceFile_) { fail("cannot write trace " + opt_.trace + ": " + std::strerror(errno)); return; }
         trace::toStream(traceFile_);
     }
 
-    std::string assets = opt_.assets.empty() ? exeDir() + "/assets" : opt_.assets;
-    if (!fs::is_directory(assets)) {
-        if (!opt_.assets.empty()) { fail("asset folder not found: " + assets); return; }
-        log::printf("engine", "asset folder not found: %s (images and sounds will be missing)", assets.c_str());
+    if (!opt_.screenshotDir.empty()) {
+        if (auto why = writableFolder(opt_.screenshotDir)) {
+            fail("cannot write screenshots to " + opt_.screenshotDir + ": " + *why);
+            return;
+        }
     }
-    FileUtils::get().setSearchPaths({assets});
+
+    log::setLevel(opt_.logLevel);
+    if (!useAssets(fail)) return;
 
     std::string data = opt_.dataDir.empty() ? defaultDataDir() : opt_.dataDir;
-    std::error_code ec;
-    fs::create_directories(data, ec);
-    if (ec) { fail("cannot create data folder " + data + ": " + ec.message()); return; }
-    FileUtils::get().setWritablePath(data);
-    UserDefaults::get().open(data + "/settings.xml");
+    if (auto why = files::createPrivateFolder(data)) { fail("cannot create data folder " + data + ": " + *why); return; }
+    if (auto why = files::unsafeFolder(data)) {
+        // Someone else could plant files there: play on, but keep nothing.
+        log::printf("engine", "data folder %s refused (%s); settings will not be saved", data.c_str(), why->c_str());
+        UserDefaults::get().open("");
+    } else {
+        FileUtils::get().setWritablePath(data);
+        UserDefaults::get().open(data + "/settings.xml");
+    }
 
     random::seed(opt_.seed);
 
@@ -144,11 +168,53 @@ Session::Session(const Options& o) : opt_(o) {
     }
 }
 
-Session::~Session() {
+// The player's own art first, then the built-in pack for everything else.
+bool Session::useAssets(const std::function<void(const std::string&)>& fail) {
+    const std::string pack = findBuiltInPack(exeDir());
+    std::vector<std::string> paths;
+    if (!opt_.assets.empty()) {
+        if (!fs::is_directory(opt_.assets)) {
+            fail("asset folder not found: " + opt_.assets);
+            return false;
+        }
+        paths.push_back(opt_.assets);
+    }
+    if (pack.empty())
+        log::printf("engine", "built-in asset pack not found in %s/assets nor %s/../share/lagoonetta%s", exeDir().c_str(),
+                    exeDir().c_str(), opt_.assets.empty() ? " (images and sounds will be missing)" : "");
+    else
+        paths.push_back(pack);
+    if (!opt_.assets.empty()) {
+        const OverlayCount c = countOverlay(opt_.assets, pack);
+        log::printf("assets", "%s overrides %zu of the built-in pack's files%s", opt_.assets.c_str(), c.overrides,
+                    c.truncated ? " (stopped counting: too many files)" : "");
+        if (c.unmatched > 0)
+            log::printf("assets", "%zu files in %s match no file of the pack and are not used (first: %s)", c.unmatched,
+                        opt_.assets.c_str(), c.firstUnmatched.c_str());
+    }
+    FileUtils::get().setSearchPaths(std::move(paths));
+    return true;
+}
+
+Session::~Session() { finish(0); }
+
+int Session::finish(int status) {
+    if (finished_) return status;
+    finished_ = true;
     Director::reset();
     releaseApplication();
     trace::setSink(nullptr);
-    if (traceFile_) std::fclose(traceFile_);
+    // A trace that did not reach its file is a failed run, not a quiet one.
+    std::string error = trace::streamError();
+    if (traceFile_ && std::fclose(traceFile_) != 0 && error.empty()) error = std::strerror(errno);
+    if (!traceFile_ && opt_.trace == "-" && std::fflush(stdout) != 0 && error.empty()) error = std::strerror(errno);
+    traceFile_ = nullptr;
+    if (!error.empty()) {
+        std::fprintf(stderr, "lagoonetta: cannot write trace %s: %s\n", opt_.trace.c_str(), error.c_str());
+        if (status == 0) status = 1;
+    }
+    if (screenshotFailed_ && status == 0) status = 1;
+    return status;
 }
 
 void Session::start() {
@@ -169,9 +235,11 @@ void Session::screenshot(const std::string& name) {
         log::printf("engine", "screenshot %s skipped: no --screenshot-dir", name.c_str());
         return;
     }
-    std::error_code ec;
-    fs::create_directories(opt_.screenshotDir, ec);
     const std::string path = opt_.screenshotDir + "/" + name + ".png";
     Renderer* r = Director::getInstance()->renderer();
-    if (!r || !r->saveScreenshot(path)) log::printf("engine", "screenshot %s: this renderer cannot save pictures", path.c_str());
+    // A renderer that can save says why it did not.
+    if (!r || !r->saveScreenshot(path)) {
+        log::printf("engine", "screenshot %s not saved", path.c_str());
+        screenshotFailed_ = true;
+    }
 }

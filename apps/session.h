@@ -2,19 +2,23 @@
 // One run of the game: settings, trace, assets, the application object,
 // and the script that drives it. Shared by the headless and window loops.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "apps/options.h"
 #include "engine/automation/script_player.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 
 class Session {
 public:
     // Sets everything up; on failure prints the reason and sets exitCode.
     explicit Session(const Options& o);
     ~Session();
+    // Ends the run: shuts the game down and closes the trace. Returns the
+    // exit status, made non-zero when the trace or a screenshot failed.
+    int finish(int status);
     bool ok() const { return exitCode == 0; }
     int exitCode = 0;
 
@@ -31,8 +35,12 @@ public:
     void screenshot(const std::string& name);
 
 private:
+    bool useAssets(const std::function<void(const std::string&)>& fail);
+
     Options opt_;
     std::FILE* traceFile_ = nullptr;
+    bool finished_ = false;
+    bool screenshotFailed_ = false;
     std::unique_ptr<reef::script::Player> player_;
     ScreenId startId_ = ScreenId::Splash;
 };

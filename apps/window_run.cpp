@@ -1,5 +1,6 @@
 // A real window: SDL drawing, sound and input, measured frame times.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,20 +11,25 @@
 
 #include "apps/frontends.h"
 #include "apps/session.h"
+#include "apps/stop_signal.h"
+#include "apps/window_conventions.h"
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/url_opener.h"
+#include "engine/platform/log.h"
 #include "engine/resources/texture_cache.h"
+#include "engine/storage/file_utils.h"
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_input.h"
 #include "engine/backends/sdl/window_renderer.h"
+#include "engine/time/frame_time.h"
 #include "game/app/app_delegate.h"
 
 using namespace reef;
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = reef::kFrameSeconds;
 constexpr int kIdleWaitMs = 250;
 using Clock = std::chrono::steady_clock;
 
@@ -66,6 +72,17 @@ Size windowPoints(SDL_Window* w) {
 }
 }  // namespace
 
+int checkDisplay() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "%s\n", SDL_GetError());
+        return 1;
+    }
+    const bool ok = showsWindows();
+    if (!ok) std::fprintf(stderr, "no display answers (SDL video driver %s)\n", SDL_GetCurrentVideoDriver());
+    SDL_Quit();
+    return ok ? 0 : 1;
+}
+
 int runWindowed(Session& s) {
     const Options& o = s.options();
     // Fingers arrive as fingers; a mouse stays a mouse.
@@ -91,10 +108,12 @@ int runWindowed(Session& s) {
         SDL_Quit();
         return runHeadless(s);
     }
+    if (!setWindowIcon(window, FileUtils::get().fullPathForFilename("Icon.png")))
+        log::printf("engine", "no window icon: %s", IMG_GetError());
     installSound();
     setUrlHandler([](std::string_view u) { launchBrowser(u); });
 
-    const bool stats = std::getenv("LAGOONETTA_STATS") != nullptr;
+    const bool stats = o.stats;
     if (stats) {
         const char* video = SDL_GetCurrentVideoDriver();
         std::fprintf(stderr, "window: video %s, %s\n", video ? video : "?", renderer->describe().c_str());
@@ -108,6 +127,7 @@ int runWindowed(Session& s) {
     SdlInput input({[] { if (auto* a = currentApplication()) a->applicationDidEnterBackground(); },
                     [] { if (auto* a = currentApplication()) a->applicationWillEnterForeground(); }});
 
+    FullscreenToggle fullscreen;
     FrameStats figures;
     Clock::time_point last = Clock::now();
     bool open = true;
@@ -123,11 +143,18 @@ int runWindowed(Session& s) {
         // Paused or in the background nothing moves: sleep until something
         // happens (a few frames a second keep the window drawn).
         const bool idle = d->isPaused() && !s.hasScript();
-        if (idle && SDL_WaitEventTimeout(&e, kIdleWaitMs) && view && !input.handle(e, *view, windowPoints(window)))
-            open = false;
-        while (open && SDL_PollEvent(&e))
-            if (view && !input.handle(e, *view, windowPoints(window))) open = false;
-        if (!open) break;
+        bool waited = idle && SDL_WaitEventTimeout(&e, kIdleWaitMs);
+        while (waited || SDL_PollEvent(&e)) {
+            waited = false;
+            if (isFullscreenKey(e)) {
+                if (!fullscreen.toggle(window)) log::printf("engine", "fullscreen refused: %s", SDL_GetError());
+            } else if (view && !input.handle(e, *view, windowPoints(window))) {
+                open = false;
+            }
+        }
+        // The title's back key with no host to take over ends a window run.
+        if (d->isEndRequested()) open = false;
+        if (!open || stopSignal()) break;
         s.beforeFrame();
         if (s.quitRequested()) break;
 

@@ -9,6 +9,7 @@
 #include "engine/director/glview.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/sprite.h"
+#include "engine/time/frame_time.h"
 
 using namespace reef;
 
@@ -24,7 +25,7 @@ static void BM_ForeverSequences(benchmark::State& state) {
             {MoveBy::create(0.5, {1, 0}), ScaleTo::create(0.5, 1.1f), MoveBy::create(0.5, {-1, 0}), ScaleTo::create(0.5, 1.0f)})));
     }
     bench::frames(2);
-    for (auto _ : state) Director::getInstance()->step(1.0 / 60.0);
+    for (auto _ : state) Director::getInstance()->step(reef::kFrameSeconds);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ForeverSequences)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();

@@ -6,34 +6,43 @@
 #include "engine/director/director.h"
 #include "engine/render/renderer.h"
 #include "engine/backends/software/offscreen_renderer.h"
+#include "engine/time/frame_time.h"
 
 using namespace reef;
 
 namespace {
-constexpr ScreenId kScreens[] = {ScreenId::Splash, ScreenId::Title, ScreenId::LevelSelection, ScreenId::Bath,
-                                 ScreenId::Pool, ScreenId::Spa, ScreenId::Party};
-}
+// One benchmark case per row of the screen table.
+constexpr int kLastScreen = int(kScreenCount) - 1;
+// A screen is steady once every idle motion, blink and sound has come round
+// once and filled the texture and path caches.
+constexpr double kSteadyAfter = 30.0;
+}  // namespace
 
 // Engine update of one frame (actions, timers, per-frame updates), headless.
 static void BM_ScreenUpdate(benchmark::State& state) {
     ScreenId id = ScreenId(state.range(0));
-    if (!bench::startScreen(id, 2.0)) {
-        state.SkipWithError("screen not built");
+    if (!bench::startScreen(id, kSteadyAfter)) {
+        state.SkipWithError("the screen did not start");
         return;
     }
-    // Frames that build nothing new should not touch the heap; frames in
-    // which a blink or a hint starts do create their actions.
+    // No frame of a steady screen may touch the heap, those that start a
+    // blink or a hint included. A screen that moves on by itself (the
+    // splash) builds the next one: frames that change the scene are left
+    // out, the frames of the next screen count.
+    Director* d = Director::getInstance();
     std::uint64_t steadyFrames = 0, frames = 0;
     for (auto _ : state) {
+        Scene* shown = d->getRunningScene();
         const std::uint64_t before = alloc_counter::count();
-        Director::getInstance()->step(1.0 / 60.0);
+        d->step(reef::kFrameSeconds);
+        if (d->getRunningScene() != shown) continue;
         if (alloc_counter::count() == before) ++steadyFrames;
         ++frames;
     }
     state.counters["frames_without_allocation_pct"] = frames ? 100.0 * double(steadyFrames) / double(frames) : 0;
     state.SetLabel(screenIdName(id));
 }
-BENCHMARK(BM_ScreenUpdate)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScreenUpdate)->DenseRange(0, kLastScreen)->Unit(benchmark::kMicrosecond);
 
 // Update plus drawing with the software renderer at 1024 x 768.
 static void BM_ScreenDraw(benchmark::State& state) {
@@ -44,22 +53,22 @@ static void BM_ScreenDraw(benchmark::State& state) {
         return;
     }
     if (!bench::startScreen(id, 2.0)) {
-        state.SkipWithError("screen not built");
+        state.SkipWithError("the screen did not start");
         return;
     }
     Director::getInstance()->setRenderer(r.get());
     bench::frames(2);
-    for (auto _ : state) Director::getInstance()->step(1.0 / 60.0);
+    for (auto _ : state) Director::getInstance()->step(reef::kFrameSeconds);
     Director::getInstance()->setRenderer(nullptr);
     state.SetLabel(screenIdName(id));
 }
-BENCHMARK(BM_ScreenDraw)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenDraw)->DenseRange(0, kLastScreen)->Unit(benchmark::kMillisecond);
 
 // Building a screen again with its textures already decoded.
 static void BM_ScreenBuildWarm(benchmark::State& state) {
     ScreenId id = ScreenId(state.range(0));
     if (!bench::startScreen(id, 0.1)) {
-        state.SkipWithError("screen not built");
+        state.SkipWithError("the screen did not start");
         return;
     }
     for (auto _ : state) {
@@ -68,6 +77,6 @@ static void BM_ScreenBuildWarm(benchmark::State& state) {
     }
     state.SetLabel(screenIdName(id));
 }
-BENCHMARK(BM_ScreenBuildWarm)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenBuildWarm)->DenseRange(0, kLastScreen)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

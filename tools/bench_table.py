@@ -1,6 +1,11 @@
 #!/usr/bin/python3
-"""Prints the benchmark figures against their targets."""
+"""Prints the benchmark figures against their targets.
+
+Exits 1 when a figure could not be measured (a benchmark reported an error
+or a run left no figures); a missed target only fails with BENCH_STRICT=1.
+"""
 import json
+import os
 import re
 import sys
 from pathlib import Path
@@ -16,13 +21,15 @@ def add(name, value, unit, target, ok):
 
 
 bench = {}
+errors = []
 try:
     for b in json.loads((out / "bench.json").read_text())["benchmarks"]:
         if b.get("error_occurred"):
+            errors.append(f"{b['name']}: {b.get('error_message', 'error')}")
             continue
         bench[b["name"]] = b
-except (OSError, ValueError, KeyError):
-    pass
+except (OSError, ValueError, KeyError) as e:
+    errors.append(f"{out / 'bench.json'}: {e}")
 
 
 def time_us(b):
@@ -35,7 +42,7 @@ if updates:
     worst = max(updates, key=time_us)
     add(f"Engine update, busiest screen ({worst.get('label', '?')})", time_us(worst), "us", "<= 17 us", time_us(worst) <= 17)
     steady = min(b.get("frames_without_allocation_pct", 0) for b in updates)
-    add("Frames with no heap allocation, no touch (worst screen)", steady, "%", "steady frames: 0 allocations", steady >= 90)
+    add("Frames with no heap allocation, no touch (worst screen)", steady, "%", "100 %", steady >= 100)
 else:
     add("Engine update, busiest screen", None, "", "<= 17 us", False)
 draws = [b for n, b in bench.items() if n.startswith("BM_ScreenDraw/")]
@@ -83,3 +90,17 @@ w = max(len(r[0]) for r in rows)
 print(f"{'Figure'.ljust(w)}  {'Measured':>18}  {'Target':>16}  Verdict")
 for name, shown, target, verdict in rows:
     print(f"{name.ljust(w)}  {shown:>18}  {target:>16}  {verdict}")
+
+for e in errors:
+    print(f"bench: error: {e}", file=sys.stderr)
+missing = [r[0] for r in rows if r[3] == "n/a"]
+missed = [r[0] for r in rows if r[3] == "MISSED"]
+if missed:
+    print(f"bench: {len(missed)} of {len(rows)} targets MISSED")
+else:
+    print(f"bench: all {len(rows)} targets met")
+if errors or missing:
+    print(f"bench: {len(missing)} figures could not be measured", file=sys.stderr)
+    sys.exit(1)
+if missed and os.environ.get("BENCH_STRICT") == "1":
+    sys.exit(1)

@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
-# Runs each fuzzer for a while, starting from the kept corpus. A crash is
-# saved under the build folder; copy it into tests/fuzz/corpus/<kind>/ so
-# the corpus test keeps it fixed.
+# Runs each fuzzer (tests/fuzz/fuzz_targets.def) for a while, starting from
+# the kept corpus. A crash is saved under the build folder; copy it into
+# tests/fuzz/corpus/<folder>/ so the corpus test keeps it fixed.
+#   tools/fuzz.sh [BUILD] [SECONDS]
 set -euo pipefail
 build=${1:-build-fuzz}
 seconds=${2:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
-declare -A kinds=([particleFile]=plist [settingsFile]=defaults [scriptText]=script [hostStrings]=host)
+. "$root/tools/sanitizer_options.sh"
+list="$build/tests/fuzz/targets.txt"
+if [ ! -s "$list" ]; then
+  echo "fuzz: $list not found; configure with the fuzz preset first (make fuzz)" >&2
+  exit 1
+fi
 status=0
-for entry in particleFile settingsFile scriptText hostStrings; do
+while read -r entry corpus; do
   work="$build/fuzz-work/$entry"
   mkdir -p "$work"
-  cp -n "$root/tests/fuzz/corpus/${kinds[$entry]}/"* "$work/" 2>/dev/null || true
+  for f in "$root/tests/fuzz/corpus/$corpus/"*; do
+    [ -e "$work/${f##*/}" ] || cp -- "$f" "$work/"
+  done
   echo "fuzz: $entry for ${seconds}s"
-  if ! ASAN_OPTIONS=detect_leaks=0 "$build/tests/fuzz/fuzz_$entry" -max_total_time="$seconds" -rss_limit_mb=2048 \
-       -artifact_prefix="$build/fuzz-work/crash-$entry-" "$work" >"$build/fuzz-work/$entry.log" 2>&1; then
+  if ! "$build/tests/fuzz/fuzz_$entry" -max_total_time="$seconds" -rss_limit_mb=2048 \
+       -artifact_prefix="$build/fuzz-work/crash-$entry-" "$work" >"$build/fuzz-work/$entry.log" 2>&1 </dev/null; then
     echo "fuzz: $entry found a problem; see $build/fuzz-work/$entry.log and $build/fuzz-work/crash-$entry-*"
+    tail -n 40 "$build/fuzz-work/$entry.log"
     status=1
   fi
-done
+done <"$list"
 exit $status

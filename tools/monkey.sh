@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Runs the monkey on several seeds at once: tools/monkey.sh BUILD SECONDS SEED...
-set -uo pipefail
+set -euo pipefail
+if [ $# -lt 3 ]; then
+  echo "usage: tools/monkey.sh BUILD SECONDS SEED..." >&2
+  exit 2
+fi
 build=$1; seconds=$2; shift 2
+. "$(dirname "$0")/sanitizer_options.sh"
+if [ ! -x "$build/lagoonetta" ]; then
+  echo "monkey: $build/lagoonetta not found; build first" >&2
+  exit 1
+fi
 out="$build/monkey"
 mkdir -p "$out"
 pids=()
 for seed in "$@"; do
   rm -rf "$out/data-$seed"
-  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
-    "$build/lagoonetta" --monkey "$seconds" --seed "$seed" --data-dir "$out/data-$seed" >"$out/seed-$seed.log" 2>&1 &
+  "$build/lagoonetta" --monkey "$seconds" --seed "$seed" --data-dir "$out/data-$seed" >"$out/seed-$seed.log" 2>&1 </dev/null &
   pids+=($!)
 done
 status=0

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Plays the tour (apps/scripts/tour.script) headless on the virtual clock and
-# saves a picture of every screen in OUT. Steps for a screen this build does
-# not have are left out, so the rest of the road still runs.
+# saves a picture of every screen in OUT.
 #   tools/tour.sh [BUILD] [OUT]      (TOUR_TRACE=FILE keeps the trace)
 set -euo pipefail
 build=${1:-build}
@@ -18,27 +17,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-# A screen exists when starting on it builds it.
-has_screen() {
-  "$bin" --headless --start "$1" --seconds 0.05 --data-dir "$work/probe" --trace - 2>/dev/null |
-    grep -q "\"ev\":\"screen\",\"name\":\"$1\""
-}
-missing=" "
-for s in $(sed -n 's/^# -- screen \([A-Za-z0-9_]*\).*/\1/p' "$script"); do
-  has_screen "$s" || missing+="$s "
-done
-if [ "$missing" != " " ]; then
-  echo "tour: this build has no${missing% }; leaving out their steps"
-fi
-awk -v missing="$missing" '
-  /^# -- screen / { if (index(missing, " " $4 " ")) { skipping = 1; next } }
-  /^# -- end/     { if (skipping) { skipping = 0; next } }
-  !skipping
-' "$script" > "$work/tour.script"
-
 mkdir -p "$out"
 rm -f "$out"/[0-9][0-9]_*.png
-"$bin" --headless --script "$work/tour.script" --screenshot-dir "$out" --data-dir "$work/data" \
+"$bin" --headless --script "$script" --screenshot-dir "$out" --data-dir "$work/data" \
   --trace "${TOUR_TRACE:-$work/trace.jsonl}" 2>"$work/log" || {
   status=$?
   cat "$work/log" >&2

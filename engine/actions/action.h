@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/slab_pool.h"
 #include "engine/core/ref.h"
 
 namespace reef {
 
 class Node;
 
-class Action : public RefCounted {
+class Action : public RefCounted, public slab::Pooled {
 public:
     static constexpr double kForever = std::numeric_limits<double>::infinity();
 
@@ -24,6 +25,8 @@ public:
     virtual void seek(double t) = 0;
     // Called once the action has finished or was stopped.
     virtual void stop() {}
+    // Short lower-case name of the kind ("sequence", "move_to"), for dumps.
+    virtual const char* name() const { return "action"; }
 
     Node* target() const { return target_; }
     void setTag(int t) { tag_ = t; }

@@ -26,6 +26,7 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
+    const char* name() const override { return "ease"; }
 
 private:
     EaseKind kind_;

@@ -27,8 +27,10 @@ class CallFunc : public Instant {
 public:
     static Ptr<CallFunc> create(std::function<void()> fn) { return make<CallFunc>(std::move(fn)); }
     explicit CallFunc(std::function<void()> fn)
-        : fn_(fn ? std::make_shared<std::function<void()>>(std::move(fn)) : nullptr) {}
+        : fn_(fn ? std::allocate_shared<std::function<void()>>(slab::Allocator<std::function<void()>>(), std::move(fn))
+                 : nullptr) {}
     void execute() override;
+    const char* name() const override { return "call"; }
 
 private:
     std::shared_ptr<std::function<void()>> fn_;
@@ -39,6 +41,7 @@ public:
     static Ptr<Place> create(Vec2 p) { return make<Place>(p); }
     explicit Place(Vec2 p) : p_(p) {}
     void execute() override;
+    const char* name() const override { return "place"; }
 
 private:
     Vec2 p_;
@@ -48,12 +51,14 @@ class Show : public Instant {
 public:
     static Ptr<Show> create() { return make<Show>(); }
     void execute() override;
+    const char* name() const override { return "show"; }
 };
 
 class Hide : public Instant {
 public:
     static Ptr<Hide> create() { return make<Hide>(); }
     void execute() override;
+    const char* name() const override { return "hide"; }
 };
 
 class FlipX : public Instant {
@@ -61,6 +66,7 @@ public:
     static Ptr<FlipX> create(bool flip) { return make<FlipX>(flip); }
     explicit FlipX(bool flip) : flip_(flip) {}
     void execute() override;
+    const char* name() const override { return "flip_x"; }
 
 private:
     bool flip_;
@@ -70,6 +76,7 @@ class RemoveSelf : public Instant {
 public:
     static Ptr<RemoveSelf> create() { return make<RemoveSelf>(); }
     void execute() override;
+    const char* name() const override { return "remove_self"; }
 };
 
 }  // namespace reef

@@ -25,6 +25,7 @@ protected:
 
 class DelayTime : public Interval {
 public:
+    const char* name() const override { return "delay"; }
     static Ptr<DelayTime> create(double d) { return make<DelayTime>(d); }
     explicit DelayTime(double d) : Interval(d) {}
     void update(double) override {}
@@ -32,6 +33,7 @@ public:
 
 class MoveBy : public Interval {
 public:
+    const char* name() const override { return "move_by"; }
     static Ptr<MoveBy> create(double d, Vec2 delta) { return make<MoveBy>(d, delta); }
     MoveBy(double d, Vec2 delta) : Interval(d), delta_(delta) {}
     void start(Node* target) override;
@@ -45,6 +47,7 @@ protected:
 
 class MoveTo : public MoveBy {
 public:
+    const char* name() const override { return "move_to"; }
     static Ptr<MoveTo> create(double d, Vec2 to) { return make<MoveTo>(d, to); }
     MoveTo(double d, Vec2 to) : MoveBy(d, {}), to_(to) {}
     void start(Node* target) override;
@@ -55,6 +58,7 @@ private:
 
 class JumpBy : public Interval {
 public:
+    const char* name() const override { return "jump_by"; }
     static Ptr<JumpBy> create(double d, Vec2 delta, float height, int jumps) {
         return make<JumpBy>(d, delta, height, jumps);
     }
@@ -73,6 +77,7 @@ protected:
 
 class JumpTo : public JumpBy {
 public:
+    const char* name() const override { return "jump_to"; }
     static Ptr<JumpTo> create(double d, Vec2 to, float height, int jumps) {
         return make<JumpTo>(d, to, height, jumps);
     }
@@ -85,6 +90,7 @@ private:
 
 class ScaleTo : public Interval {
 public:
+    const char* name() const override { return "scale_to"; }
     static Ptr<ScaleTo> create(double d, float s) { return make<ScaleTo>(d, s, s); }
     static Ptr<ScaleTo> create(double d, float sx, float sy) { return make<ScaleTo>(d, sx, sy); }
     ScaleTo(double d, float sx, float sy) : Interval(d), toX_(sx), toY_(sy) {}
@@ -98,6 +104,7 @@ protected:
 
 class ScaleBy : public ScaleTo {
 public:
+    const char* name() const override { return "scale_by"; }
     static Ptr<ScaleBy> create(double d, float s) { return make<ScaleBy>(d, s, s); }
     static Ptr<ScaleBy> create(double d, float sx, float sy) { return make<ScaleBy>(d, sx, sy); }
     ScaleBy(double d, float sx, float sy) : ScaleTo(d, sx, sy), byX_(sx), byY_(sy) {}
@@ -110,6 +117,7 @@ private:
 // Linear from the current angle, no wrapping: 0 to 1080 is three turns.
 class RotateTo : public Interval {
 public:
+    const char* name() const override { return "rotate_to"; }
     static Ptr<RotateTo> create(double d, float angle) { return make<RotateTo>(d, angle); }
     RotateTo(double d, float angle) : Interval(d), to_(angle) {}
     void start(Node* target) override;
@@ -122,6 +130,7 @@ protected:
 
 class RotateBy : public RotateTo {
 public:
+    const char* name() const override { return "rotate_by"; }
     static Ptr<RotateBy> create(double d, float delta) { return make<RotateBy>(d, delta); }
     RotateBy(double d, float delta) : RotateTo(d, 0), by_(delta) {}
     void start(Node* target) override;
@@ -132,6 +141,7 @@ private:
 
 class FadeTo : public Interval {
 public:
+    const char* name() const override { return "fade_to"; }
     static Ptr<FadeTo> create(double d, int opacity) { return make<FadeTo>(d, opacity); }
     FadeTo(double d, int opacity) : Interval(d), to_(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity) {}
     void start(Node* target) override;
@@ -147,6 +157,7 @@ inline Ptr<FadeTo> FadeOut(double d) { return FadeTo::create(d, 0); }
 
 class TintTo : public Interval {
 public:
+    const char* name() const override { return "tint_to"; }
     static Ptr<TintTo> create(double d, Color3B c) { return make<TintTo>(d, c); }
     TintTo(double d, Color3B c) : Interval(d), to_(c) {}
     void start(Node* target) override;
@@ -160,6 +171,7 @@ private:
 // Percentage of a progress bar, linear from the current value.
 class ProgressTo : public Interval {
 public:
+    const char* name() const override { return "progress_to"; }
     static Ptr<ProgressTo> create(double d, float percent) { return make<ProgressTo>(d, percent); }
     ProgressTo(double d, float percent) : Interval(d), to_(percent) {}
     void start(Node* target) override;
@@ -171,20 +183,21 @@ private:
 };
 
 // Frame animation: one image file a frame, frame i shown from i * delay;
-// the last frame stays on the sprite.
+// the last frame stays on the sprite. Each distinct list of frames is kept
+// once for the program, so a blink that comes back copies no names.
 class Animate : public Interval {
 public:
-    static Ptr<Animate> create(std::vector<std::string> frames, double delay) {
-        return make<Animate>(std::move(frames), delay);
+    const char* name() const override { return "animate"; }
+    static Ptr<Animate> create(const std::vector<std::string>& frames, double delay) {
+        return make<Animate>(frames, delay);
     }
-    Animate(std::vector<std::string> frames, double delay)
-        : Interval(delay * double(frames.size())), frames_(std::move(frames)), delay_(delay) {}
+    Animate(const std::vector<std::string>& frames, double delay);
     void start(Node* target) override;
     void update(double p) override;
-    const std::vector<std::string>& frames() const { return frames_; }
+    const std::vector<std::string>& frames() const { return *frames_; }
 
 private:
-    std::vector<std::string> frames_;
+    const std::vector<std::string>* frames_;
     double delay_;
     int shown_ = -1;
 };

@@ -63,8 +63,9 @@ void AudioEngine::setBackgroundMusicVolume(float v) {
 unsigned AudioEngine::playEffect(std::string_view file, bool loop, float pitch, float pan, float gain) {
     const unsigned id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
-    trace::Event("effect").str("file", file).boolean("loop", loop).integer("id", id);
-    std::string path = FileUtils::get().fullPathForFilename(file);
+    trace::Event("effect").str("file", file).boolean("loop", loop).integer("id", id).num("pitch", pitch).num("pan", pan).num(
+        "gain", gain);
+    const std::string& path = FileUtils::get().findPath(file);
     if (path.empty()) {
         complainOnce(file, "not found");
     } else if (!backend_->playEffect(id, path, loop, pitch, pan, clampVolume(gain))) {

@@ -6,8 +6,11 @@
 namespace reef {
 
 class Node;
+class Scene;
 // JSON list of the nodes (the "nodes" value of the dump event).
 std::string dumpNodesJson(Node* scene);
+// The screen, its overlays and the touch switches (the "screen" value).
+std::string dumpScreenJson(Scene* scene);
 void traceDump();
 
 }  // namespace reef

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/platform/utf8.h"
+
 namespace reef::script {
 
 namespace {
@@ -42,6 +44,7 @@ const char* opName(Op op) {
 ParseResult parse(std::string_view text) {
     ParseResult r;
     int lineNo = 0;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     auto fail = [&](const std::string& msg) {
         r.ok = false;
         r.errorLine = lineNo;
@@ -98,12 +101,12 @@ ParseResult parse(std::string_view text) {
             good = !c.name.empty() && trim(rest).empty() && c.name.find('/') == std::string::npos &&
                    c.name != "." && c.name != "..";
         } else {
-            return fail("unknown command '" + word + "'");
+            return fail("unknown command " + utf8::quoted(word));
         }
         if (good && (c.op == Op::Tap || c.op == Op::Down || c.op == Op::Move || c.op == Op::Up || c.op == Op::Drag))
             for (int i = 0; i < (c.op == Op::Drag ? 4 : 2); ++i)
                 if (std::fabs(c.a[i]) > kMaxCoord) good = false;
-        if (!good) return fail("bad arguments for '" + word + "'");
+        if (!good) return fail("bad arguments for " + utf8::quoted(word));
         r.commands.push_back(std::move(c));
     }
     return r;

@@ -4,11 +4,17 @@
 //   wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 S
 //   key back | background | foreground | host NAME [ARG] | dump
 //   screenshot NAME | quit
+// A UTF-8 byte-order mark at the start is skipped.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace reef::script {
+
+// A script is a hand-written or generated list of steps; past this size it
+// is a mistake (a wrong file, a runaway generator), not a script.
+constexpr std::size_t kMaxScriptBytes = 1u << 20;
 
 enum class Op { Wait, Tap, Down, Move, Up, Drag, KeyBack, Background, Foreground, Host, Dump, Screenshot, Quit };
 

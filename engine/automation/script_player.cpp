@@ -33,6 +33,17 @@ void Player::beforeFrame() {
         fn();
         return;
     }
+    if (drag_.active) {
+        Drag& g = drag_;
+        if (g.done < g.steps) {
+            const double f = double(++g.done) / double(g.steps);
+            inject(TouchPhase::Moved, g.id, g.x1 + (g.x2 - g.x1) * f, g.y1 + (g.y2 - g.y1) * f);
+        } else {
+            inject(TouchPhase::Ended, g.id, g.x2, g.y2);
+            g.active = false;
+        }
+        return;
+    }
     if (waitFrames_ > 0) {
         --waitFrames_;
         if (waitFrames_ > 0) return;
@@ -54,23 +65,19 @@ void Player::beforeFrame() {
             }
             case Op::Down:
                 inject(TouchPhase::Began, ++touchId_, c.a[0], c.a[1]);
+                fingerDown_ = true;
                 return;
             case Op::Move:
                 inject(TouchPhase::Moved, touchId_, c.a[0], c.a[1]);
                 return;
             case Op::Up:
                 inject(TouchPhase::Ended, touchId_, c.a[0], c.a[1]);
+                fingerDown_ = false;
                 return;
             case Op::Drag: {
-                const int id = ++touchId_;
-                const double x1 = c.a[0], y1 = c.a[1], x2 = c.a[2], y2 = c.a[3];
-                inject(TouchPhase::Began, id, x1, y1);
-                const long n = std::max(1L, std::lround(c.a[4] / frame_));
-                for (long i = 1; i <= n; ++i) {
-                    const double f = double(i) / double(n);
-                    pending_.push_back([=] { inject(TouchPhase::Moved, id, x1 + (x2 - x1) * f, y1 + (y2 - y1) * f); });
-                }
-                pending_.push_back([=] { inject(TouchPhase::Ended, id, x2, y2); });
+                drag_ = Drag{true, ++touchId_, c.a[0], c.a[1], c.a[2], c.a[3],
+                             std::max(1L, std::lround(c.a[4] / frame_)), 0};
+                inject(TouchPhase::Began, drag_.id, drag_.x1, drag_.y1);
                 return;
             }
             case Op::KeyBack:

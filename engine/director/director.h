@@ -9,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/time/frame_time.h"
 
 namespace reef {
 
@@ -56,6 +57,10 @@ public:
     void pause();
     void resume();
     bool isPaused() const { return paused_; }
+    // The game asks to end, as a phone's home screen takes over; what the
+    // program does with it is its own choice.
+    void end();
+    bool isEndRequested() const { return endRequested_; }
 
     // One frame: input, actions, updates, timers, scene swap, draw.
     void step(double dt);
@@ -103,7 +108,8 @@ private:
 
     bool displayStats_ = true;
     bool paused_ = false;
-    double interval_ = 1.0 / 60.0;
+    bool endRequested_ = false;
+    double interval_ = kFrameSeconds;
     double clock_ = 0;
     double totalTime_ = 0;
     std::uint64_t frames_ = 0;

@@ -2,12 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/platform/trace.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/visit.h"
 
 namespace reef {
 
+namespace {
+const char* phaseName(TouchPhase p) {
+    switch (p) {
+        case TouchPhase::Began: return "began";
+        case TouchPhase::Moved: return "moved";
+        case TouchPhase::Ended: return "ended";
+        case TouchPhase::Cancelled: return "cancelled";
+    }
+    return "began";
+}
+}  // namespace
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* l, Node* node) {
     if (!l || !node || l->registered_) return;
@@ -92,6 +104,10 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 viewPoint) {
         return;
     }
     touchObj_.setTouchInfo(id, viewPoint, phase == TouchPhase::Began);
+    if (trace::enabled()) {
+        const Vec2 at = touchObj_.getLocation();
+        trace::Event("touch").str("phase", phaseName(phase)).integer("id", id).num("x", at.x).num("y", at.y);
+    }
     ++dispatching_;
     if (phase == TouchPhase::Began) {
         sortIfNeeded();

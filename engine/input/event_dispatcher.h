@@ -72,6 +72,8 @@ public:
     void setBlocked(bool on) { blocked_ = on; }
 
     std::size_t listenerCount() const { return touch_.size() + keys_.size(); }
+    // Touch listeners, topmost first as of the last delivery (for dumps).
+    const std::vector<Ptr<TouchListener>>& touchListeners() const { return touch_; }
     // True while a finger is down (further fingers are ignored).
     bool touchActive() const { return activeTouch_ >= 0; }
 

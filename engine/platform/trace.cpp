@@ -1,12 +1,17 @@
 #include "engine/platform/trace.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+
+#include "engine/platform/utf8.h"
 
 namespace reef::trace {
 namespace {
 Sink g_sink;
 double g_time = 0;
+std::string g_streamError;
 }  // namespace
 
 void setSink(Sink sink) { g_sink = std::move(sink); }
@@ -14,17 +19,30 @@ const Sink& sink() { return g_sink; }
 bool enabled() { return static_cast<bool>(g_sink); }
 void toStream(std::FILE* f) {
     if (!f) { g_sink = nullptr; return; }
+    g_streamError.clear();
     g_sink = [f](std::string_view line) {
+        if (!g_streamError.empty()) return;
         std::fwrite(line.data(), 1, line.size(), f);
         std::fputc('\n', f);
+        if (std::fflush(f) != 0 || std::ferror(f)) g_streamError = std::strerror(errno ? errno : EIO);
     };
 }
+const std::string& streamError() { return g_streamError; }
 void setTime(double seconds) { g_time = seconds; }
 double time() { return g_time; }
 
 void appendJsonString(std::string& out, std::string_view s) {
     out += '"';
-    for (unsigned char c : s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            // One whole character, or U+FFFD for a byte that starts none.
+            const std::size_t n = utf8::charLength(s, i);
+            if (n == 0) out += "\xEF\xBF\xBD";
+            else out.append(s.substr(i, n));
+            i += n == 0 ? 0 : n - 1;
+            continue;
+        }
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;

@@ -17,13 +17,17 @@ void setSink(Sink sink);
 // The sink in use (so an observer can wrap it).
 const Sink& sink();
 bool enabled();
-// Writes lines to a stdio stream (not closed by the trace).
+// Writes lines to a stdio stream (not closed by the trace), each one
+// flushed as it is written, so a run that is stopped loses nothing.
 void toStream(std::FILE* f);
+// The reason the stream stopped taking lines (empty while all went out).
+// After a failure the trace drops further lines.
+const std::string& streamError();
 // The game time stamped on every event.
 void setTime(double seconds);
 double time();
 
-// Appends JSON text for a string, escaped.
+// Appends JSON text for a string, escaped; bad UTF-8 bytes become U+FFFD.
 void appendJsonString(std::string& out, std::string_view s);
 
 // Builds one event and emits it when destroyed (if the trace is on).

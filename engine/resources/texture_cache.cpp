@@ -2,6 +2,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/resources/image_decoder.h"
+#include "engine/resources/image_header.h"
 #include "engine/storage/file_utils.h"
 
 namespace reef {
@@ -18,11 +19,22 @@ Texture* TextureCache::texture(std::string_view name) {
     auto t = std::make_unique<Texture>();
     t->name = key;
     t->path = FileUtils::get().fullPathForFilename(name);
+    // The header first, in every mode: the decoder only sees images of a
+    // sane size. Without drawing a PNG's size is all that counts.
+    const ImageHeader header = t->path.empty() ? ImageHeader{} : readImageHeader(t->path);
     ImageDecoder* decoder = imageDecoder();
     std::string problem = "no image decoder";
     auto pixels = keepPixels_ ? std::make_unique<Image>() : nullptr;
     if (t->path.empty()) {
         log::printf("engine", "image not found: %s", key.c_str());
+    } else if (header.result == ImageHeader::Result::TooLarge) {
+        log::printf("engine", "image too large: %s (%s)", key.c_str(), header.problem.c_str());
+    } else if (header.result != ImageHeader::Result::Ok) {
+        log::printf("engine", "image unreadable: %s (%s)", key.c_str(), header.problem.c_str());
+    } else if (!keepPixels_ && std::string_view(header.format) == "png") {
+        t->width = header.width;
+        t->height = header.height;
+        t->ok = true;
     } else if (decoder && decoder->read(t->path, t->width, t->height, pixels.get(), problem)) {
         t->ok = true;
         t->pixels = std::move(pixels);
@@ -30,6 +42,8 @@ Texture* TextureCache::texture(std::string_view name) {
         t->width = t->height = 0;
         log::printf("engine", "image unreadable: %s (%s)", key.c_str(), problem.c_str());
     }
+    // What is not drawn is not looked for again by a renderer.
+    if (!t->ok) t->path.clear();
     Texture* raw = t.get();
     textures_.emplace(std::move(key), std::move(t));
     return raw;

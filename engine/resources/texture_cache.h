@@ -12,7 +12,7 @@ namespace reef {
 
 struct Texture {
     std::string name;  // as asked for
-    std::string path;  // resolved file, empty when missing
+    std::string path;  // resolved file, empty when missing or not drawable
     int width = 0, height = 0;
     bool ok = false;
     // Pixels kept for a drawing backend (null when only the size counts).

@@ -2,17 +2,15 @@
 
 #include <pugixml.hpp>
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
+#include <optional>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
+#include "engine/storage/safe_file.h"
 
 namespace reef {
 
@@ -42,17 +40,25 @@ bool parseNumber(const char* s, T& out) {
     return r.ec == std::errc() && r.ptr == v.data() + v.size();
 }
 
-bool writeAll(int fd, const std::string& data) {
-    std::size_t off = 0;
-    while (off < data.size()) {
-        ssize_t n = ::write(fd, data.data() + off, data.size() - off);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        off += std::size_t(n);
+// The value an entry holds, if its type is known and its text parses.
+std::optional<UserDefaults::Value> entryValue(const pugi::xml_node& e) {
+    const std::string_view type = e.attribute("type").value();
+    const char* text = e.attribute("value").value();
+    if (type == "string") return std::string(text);
+    if (type == "bool") {
+        if (std::strcmp(text, "true") == 0) return true;
+        if (std::strcmp(text, "false") == 0) return false;
+    } else if (type == "int") {
+        int v;
+        if (parseNumber(text, v)) return v;
+    } else if (type == "float") {
+        float v;
+        if (parseNumber(text, v) && std::isfinite(v)) return v;
+    } else if (type == "double") {
+        double v;
+        if (parseNumber(text, v) && std::isfinite(v)) return v;
     }
-    return true;
+    return std::nullopt;
 }
 }  // namespace
 
@@ -61,34 +67,61 @@ UserDefaults& UserDefaults::get() {
     return u;
 }
 
-void UserDefaults::clear() { values_.clear(); }
+UserDefaults::UserDefaults() : kept_(std::make_unique<pugi::xml_document>()) {}
+UserDefaults::~UserDefaults() = default;
+
+void UserDefaults::clear() {
+    values_.clear();
+    kept_->reset();
+}
 
 void UserDefaults::open(const std::string& filePath) {
-    values_.clear();
+    clear();
     path_ = filePath;
     if (path_.empty()) return;
+    files::removeStaleTemporaries(path_);
+    const files::ReadResult file = files::readRegular(path_, kMaxFileBytes);
+    if (file.status == files::ReadResult::Status::Missing) return;
+    std::string problem = file.problem;
     pugi::xml_document doc;
-    auto res = doc.load_file(path_.c_str());
-    if (!res) {
-        if (res.status != pugi::status_file_not_found)
-            log::printf("engine", "settings file unreadable, starting empty: %s (%s)", path_.c_str(), res.description());
+    pugi::xml_node root;
+    if (file.status == files::ReadResult::Status::Ok) {
+        auto res = doc.load_buffer(file.data.data(), file.data.size());
+        if (!res) problem = res.description();
+        else if (!(root = doc.child("defaults"))) problem = "no defaults element";
+    }
+    if (!problem.empty()) {
+        // Whatever it holds may matter to someone: move it, never overwrite it.
+        const std::string aside = files::keepAside(path_);
+        if (aside.empty()) {
+            log::printf("engine", "settings file unreadable, starting empty: %s (%s); it cannot be moved aside, so "
+                        "settings will not be saved", path_.c_str(), problem.c_str());
+            path_.clear();
+        } else {
+            log::printf("engine", "settings file unreadable, starting empty: %s (%s); kept as %s", path_.c_str(),
+                        problem.c_str(), aside.c_str());
+        }
         return;
     }
-    pugi::xml_node root = doc.child("defaults");
-    if (!root) {
-        log::printf("engine", "settings file unreadable, starting empty: %s (no defaults element)", path_.c_str());
-        return;
-    }
+    pugi::xml_node keptRoot = kept_->append_child("kept");
     for (pugi::xml_node e = root.child("entry"); e; e = e.next_sibling("entry")) {
-        std::string key = e.attribute("key").value();
-        std::string type = e.attribute("type").value();
-        const char* text = e.attribute("value").value();
-        if (key.empty()) continue;
-        if (type == "bool") values_[key] = std::strcmp(text, "true") == 0;
-        else if (type == "int") { int v; if (parseNumber(text, v)) values_[key] = v; }
-        else if (type == "float") { float v; if (parseNumber(text, v) && std::isfinite(v)) values_[key] = v; }
-        else if (type == "double") { double v; if (parseNumber(text, v) && std::isfinite(v)) values_[key] = v; }
-        else if (type == "string") values_[key] = std::string(text);
+        const std::string key = e.attribute("key").value();
+        dropKept(key);
+        if (std::optional<Value> v = entryValue(e); v && !key.empty()) {
+            values_[key] = std::move(*v);
+        } else {
+            values_.erase(key);
+            keptRoot.append_copy(e);
+        }
+    }
+}
+
+void UserDefaults::dropKept(std::string_view key) {
+    pugi::xml_node keptRoot = kept_->child("kept");
+    for (pugi::xml_node e = keptRoot.first_child(); e;) {
+        pugi::xml_node next = e.next_sibling();
+        if (key == e.attribute("key").value()) keptRoot.remove_child(e);
+        e = next;
     }
 }
 
@@ -131,6 +164,7 @@ void UserDefaults::set(std::string_view key, Value v) {
     if (std::holds_alternative<bool>(v)) ev.boolean("value", std::get<bool>(v));
     else if (std::holds_alternative<std::string>(v)) ev.str("value", text);
     else ev.raw("value", text);
+    dropKept(key);
     values_[std::string(key)] = std::move(v);
 }
 
@@ -150,18 +184,15 @@ bool UserDefaults::flush() {
         e.append_attribute("type") = typeName(v);
         e.append_attribute("value") = valueText(v).c_str();
     }
+    for (pugi::xml_node e : kept_->child("kept").children()) root.append_copy(e);
     std::ostringstream ss;
     doc.save(ss, "  ");
-    // Write a sibling file, sync it, then rename over the old one.
-    const std::string tmp = path_ + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool ok = fd >= 0 && writeAll(fd, ss.str()) && ::fsync(fd) == 0;
-    if (fd >= 0) ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(tmp.c_str(), path_.c_str()) == 0;
-    if (!ok) {
-        log::printf("engine", "cannot save settings to %s: %s", path_.c_str(), std::strerror(errno));
-        ::unlink(tmp.c_str());
-    }
+    const std::string text = ss.str();
+    // Never write what the next start would refuse to read.
+    std::string error = text.size() > kMaxFileBytes ? "settings would exceed " + std::to_string(kMaxFileBytes) + " bytes"
+                                                    : std::string();
+    const bool ok = error.empty() && files::replaceAtomically(path_, text, error);
+    if (!ok) log::printf("engine", "cannot save settings to %s: %s", path_.c_str(), error.c_str());
     return ok;
 }
 

@@ -2,13 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/platform/trace.h"
 #include "engine/scene/node.h"
 
 namespace reef {
 
 namespace {
 constexpr double kEpsilon = 1e-9;
+
+// "timer" events: what happened to a named timer, and the seconds until it
+// is due next (null once it will not fire again).
+void report(std::string_view key, const char* what, double delay) {
+    if (!trace::enabled()) return;
+    trace::Event e("timer");
+    e.str("name", key).str("what", what);
+    if (delay >= 0) e.num("delay", delay);
+    else e.null("delay");
 }
+}  // namespace
 
 Scheduler::Timer* Scheduler::find(const Node* node, std::string_view key) {
     for (auto& t : timers_)
@@ -26,6 +37,7 @@ void Scheduler::schedule(Node* node, std::string_view key, Fn fn, double interva
                          double clock) {
     if (!node || !fn) return;
     Timer* t = find(node, key);
+    const bool pending = t != nullptr;
     if (!t) {
         timers_.push_back(std::make_unique<Timer>());
         t = timers_.back().get();
@@ -44,10 +56,12 @@ void Scheduler::schedule(Node* node, std::string_view key, Fn fn, double interva
     t->generation = ++generation_;
     t->addedPass = inTimers_ ? pass_ : 0;
     t->frozen = false;
+    report(key, pending ? "retime" : "schedule", t->nextDue);
 }
 
 void Scheduler::unschedule(Node* node, std::string_view key) {
     if (Timer* t = find(node, key)) {
+        report(key, "cancel", std::max(0.0, t->nextDue - t->elapsed));
         t->dead = true;
         timerHoles_ = true;
     }
@@ -56,6 +70,7 @@ void Scheduler::unschedule(Node* node, std::string_view key) {
 void Scheduler::unscheduleAll(Node* node) {
     for (auto& t : timers_)
         if (t->node == node && !t->dead) {
+            report(t->key, "cancel", std::max(0.0, t->nextDue - t->elapsed));
             t->dead = true;
             timerHoles_ = true;
         }
@@ -129,6 +144,7 @@ void Scheduler::runTimers(double clock, float dt) {
                 t->dead = true;
                 timerHoles_ = true;
             }
+            report(t->key, "fire", last ? -1.0 : t->interval);
             std::shared_ptr<Fn> fn = t->fn;
             (*fn)(dt);
             if (t->generation != gen || t->dead) break;

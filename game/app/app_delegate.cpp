@@ -7,13 +7,14 @@
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"
 #include "engine/storage/user_defaults.h"
+#include "engine/time/frame_time.h"
 #include "game/app/globals.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bridge/google_analytics.h"
 #include "game/bridge/main_thread.h"
 
 #ifndef LAGOONETTA_ANALYTICS_ID
-#define LAGOONETTA_ANALYTICS_ID "UA-00000000-1"
+#error "LAGOONETTA_ANALYTICS_ID comes from the build (see the top-level CMakeLists.txt)"
 #endif
 
 using namespace reef;
@@ -23,20 +24,10 @@ std::unique_ptr<AppDelegate>& owner() {
     static std::unique_ptr<AppDelegate> app;
     return app;
 }
-
-// The splash, or the first screen there is while the splash is missing.
-Ptr<Scene> firstScene() {
-    for (ScreenId id : {ScreenId::Splash, ScreenId::Title, ScreenId::LevelSelection, ScreenId::Bath, ScreenId::Pool,
-                        ScreenId::Spa, ScreenId::Party})
-        if (hasScreen(id)) return createScreenScene(id);
-    Ptr<Scene> s = Scene::create();
-    s->setName("empty");
-    return s;
-}
 }  // namespace
 
 void lagoonettaNativeEntry() {
-    log::printf("main", "native entry: creating the application");
+    log::write("main", "native entry: creating the application", log::Level::Debug);
     owner().reset();
     owner() = std::make_unique<AppDelegate>();
 }
@@ -62,16 +53,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     GoogleAnalytics::setTrackerWithTrackingId(LAGOONETTA_ANALYTICS_ID);
 
-    // Every device gets the tall-screen profile.
-    isIphone5 = true;
-    I5_Height = 44;
-    I5_Width = 132;
+    applyDeviceProfile();
 
     director->setDisplayStats(false);
-    director->setAnimationInterval(1.0 / 60.0);
+    director->setAnimationInterval(reef::kFrameSeconds);
     director->getOpenGLView()->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
 
-    director->runWithScene(firstScene().get());
+    director->runWithScene(createScreenScene(ScreenId::Splash).get());
     return true;
 }
 

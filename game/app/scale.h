@@ -11,6 +11,9 @@ struct DesignScale {
 // the shorter against 768 (a square counts both sides against 1024).
 DesignScale designScaleFor(reef::Size window);
 
+// A screen's layer x-scale on a tall screen.
+inline constexpr float kTallScreenSqueeze = 0.8f;
+
 double ScaleX();
 double ScaleY();
 double ScaleMean();

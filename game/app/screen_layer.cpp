@@ -2,6 +2,8 @@
 
 #include "engine/director/director.h"
 #include "engine/platform/trace.h"
+#include "game/app/globals.h"
+#include "game/app/scale.h"
 
 using namespace reef;
 
@@ -17,6 +19,16 @@ void ScreenLayer::EnabledKeyBack() {
 void ScreenLayer::DisableKeyBack() {
     if (keyListener_) keyListener_->setEnabled(false);
 }
+
+bool ScreenLayer::begin(ScreenId id) {
+    if (!Layer::init()) return false;
+    screen_ = &screenInfo(id);
+    if (screen_->squeezed && isIphone5) setScaleX(kTallScreenSqueeze);
+    if (screen_->viewNo != kKeepsViewNo) View_No = screen_->viewNo;
+    return true;
+}
+
+void ScreenLayer::wireInput() { wireInput(screen_ ? screen_->wiring : Wiring{}); }
 
 void ScreenLayer::wireInput(const Wiring& w) {
     EventDispatcher& d = Director::getInstance()->dispatcher();
@@ -45,7 +57,17 @@ Vec2 ScreenLayer::touchPoint(Touch* touch) {
     return location;
 }
 
-void ScreenLayer::announce(std::string_view className) { trace::Event("screen").str("name", className); }
+void ScreenLayer::announce(std::string_view className) {
+    screenName_ = className;
+    trace::Event("screen").str("name", className);
+}
+void ScreenLayer::announce() { announce(screen_ ? screen_->name : "ScreenLayer"); }
+
+void ScreenLayer::reportState(StateReport& r) const {
+    r.add("touch", touchListener_ && touchListener_->isEnabled());
+    r.add("key_back", keyListener_ && keyListener_->isEnabled());
+    reportScreenState(r);
+}
 
 std::string ScreenLayer::outOfRange(const char* name, int v, int lo, int hi) {
     if (v >= lo && v <= hi) return {};

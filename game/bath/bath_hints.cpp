@@ -18,7 +18,7 @@ namespace {
 
 Vec2 design(Vec2 p) { return designPoint(p.x, p.y); }
 
-const Prompt* promptFor(int step) {
+const Prompt* promptFor(HintStep step) {
     for (const Prompt& p : kPrompts)
         if (p.step == step) return &p;
     return nullptr;
@@ -85,22 +85,22 @@ void BathView::playVoiceLine(const char* file, float hold, unsigned* keepId) {
 }
 
 void BathView::soundFlower() {
-    const VoiceLine& l = kFlowerLines[random::next() % kFlowerLines.size()];
+    const VoiceLine& l = kFlowerLines[random::pick(kFlowerLines.size(), "flower line")];
     playVoiceLine(l.file, l.hold);
 }
 
 void BathView::soundBubbles() {
-    const VoiceLine& l = kBubbleLines[random::next() % kBubbleLines.size()];
+    const VoiceLine& l = kBubbleLines[random::pick(kBubbleLines.size(), "bubble line")];
     playVoiceLine(l.file, l.hold);
 }
 
 void BathView::soundSoap() {
-    const VoiceLine& l = kSoapLines[random::next() % kSoapLines.size()];
+    const VoiceLine& l = kSoapLines[random::pick(kSoapLines.size(), "soap line")];
     playVoiceLine(l.file, l.hold, &soapVoiceId);
 }
 
 void BathView::soundShampoo() {
-    const VoiceLine& l = kShampooLines[random::next() % kShampooLines.size()];
+    const VoiceLine& l = kShampooLines[random::pick(kShampooLines.size(), "shampoo line")];
     playVoiceLine(l.file, l.hold);
 }
 

@@ -8,14 +8,19 @@
 
 namespace bath {
 
-// ---- the hint hand, one prompt per hintStep (design points)
+// ---- the hint hand, one prompt per hint step (design points)
+// The steps keep their numbers: the prompts below are numbered by them.
+enum class HintStep { Tap = 1, RubShampoo = 2, Shower = 3, Towel = 4, ToolHand = 5, RubSoap = 6 };
+// How far the hints have gone; a later level never gives way to an earlier one.
+enum class HintLevel { None = 0, Shampoo = 1, Shower = 2, Towel = 3 };
+
 enum class Motion {
     None,     // nothing is shown
     Bob,      // forever: move to `to` in `secs`, move to `back` in `secs`
     Travel,   // forever: move to `to` in `secs`, then jump back to the start
 };
 struct Prompt {
-    int step;
+    HintStep step;
     const char* voice;  // nullptr: silent
     bool onlyWhileTubEmpty;
     reef::Vec2 start;
@@ -26,17 +31,17 @@ struct Prompt {
 };
 constexpr std::array<Prompt, 6> kPrompts{{
     // open or close the tap
-    {1, "fill the tub with water.mp3", true, {650, 470}, 180, Motion::Bob, {650, 470}, {650, 480}, 0.5f},
+    {HintStep::Tap, "fill the tub with water.mp3", true, {650, 470}, 180, Motion::Bob, {650, 470}, {650, 480}, 0.5f},
     // rub the shampoo in
-    {2, nullptr, false, {470, 650}, -25, Motion::Bob, {483, 657}, {470, 650}, 0.5f},
+    {HintStep::RubShampoo, nullptr, false, {470, 650}, -25, Motion::Bob, {483, 657}, {470, 650}, 0.5f},
     // use the shower
-    {3, "shower please.mp3", false, {345, 730}, 90, Motion::Bob, {345, 730}, {350, 730}, 0.5f},
+    {HintStep::Shower, "shower please.mp3", false, {345, 730}, 90, Motion::Bob, {345, 730}, {350, 730}, 0.5f},
     // use the towel: from the towel icon to the body, again and again
-    {4, "towel please.mp3", false, {100, 450}, 180, Motion::Travel, {460, 510}, {}, 1.5f},
+    {HintStep::Towel, "towel please.mp3", false, {100, 450}, 180, Motion::Travel, {460, 510}, {}, 1.5f},
     // the tool hand's turn
-    {5, nullptr, false, {}, 0, Motion::None, {}, {}, 0},
+    {HintStep::ToolHand, nullptr, false, {}, 0, Motion::None, {}, {}, 0},
     // rub the soap
-    {6, nullptr, false, {463, 475}, -25, Motion::Bob, {463, 355}, {463, 475}, 0.5f},
+    {HintStep::RubSoap, nullptr, false, {463, 475}, -25, Motion::Bob, {463, 355}, {463, 475}, 0.5f},
 }};
 
 // Hiding the hint hand fully parks it here (design) with rotation 0 and

@@ -60,14 +60,14 @@ void BathView::onTouchMoved(Touch* t, Event*) {
     location = p;
     charEyeRotateStart(face->convertToNodeSpace(convertToWorldSpace(p)));
 
-    if (hairState == 0 && shampooHeld && !shampooReleased) {
+    if (hairState == Hair::Clean && shampooHeld && !shampooReleased) {
         shampooInHand->setPosition(p + Vec2(0, kShampooLift * sy()));
         const Rect head(kHeadRect.origin.x * sx(), kHeadRect.origin.y * sy(), kHeadRect.size.width * sx(),
                         kHeadRect.size.height * sy());
         if (shampooInHand->getBoundingBox().intersectsRect(head)) pourShampoo();
     }
-    if (hairState == 1 && touchGate != kGateClosed) rubShampoo(p);
-    if (soapHeld && bodyState == 0 && !soapReleased) rubSoap(p);
+    if (hairState == Hair::Poured && touchGate != kGateClosed) rubShampoo(p);
+    if (soapHeld && bodyState == Body::Clean && !soapReleased) rubSoap(p);
     if (towelHeld && towelReady) dryDrops();
 }
 
@@ -133,14 +133,14 @@ bool BathView::touchShampooOrSoap() {
     for (int i = 1; i <= 3; ++i) {
         // Hair and body are never foamed together.
         const bool shampooFree = shampooIcons[i - 1]->getBoundingBox().containsPoint(location) &&
-                                 bodyFoams[0]->getOpacity() <= kBodyClear && !shampooHeld && hairState == 0 &&
-                                 bodyState == 0 && shampooInHand->getNumberOfRunningActions() == 0;
+                                 bodyFoams[0]->getOpacity() <= kBodyClear && !shampooHeld && hairState == Hair::Clean &&
+                                 bodyState == Body::Clean && shampooInHand->getNumberOfRunningActions() == 0;
         if (shampooFree) {
             pickShampoo(i);
             return true;
         }
         const bool soapFree = soapIcons[i - 1]->getBoundingBox().containsPoint(location) && !soapHeld &&
-                              bodyState == 0 && hairState == 0 && soapInHand->getNumberOfRunningActions() == 0;
+                              bodyState == Body::Clean && hairState == Hair::Clean && soapInHand->getNumberOfRunningActions() == 0;
         if (soapFree) {
             pickSoap(i);
             return true;
@@ -188,7 +188,7 @@ void BathView::pickSoap(int i) {
     touchGate = kGatePicked;
     soapHeld = true;
     hideHintHandFully();
-    hintStep = 6;
+    hintStep = HintStep::RubSoap;
     showIndicator();
 }
 
@@ -214,7 +214,7 @@ void BathView::pourShampoo() {
     once("charSadAnim", kSadAfterPour, [this] { charSadAnim(); });
     closeGate(kGateAfterPour);
     once("soundShampooStream", kPourSoundAfter, [this] { soundShampooStream(); });
-    hairState = 1;
+    hairState = Hair::Poured;
 
     shampooInHand->runAction(Sequence::create({MoveTo::create(kPourMoveSecs, designPoint(kPourAt.x, kPourAt.y)),
                                                RotateTo::create(kPourTiltSecs, kPourTilt)}));
@@ -228,8 +228,8 @@ void BathView::pourShampoo() {
                                              CallFunc::create([this] { toolBurst(kBlobBurstAt); })}));
 
     hideHintHandFully();
-    hintStep = 2;
-    hintLevel = 1;
+    hintStep = HintStep::RubShampoo;
+    hintLevel = HintLevel::Shampoo;
     once("showIndicator", kRubPromptAfterPour, [this] { showIndicator(); });
 }
 
@@ -256,15 +256,15 @@ void BathView::rubShampoo(Vec2 p) {
     for (Sprite* part : hairFoam) part->setOpacity(255);
     progress->setPercentage(100);
     once("showProgress", kProgressResetAfterHair, [this] { showProgress(); });
-    hairState = 2;
+    hairState = Hair::Foamed;
     countActivity(shampooDone);
     stopSound(shampooRubId);
     toolBurst(kHairBurstAt);
     charSadAnim();
     unschedule("showIndicator");
-    if (hintLevel <= 1) {
-        hintStep = 3;
-        hintLevel = 2;
+    if (hintLevel <= HintLevel::Shampoo) {
+        hintStep = HintStep::Shower;
+        hintLevel = HintLevel::Shower;
         once("showIndicator", kShowerPromptAfter, [this] { showIndicator(); });
     }
 }
@@ -278,7 +278,7 @@ void BathView::releaseShampoo() {
                     kShampooHomeY * sy());
     Sprite* icon = shampooIcons[slot(shampooIndex)];
     // A poured bottle stays over the head a while before it flies home.
-    const bool poured = hairState != 0;
+    const bool poured = hairState != Hair::Clean;
     const float iconBack = poured ? kIconBackAfterPour : kIconBack;
     if (poured) {
         shampooInHand->runAction(Sequence::create({DelayTime::create(kReturnAfterPour),
@@ -340,15 +340,15 @@ void BathView::applySoap() {
     hintSoapDone = true;
     temp = 0;
     bodyFoamIndex = 1;
-    bodyState = 1;
+    bodyState = Body::Foamed;
     soapVoiceId = 0;
     if (settingPanel) settingPanel->setVisible(true);
     toolBurst(bodyBurstPoint());
     charSadAnim();
     hideHintHandFully();
-    if (hintLevel <= 1) {
-        hintStep = 3;
-        hintLevel = 2;
+    if (hintLevel <= HintLevel::Shampoo) {
+        hintStep = HintStep::Shower;
+        hintLevel = HintLevel::Shower;
         once("showIndicator", kShowerPromptAfter, [this] { showIndicator(); });
     }
     const Vec2 home(float(I5_Width) + kSoapHomeBase * sx() + kSoapHomeStep * float(soapIndex), kSoapHomeY * sy());
@@ -362,7 +362,7 @@ void BathView::releaseSoap() {
     soapReleased = true;
     if (settingPanel) settingPanel->setVisible(true);
     hideHand(hintHand);
-    if (bodyState != 0) return;
+    if (bodyState != Body::Clean) return;
     const Vec2 home((float(I5_Width) + kSoapHomeStep * float(soapIndex) + kSoapHomeBase) * sx(), kSoapHomeY * sy());
     soapInHand->runAction(Sequence::create({MoveTo::create(kReturnSecs, home), FadeTo::create(kReturnFadeSecs, 0),
                                             CallFunc::create([this] { soapHeld = false; })}));

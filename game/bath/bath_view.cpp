@@ -14,7 +14,7 @@
 #include "engine/platform/random.h"
 #include "game/app/globals.h"
 #include "game/app/scale.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bath/bath_hints_layout.h"
 #include "game/bath/bath_tools_layout.h"
 #include "game/bath/bath_water_layout.h"
@@ -25,13 +25,11 @@
 using namespace reef;
 using namespace bath;
 
-LAGOONETTA_REGISTER_SCREEN(ScreenId::Bath, BathView::createScene);
-
 namespace bath {
 int temp = 0;
 }  // namespace bath
 
-Ptr<Scene> BathView::createScene() { return createScreenSceneOf<BathView>("BathView"); }
+Ptr<Scene> BathView::createScene() { return createScreenSceneOf<BathView>(ScreenId::Bath); }
 
 namespace {
 
@@ -74,18 +72,14 @@ Sprite* BathView::place(const SpriteRow& r, const char* image) {
 }
 
 bool BathView::init() {
-    if (!ScreenLayer::init()) return false;
-    if (isIphone5) setScaleX(0.8f);
-    View_No = 1;
+    if (!begin(ScreenId::Bath)) return false;
 
     // The key listener is made and left off: the back key does nothing here.
     // The dispatcher's switch is left as it is.
-    Wiring w;
-    w.switchDispatcherOn = false;
-    wireInput(w);
+    wireInput();
     demoClass::AISPromotion_HideMoreButton();
     EnableTouch();
-    announce("BathView");
+    announce();
 
     voiceReady = true;
     rubSoundReady = true;
@@ -125,7 +119,7 @@ bool BathView::init() {
     once("breath_animation_start", kBreathStartAfter, [this] { breath_animation_start(); });
     schedule("charEyeBlink", [this](float) { charEyeBlink(); }, kBlinkEvery);
 
-    hintStep = 1;
+    hintStep = HintStep::Tap;
     once("showIndicator", kFirstPromptAfter, [this] { showIndicator(); });
     return true;
 }
@@ -225,8 +219,8 @@ void BathView::buildDrops() {
         Sprite* d = place(atRaw(kDropImage, kDropZ, kDrops[i], kDropScale, kDropOpacity));
         d->setVisible(false);
         // Each drop keeps its own pace; they drip from the start, shown or not.
-        const float secs = float(random::range(kDripLo, kDripHi) / kDripDivisor);
-        const int faded = random::range(kDripFadeLo, kDripFadeHi);
+        const float secs = float(random::range(kDripLo, kDripHi, "drip pace") / kDripDivisor);
+        const int faded = random::range(kDripFadeLo, kDripFadeHi, "drip fade");
         d->runAction(RepeatForever::create(Sequence::create({
             Spawn::create({MoveBy::create(secs, {0, -kDripFall}), FadeTo::create(secs, faded)}),
             CallFunc::create([d] {
@@ -257,13 +251,16 @@ void BathView::buildProgress() {
 void BathView::breath_animation_start() { face::bathBreathing(body); }
 
 void BathView::charEyeBlink() {
-    std::vector<std::string> files;
-    for (int n : kBlinkOrder) {
-        char name[64];
-        std::snprintf(name, sizeof name, kLidFrames, n);
-        files.emplace_back(name);
-    }
-    face::playFrames(lids, std::move(files), kBlinkFrameSecs);
+    static const auto files = [] {  // built once: a blink allocates nothing
+        std::vector<std::string> out;
+        for (int n : kBlinkOrder) {
+            char name[64];
+            std::snprintf(name, sizeof name, kLidFrames, n);
+            out.emplace_back(name);
+        }
+        return out;
+    }();
+    face::playFrames(lids, files, kBlinkFrameSecs);
 }
 
 void BathView::charEyeRotateStart(Vec2 pointInFace) { eyes.follow(pointInFace); }
@@ -364,8 +361,8 @@ void BathView::startRubSound(unsigned& id, const char* file, float every) {
 std::string BathView::invariantProblem() const {
     for (std::string p : {outOfRange("stageCount", stageCount, 0, kActivities),
                           outOfRange("wipedDrops", wipedDrops, 0, int(kDrops.size())),
-                          outOfRange("hairState", hairState, 0, 3), outOfRange("bodyState", bodyState, 0, 2),
-                          outOfRange("showerMode", showerMode, 0, 2)})
+                          outOfRange("hairState", int(hairState), 0, 3), outOfRange("bodyState", int(bodyState), 0, 2),
+                          outOfRange("showerMode", int(showerMode), 0, 2)})
         if (!p.empty()) return p;
     return {};
 }

@@ -10,12 +10,18 @@
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "game/app/screen_layer.h"
+#include "game/bath/bath_hints_layout.h"
 #include "game/bath/bath_scene_layout.h"
 #include "game/common/face_rig.h"
 
 class SettingPanel;
 
 namespace bath {
+// The states keep the numbers the activity is written in.
+enum class Hair { Clean = 0, Poured = 1, Foamed = 2, Rinsing = 3 };
+enum class Body { Clean = 0, Foamed = 1, Rinsing = 2 };
+enum class Shower { Off = 0, Rinse = 1, Free = 2 };  // free: played with, nothing to rinse
+
 // The soaping stroke counter. It lives for the whole process, not for one
 // visit of the bath.
 extern int temp;
@@ -24,6 +30,7 @@ extern int temp;
 class BathView : public ScreenLayer {
 public:
     std::string invariantProblem() const override;
+    void reportScreenState(reef::StateReport& r) const override;
     static reef::Ptr<reef::Scene> createScene();
     bool init() override;
     // The back key does nothing here, ever.
@@ -57,16 +64,16 @@ public:
     // ---- state (the last touch point is ScreenLayer::location)
     int touchGate = bath::kGateReady;
     bool tubFull = false;
-    int hintStep = 1;
-    int hintLevel = 0;
+    bath::HintStep hintStep = bath::HintStep::Tap;
+    bath::HintLevel hintLevel = bath::HintLevel::None;
     bool tapHintDone = false;
-    int hairState = 0;  // 0 clean, 1 poured, 2 foamed, 3 rinsing
-    int bodyState = 0;  // 0 clean, 1 foamed, 2 rinsing
+    bath::Hair hairState = bath::Hair::Clean;
+    bath::Body bodyState = bath::Body::Clean;
     bool shampooHeld = false, soapHeld = false, towelHeld = false;
     int shampooIndex = 0, soapIndex = 0;
     bool shampooReleased = false, soapReleased = false;
     int bodyFoamIndex = 1;
-    int showerMode = 0;  // 0 off, 1 rinse, 2 free shower
+    bath::Shower showerMode = bath::Shower::Off;
     bool towelReady = false;
     bool voiceReady = true;
     bool rubSoundReady = true;

@@ -89,7 +89,7 @@ void BathView::openTap() {
         closeGate(kGateWhileRefilling);
     }
     if (!tapHintDone) {
-        hintStep = 1;
+        hintStep = HintStep::Tap;
         tapHintDone = true;
         once("showIndicator", kTapPromptAfter, [this] { showIndicator(); });
     }
@@ -156,9 +156,9 @@ void BathView::touchShower() {
         showerLoopId = AudioEngine::get().playEffect(kShowerLoop, true, 1.0f, 0.0f, 1.0f);
     };
     auto armTowelPrompt = [this] {
-        if (hintLevel >= 3) return;
-        hintStep = 4;
-        hintLevel = 3;
+        if (hintLevel >= HintLevel::Towel) return;
+        hintStep = HintStep::Towel;
+        hintLevel = HintLevel::Towel;
         once("showIndicator", kTowelPromptAfter, [this] { showIndicator(); });
     };
     auto soulSoon = [this] {
@@ -166,7 +166,7 @@ void BathView::touchShower() {
         once("charSoulExpression", kSoulAfter, [this] { charSoulExpression(); });
     };
 
-    if (hairState == 2 && showerMode == 0) {
+    if (hairState == Hair::Foamed && showerMode == Shower::Off) {
         // Rinse the hair.
         soulSoon();
         startLoop();
@@ -174,11 +174,11 @@ void BathView::touchShower() {
         armTowelPrompt();
         showAllDrops();
         shower->resetSystem();
-        hairState = 3;
-        showerMode = 1;
+        hairState = Hair::Rinsing;
+        showerMode = Shower::Rinse;
         for (Sprite* part : hairFoam) part->runAction(FadeTo::create(kRinseSecs, 0));
         once("showerDone", kRinseDone, [this] { showerDone(); });
-    } else if (bodyState == 1 && showerMode == 0) {
+    } else if (bodyState == Body::Foamed && showerMode == Shower::Off) {
         // Rinse the body; the drops show once the water has run down.
         soulSoon();
         hideHintHandFully();
@@ -187,22 +187,22 @@ void BathView::touchShower() {
         shower->resetSystem();
         toolPanel->runAction(
             Sequence::create({DelayTime::create(kBodyDropsAfter), CallFunc::create([this] { showAllDrops(); })}));
-        bodyState = 2;
-        showerMode = 1;
+        bodyState = Body::Rinsing;
+        showerMode = Shower::Rinse;
         for (Sprite* foam : bodyFoams) foam->runAction(FadeTo::create(kRinseSecs, 0));
         once("showerDone", kRinseDone, [this] { showerDone(); });
-    } else if (showerMode == 1) {
+    } else if (showerMode == Shower::Rinse) {
         // A rinse is running.
-    } else if (showerMode == 2) {
+    } else if (showerMode == Shower::Free) {
         // The free shower goes off; the towel may dry her now.
         if (showerLoopId != 0) AudioEngine::get().stopEffect(showerLoopId);
         towelIcon->setOpacity(255);
         shower->stopSystem();
-        showerMode = 0;
+        showerMode = Shower::Off;
         towelReady = true;
     } else {
         // A free shower, washing away whatever was not rubbed in.
-        showerMode = 2;
+        showerMode = Shower::Free;
         showAllDrops();
         shower->resetSystem();
         resetProgress();
@@ -210,16 +210,16 @@ void BathView::touchShower() {
         hideHintHandFully();
         for (Sprite* foam : bodyFoams) foam->runAction(FadeTo::create(kFreeShowerRinseSecs, 0));
         for (Sprite* part : hairFoam) part->runAction(FadeTo::create(kFreeShowerRinseSecs, 0));
-        if (hairState == 1) {
+        if (hairState == Hair::Poured) {
             shampooBlob->runAction(FadeTo::create(kFreeShowerRinseSecs, 0));
-            hairState = 0;
+            hairState = Hair::Clean;
         }
     }
 }
 
 void BathView::showerDone() {
-    if (hairState == 3) hairState = 0;
-    if (bodyState == 2) bodyState = 0;
+    if (hairState == Hair::Rinsing) hairState = Hair::Clean;
+    if (bodyState == Body::Rinsing) bodyState = Body::Clean;
     if (showerLoopId != 0) AudioEngine::get().stopEffect(showerLoopId);
     unschedule("charSmileAnim");
     once("charSmileAnim", kSmileAfterRinse, [this] { charSmileAnim(); });
@@ -227,6 +227,6 @@ void BathView::showerDone() {
     shower->stopSystem();
     toolBurst(bodyBurstPoint());
     tapHintDone = true;
-    showerMode = 0;
+    showerMode = Shower::Off;
     towelReady = true;
 }

@@ -12,7 +12,7 @@
 #include "engine/platform/log.h"
 #include "game/app/globals.h"
 #include "game/app/scale.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/bridge/google_analytics.h"
 #include "game/common/effects.h"
@@ -21,8 +21,6 @@
 
 using namespace reef;
 using namespace levels;
-
-LAGOONETTA_REGISTER_SCREEN(ScreenId::LevelSelection, LevelSelection::createScene);
 
 namespace {
 
@@ -45,12 +43,11 @@ ActionPtr thenOpen(ScreenId id) {
 
 }  // namespace
 
-Ptr<Scene> LevelSelection::createScene() { return createScreenSceneOf<LevelSelection>("LevelSelection"); }
+Ptr<Scene> LevelSelection::createScene() { return createScreenSceneOf<LevelSelection>(ScreenId::LevelSelection); }
 
 bool LevelSelection::init() {
-    if (!Layer::init()) return false;
-    announce("LevelSelection");
-    if (isIphone5) setScaleX(0.8f);
+    if (!begin(ScreenId::LevelSelection)) return false;
+    announce();
 
     GoogleAnalytics::sendScreen(kAnalyticsName);
     demoClass::AISPromotion_ShowHomeScreenPopup(false);
@@ -66,8 +63,7 @@ bool LevelSelection::init() {
 
     buildStrip();
 
-    wireInput({.keyListener = true, .enableKeyBackAfterOneSecond = true, .touchListener = true,
-               .perFrameUpdate = true});
+    wireInput();
 
     Ptr<MoreAppBTNCommon> more = MoreAppBTNCommon::create();
     if (more) {
@@ -153,14 +149,8 @@ void LevelSelection::goHome() {
 
 void LevelSelection::chooseLevel(int level) {
     Sprite* thumb = thumbnail(level);
-    const ScreenId activity = kActivities[std::size_t(level - 1)];
-    // An activity that is not in this build answers the tap and stays put.
-    if (!hasScreen(activity)) {
-        playEffect(kClick);
-        BouncingJelly(thumb, 0.2f, 0);
-        log::printf("game", "level %d is not available (%s)", level, screenIdName(activity));
-        return;
-    }
+    // Each thumbnail opens the screen whose row has its level.
+    const ScreenId activity = screenForLevel(level);
     if (level == kLevelCount) {
         // The dance party also locks the screen until it takes over.
         playEffect(kClick);

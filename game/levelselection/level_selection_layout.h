@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 
 namespace levels {
 
@@ -13,10 +13,6 @@ inline constexpr float kPageWidth = 1300;
 // Thumbnail i (1..4) stands at (512 + 1300 (i - 1), 384) in the strip.
 inline constexpr float kThumbX = 512, kThumbY = 384;
 inline constexpr const char* kThumbImage = "levelscreen_level_%d.png";
-
-// What each thumbnail opens.
-inline constexpr std::array<ScreenId, kLevelCount> kActivities{ScreenId::Bath, ScreenId::Pool, ScreenId::Spa,
-                                                               ScreenId::Party};
 
 inline constexpr const char* kBackground = "levelscreen_bg.png";
 inline constexpr const char* kNext = "next_btn.png";

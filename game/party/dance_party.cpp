@@ -6,7 +6,7 @@
 #include "engine/actions/instants.h"
 #include "engine/actions/intervals.h"
 #include "game/app/globals.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/bridge/google_analytics.h"
 #include "game/common/effects.h"
@@ -15,19 +15,15 @@
 using namespace reef;
 using namespace party;
 
-LAGOONETTA_REGISTER_SCREEN(ScreenId::Party, DanceParty::createScene);
-
-Ptr<Scene> DanceParty::createScene() { return createScreenSceneOf<DanceParty>("DanceParty"); }
+Ptr<Scene> DanceParty::createScene() { return createScreenSceneOf<DanceParty>(ScreenId::Party); }
 
 bool DanceParty::init() {
-    if (!Layer::init()) return false;
-    if (isIphone5) setScaleX(kTallScreenSqueeze);
-    announce("DanceParty");
+    if (!begin(ScreenId::Party)) return false;
+    announce();
     GoogleAnalytics::sendScreen(kAnalyticsName);
     demoClass::AISPromotion_ShowHomeScreenPopup(false);
     demoClass::AISPromotion_HideMoreButton();
     demoClass::AISPromotion_HideMoreButton();
-    View_No = kLevel;
 
     buildScenery(1, 2);
     touchOn = true;
@@ -41,7 +37,7 @@ bool DanceParty::init() {
 
     schedule("charEyeBlink", [this](float) { charEyeBlink(); }, kBlinkInterval);
     playEffect(kWelcomeVoice);
-    wireInput({.keyListener = true, .touchListener = true, .switchDispatcherOn = true});
+    wireInput();
     indication_all();
     return true;
 }
@@ -61,9 +57,12 @@ SettingPanel* DanceParty::settingPanel() const { return dynamic_cast<SettingPane
 // ---------------------------------------------------------------- faces
 
 void DanceParty::charEyeBlink() {
-    std::vector<std::string> lids;
-    for (int i : kBlinkOrder) lids.push_back(face::frames(kGirlLidFrames, {i}).front());
-    face::playFrames(sprite(Handle::GirlBlink), std::move(lids), kBlinkFrameDelay);
+    static const auto lids = [] {  // built once: a blink allocates nothing
+        std::vector<std::string> out;
+        for (int i : kBlinkOrder) out.push_back(face::frames(kGirlLidFrames, {i}).front());
+        return out;
+    }();
+    face::playFrames(sprite(Handle::GirlBlink), lids, kBlinkFrameDelay);
     face::boyBlink(sprite(Handle::BoyBlink));
 }
 

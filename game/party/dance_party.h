@@ -16,6 +16,7 @@ class SettingPanel;
 class DanceParty : public ScreenLayer {
 public:
     std::string invariantProblem() const override;
+    void reportScreenState(reef::StateReport& r) const override;
     static reef::Ptr<reef::Scene> createScene();
     bool init() override;
     // The back key never does anything here.

@@ -10,8 +10,6 @@
 namespace party {
 
 constexpr const char* kAnalyticsName = "Lagoonetta : DanceParty";
-constexpr float kTallScreenSqueeze = 0.8f;  // layer x-scale on tall screens
-constexpr int kLevel = 4;
 
 // ---------------------------------------------------------------- scenery
 

@@ -27,12 +27,12 @@ void Pool_View::pickDrinkA() {
     holdAboveFinger();
     playEffect(kClick);
     selectedItem = kDrinkA.selectedItem;
-    if (girlPlace == 1) {
+    if (girlPlace == GirlPlace::Water) {
         // Called out of the water: she takes the drink once back on the chair.
         chairLayer->stopAllActions();
         chairLayer->setPosition(0, 0);
         scheduleOnce("fade_on_chair1", [this](float) { fade_on_chair1(); }, kBackOnChairAfter);
-        girlPlace = 2;
+        girlPlace = GirlPlace::ChairAfterWater;
         return;
     }
     if (settingPanel) settingPanel->setVisible(false);
@@ -46,13 +46,13 @@ void Pool_View::pickDrinkB() {
     holdAboveFinger();
     playEffect(kClick);
     selectedItem = kDrinkB.selectedItem;
-    if (girlPlace == 1) {
+    if (girlPlace == GirlPlace::Water) {
         // She vanishes from the water first, then comes back on the chair.
         chairLayer->stopAllActions();
         chairLayer->setVisible(true);
         scheduleOnce("fade_on_chair", [this](float) { fade_on_chair(); }, kHideGirlAfter);
         scheduleOnce("fade_on_chair1", [this](float) { fade_on_chair1(); }, kBackOnChairAfter);
-        girlPlace = 2;
+        girlPlace = GirlPlace::ChairAfterWater;
         return;
     }
     takeDrinkOnChair(tableDrinkB);
@@ -70,10 +70,10 @@ void Pool_View::takeDrinkOnChair(Sprite* tableDrink) {
 // The drink is in her hand now: the hint goes and the toys come back.
 void Pool_View::drinkInHand() {
     reorderChild(heldDrink, kHeldDrinkZ);
-    drinkState = 2;
+    drinkState = DrinkState::Held;
     handIndicator->stopAllActions();
     handIndicator->setOpacity(0);
-    if (pendingToy == 0) {
+    if (pendingToy == Toy::None) {
         ball->setOpacity(255);
         tube->setOpacity(255);
         tube->setPosition(designPoint(kTubeHome.x, kTubeHome.y));
@@ -87,7 +87,7 @@ void Pool_View::putDrinksBack() {
 
 void Pool_View::startDrinking() {
     drinkHand->setPosition(designPoint(kHandDrinking.x, kHandDrinking.y));
-    const int n = selectedItem / 5;
+    const int n = int(selectedItem) / 5;
     char first[64], second[64];
     std::snprintf(first, sizeof first, kHandFrames, n, 1);
     std::snprintf(second, sizeof second, kHandFrames, n, 2);
@@ -111,7 +111,7 @@ void Pool_View::releaseDrink() {
     tableDrinkA->setOpacity(255);
     tableDrinkB->setOpacity(255);
     heldDrink->setOpacity(0);
-    drinkState = 3;
+    drinkState = DrinkState::LetGo;
 }
 
 void Pool_View::fade_on_water1() {
@@ -142,5 +142,5 @@ void Pool_View::finish_drink() {
     smile();
     unschedule("on_chair_sound");
     scheduleChairVoices();
-    playEffect(random::next() % 2 ? kRefreshedOdd : kRefreshedEven);
+    playEffect(random::pick(2, "refreshed line") ? kRefreshedOdd : kRefreshedEven);
 }

@@ -47,7 +47,10 @@ void Pool_View::Character_Breathing() {
     face::poolBreathing(faceLayer);
 }
 
-void Pool_View::eye_animation_girl() { face::playFrames(blinkSprite, blinkFrames(), kBlinkFrameSecs); }
+void Pool_View::eye_animation_girl() {
+    static const auto frames = blinkFrames();  // built once: a blink allocates nothing
+    face::playFrames(blinkSprite, frames, kBlinkFrameSecs);
+}
 
 void Pool_View::fun_eyeRotateStart(Vec2 point) { eyes_.follow(point); }
 
@@ -68,23 +71,23 @@ void Pool_View::floatLoop(Node* n) {
 // ---------------------------------------------------------------- idle voices
 
 void Pool_View::scheduleChairVoices() {
-    const float every = kVoiceBase + kVoiceSpread * random::unit();
+    const float every = kVoiceBase + kVoiceSpread * random::unit("chair voice interval");
     schedule("on_chair_sound", [this](float) { on_chair_sound(); }, every);
 }
 
 void Pool_View::scheduleWaterVoices() {
-    const float every = kVoiceBase + kVoiceSpread * random::unit();
+    const float every = kVoiceBase + kVoiceSpread * random::unit("water voice interval");
     schedule("in_water_sound", [this](float) { in_water_sound(); }, every);
 }
 
 void Pool_View::on_chair_sound() {
     if (!touchListener_ || !touchListener_->isEnabled()) return;
-    playEffect(kChairVoices[random::next() % kChairVoices.size()]);
+    playEffect(kChairVoices[random::pick(kChairVoices.size(), "chair voice")]);
 }
 
 void Pool_View::in_water_sound() {
     if (!touchListener_ || !touchListener_->isEnabled()) return;
-    playEffect(kWaterVoices[random::next() % kWaterVoices.size()]);
+    playEffect(kWaterVoices[random::pick(kWaterVoices.size(), "water voice")]);
 }
 
 // ---------------------------------------------------------------- swimming
@@ -113,7 +116,7 @@ void Pool_View::chooseToy(const ToyRow& toy) {
     scheduleOnce("body_pos1", [this](float) { body_pos1(); }, kSettleAfter);
 
     toysOpen = 0;
-    pendingToy = int(toy.toy);
+    pendingToy = toy.toy;
     // The toy she is not swimming to is offered again.
     if (withBall) {
         tube->setOpacity(255);
@@ -136,12 +139,12 @@ void Pool_View::body_pos1() {
         at = tube->getPosition();
     burstAt(at);
 
-    girlPlace = 1;
-    if (pendingToy == int(Toy::Ball))
+    girlPlace = GirlPlace::Water;
+    if (pendingToy == Toy::Ball)
         settle(kBallRow);
-    else if (pendingToy == int(Toy::Tube))
+    else if (pendingToy == Toy::Tube)
         settle(kTubeRow);
-    pendingToy = 0;
+    pendingToy = Toy::None;
     toysOpen = 1;
     smile();
 }

@@ -171,17 +171,24 @@ constexpr float kSettleAfter = 2.5f;
 constexpr float kSettledScaleY = 0.8f;  // x ScaleY
 
 enum class Toy { None = 0, Ball = 1, Tube = 2 };
+// The item picked last; a drink's number over 5 names its hand frames.
+enum class Item { None = 0, DrinkA = 5, DrinkB = 10, Ball = 11, Ring = 12 };
+// Where she is: the chair at the start, the water, the chair after the water.
+enum class GirlPlace { Chair = 0, Water = 1, ChairAfterWater = 2 };
+// The drinks: not built yet, waiting, one under the finger, let go.
+enum class DrinkState { Unbuilt = 0, Idle = 1, Held = 2, LetGo = 3 };
+
 struct ToyRow {
     Toy toy;
-    int selectedItem;
+    Item selectedItem;
     const char* lastSwimFrame;
     reef::Vec2 bodySettled;  // design points
     // faceLayer when settled: (fx * ScaleX + fxAdd, fy * ScaleY + fyAdd)
     float fx, fxAdd, fy, fyAdd;
     bool movedAway;  // the tube leaves the water while she holds it
 };
-constexpr ToyRow kBallRow{Toy::Ball, 11, "body_ball_02.png", {736, 202}, 388, -500, 145, -500, false};
-constexpr ToyRow kTubeRow{Toy::Tube, 12, "body_tube_02.png", {884, 195}, 42, 0, 114, -500, true};
+constexpr ToyRow kBallRow{Toy::Ball, Item::Ball, "body_ball_02.png", {736, 202}, 388, -500, 145, -500, false};
+constexpr ToyRow kTubeRow{Toy::Tube, Item::Ring, "body_tube_02.png", {884, 195}, 42, 0, 114, -500, true};
 
 // Breathing on the chair lives in the face rig; floating differs in the swell.
 constexpr float kFloatRise = 1;  // x ScaleY
@@ -207,11 +214,11 @@ constexpr int kHeldDrinkZ = 10;
 // ---- drinks
 struct DrinkRow {
     const char* image;
-    int selectedItem;  // / 5 gives the hand frames' number
+    Item selectedItem;
     reef::Vec2 start;  // design points
 };
-constexpr DrinkRow kDrinkA{"on-table_02.png", 5, {951, 554}};
-constexpr DrinkRow kDrinkB{"on-table_02_02.png", 10, {988, 548}};
+constexpr DrinkRow kDrinkA{"on-table_02.png", Item::DrinkA, {951, 554}};
+constexpr DrinkRow kDrinkB{"on-table_02_02.png", Item::DrinkB, {988, 548}};
 constexpr float kHeldAbove = 60;  // x ScaleX above the finger
 constexpr reef::Rect kMouthZone{844.45f, 561.71f, 38.94f, 40};
 // The finger's probe: (x - 10, y + 20), 20 x 20.

@@ -13,7 +13,7 @@
 #include "engine/scene/particle_system.h"
 #include "game/app/globals.h"
 #include "game/app/scale.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/effects.h"
 #include "game/common/file_names.h"
@@ -22,9 +22,7 @@
 using namespace reef;
 using namespace pool;
 
-LAGOONETTA_REGISTER_SCREEN(ScreenId::Pool, Pool_View::createScene);
-
-Ptr<Scene> Pool_View::createScene() { return createScreenSceneOf<Pool_View>("Pool_View"); }
+Ptr<Scene> Pool_View::createScene() { return createScreenSceneOf<Pool_View>(ScreenId::Pool); }
 
 namespace {
 
@@ -104,8 +102,8 @@ void Pool_View::buildClouds() {
         const Vec2 start = designPoint(kCloudStarts[i].x, kCloudStarts[i].y);
         Sprite* cloud = createSprite(this, kCloudImage, start, 0);
         cloud->setScale(float(ScaleMean() / 3));
-        const int secs = random::range(kCloudSecsLo, kCloudSecsHi);
-        if (i > 0) wait += random::range(kCloudGapLo, kCloudGapHi);
+        const int secs = random::range(kCloudSecsLo, kCloudSecsHi, "cloud crossing");
+        if (i > 0) wait += random::range(kCloudGapLo, kCloudGapHi, "cloud gap");
         cloud->runAction(RepeatForever::create(Sequence::create(
             {DelayTime::create(wait), MoveBy::create(secs, {float(kCloudTravel * ScaleX()), 0}), Place::create(start)})));
     }
@@ -141,7 +139,7 @@ void Pool_View::buildScenery() {
         Vec2 p = designPoint(o.x, o.y);
         if (o.addInset) p.x += float(I5_Width);
         Sprite* s = createSprite(this, image, p, 0);
-        const double delay = random::real(o.delayLo, o.delayHi);
+        const double delay = random::real(o.delayLo, o.delayHi, "object idle delay");
         switch (o.idle) {
             case Idle::WiggleRight: s->runAction(wiggleLoop(delay, +1)); break;
             case Idle::WiggleLeft: s->runAction(wiggleLoop(delay, -1)); break;
@@ -156,7 +154,7 @@ void Pool_View::buildScenery() {
     ball = place(kBall);
     ball->runAction(squeezeLoop(kBallPulseDelay, 1.1f, 0.9f, 1.0f));
     tube = place(kTube);
-    tube->runAction(squeezeLoop(random::real(kTubePulseDelayLo, kTubePulseDelayHi), 1.1f, 0.9f, 1.0f));
+    tube->runAction(squeezeLoop(random::real(kTubePulseDelayLo, kTubePulseDelayHi, "tube pulse delay"), 1.1f, 0.9f, 1.0f));
 
     // The duck paddles left, turns, paddles back, turns; twice a cycle.
     Sprite* duck = place(kDuck);
@@ -235,17 +233,8 @@ void Pool_View::startFirstHint() {
 }
 
 bool Pool_View::init() {
-    if (!Layer::init()) return false;
-    if (isIphone5) setScaleX(0.8f);
-    View_No = 2;
-
-    Wiring w;
-    w.keyListener = true;
-    w.enableKeyBackAfterOneSecond = false;
-    w.touchListener = true;
-    w.swallowTouches = false;
-    w.switchDispatcherOn = true;
-    wireInput(w);
+    if (!begin(ScreenId::Pool)) return false;
+    wireInput();
 
     demoClass::AISPromotion_HideMoreButton();
 
@@ -269,12 +258,12 @@ bool Pool_View::init() {
         addChild(panel.get(), kPanelZ);
         settingPanel = panel.get();
     }
-    drinkState = 1;
+    drinkState = DrinkState::Idle;
     buildScenery();
     buildGirl();
     startFirstHint();
 
-    announce("Pool_View");
+    announce();
     return true;
 }
 
@@ -351,7 +340,7 @@ bool Pool_View::onTouchBegan(Touch* t, Event*) {
 void Pool_View::onTouchMoved(Touch* t, Event*) {
     const Vec2 p = touchPoint(t);
     fun_eyeRotateStart(p);
-    if (drinkState != 2) return;
+    if (drinkState != DrinkState::Held) return;
     holdAboveFinger();
     const Rect probe{p.x - kProbeLeft, p.y + kProbeAbove, kProbeSide, kProbeSide};
     if (probe.intersectsRect(kMouthZone)) startDrinking();
@@ -360,10 +349,10 @@ void Pool_View::onTouchMoved(Touch* t, Event*) {
 void Pool_View::onTouchEnded(Touch* t, Event*) {
     touchPoint(t);
     fun_eyeRotateStop();
-    if (drinkState == 2) releaseDrink();
+    if (drinkState == DrinkState::Held) releaseDrink();
 }
 
 std::string Pool_View::invariantProblem() const {
     std::string p = outOfRange("doneCount", doneCount, 0, kActivities);
-    return p.empty() ? outOfRange("drinkState", drinkState, 0, 3) : p;
+    return p.empty() ? outOfRange("drinkState", int(drinkState), 0, 3) : p;
 }

@@ -12,6 +12,7 @@ class SettingPanel;
 class Pool_View : public ScreenLayer {
 public:
     std::string invariantProblem() const override;
+    void reportScreenState(reef::StateReport& r) const override;
     static reef::Ptr<reef::Scene> createScene();
     bool init() override;
     // The back key does nothing here, ever.
@@ -35,10 +36,10 @@ public:
 
     // ---- state (the last touch point is ScreenLayer::location)
     int toysOpen = 0;     // 1: the ball and the ring take taps
-    int pendingToy = 0;   // chosen, not settled yet: 0 none, 1 ball, 2 ring
-    int girlPlace = 0;    // 0 chair (start), 1 water, 2 chair after the water
-    int drinkState = 0;   // 1 idle, 2 a drink under the finger, 3 let go
-    int selectedItem = 0; // 5 drink A, 10 drink B, 11 ball, 12 ring
+    pool::Toy pendingToy = pool::Toy::None;  // chosen, not settled yet
+    pool::GirlPlace girlPlace = pool::GirlPlace::Chair;
+    pool::DrinkState drinkState = pool::DrinkState::Unbuilt;
+    pool::Item selectedItem = pool::Item::None;
     int doneCount = 0;
     bool drinkDone = false, ballDone = false, tubeDone = false;
     bool ballHintShown = false, tubeHintShown = false;

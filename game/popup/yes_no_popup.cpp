@@ -9,7 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "game/app/globals.h"
 #include "game/app/scale.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/bridge/google_analytics.h"
 #include "game/common/effects.h"

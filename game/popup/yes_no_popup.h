@@ -13,6 +13,7 @@ public:
     static reef::Ptr<YES_NO_Popup> create();
     static reef::Ptr<reef::Scene> createScene();
     bool init() override;
+    void reportScreenState(reef::StateReport& r) const override;
     // Freezes the activity beneath (actions, timers, listeners), then
     // wakes the popup itself.
     void PauseMethod();

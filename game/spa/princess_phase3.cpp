@@ -9,7 +9,7 @@
 #include "engine/director/director.h"
 #include "engine/platform/random.h"
 #include "game/app/globals.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/effects.h"
 #include "game/panel/setting_panel.h"
@@ -19,26 +19,20 @@
 
 using namespace reef;
 
-LAGOONETTA_REGISTER_SCREEN(ScreenId::Spa, Princess_Phase3::createScene);
-
-Ptr<Scene> Princess_Phase3::createScene() { return createScreenSceneOf<Princess_Phase3>("Princess_Phase3"); }
+Ptr<Scene> Princess_Phase3::createScene() { return createScreenSceneOf<Princess_Phase3>(ScreenId::Spa); }
 
 Ptr<Princess_Phase3> Princess_Phase3::create() { return createScreen<Princess_Phase3>(); }
 
 bool Princess_Phase3::init() {
-    if (!Layer::init()) return false;
-    announce("Princess_Phase3");
-    if (isIphone5) setScaleX(0.8f);
+    if (!begin(ScreenId::Spa)) return false;
+    announce();
 
     // Key listener (left off: the back key does nothing here), then touch.
-    Wiring w;
-    w.switchDispatcherOn = false;
-    wireInput(w);
+    wireInput();
     demoClass::AISPromotion_HideMoreButton();
 
-    View_No = 3;
     wipeSoundOn = true;
-    startIdle(float(spa::kIdleAtBuild + int(random::next() % 3)));
+    startIdle(float(spa::kIdleAtBuild + int(random::pick(3, "idle voice delay"))));
 
     Director::getInstance()->dispatcher().setEnabled(true);
     plateNo = 0;
@@ -46,7 +40,7 @@ bool Princess_Phase3::init() {
 
     buildScenery();  // the whole element table, in its order
 
-    stageNo = 1;
+    stageNo = spa::Stage::Tub;
     showerReady = true;
     later("handIndicationView", spa::kFirstHintAfterBuild, &Princess_Phase3::handIndicationView);
     // The screen pattern gives every activity a per-frame update; the spa has
@@ -85,7 +79,7 @@ void Princess_Phase3::onTouchMoved(Touch* t, Event*) {
 void Princess_Phase3::onTouchEnded(Touch* t, Event*) {
     touchPoint(t);
     charEyeRotateStop();
-    if (!tapOpen) startIdle(float(spa::kIdleAfterTouch + int(random::next() % 3)));
+    if (!tapOpen) startIdle(float(spa::kIdleAfterTouch + int(random::pick(3, "idle voice delay"))));
     foodRelease();
     maskRelease();
     if (showerInHand) showerRelease();
@@ -96,7 +90,7 @@ void Princess_Phase3::onTouchEnded(Touch* t, Event*) {
 
 void Princess_Phase3::idleSound() {
     AudioEngine::get().stopAllEffects();
-    playEffect(spa::kIdleLines[random::next() % spa::kIdleLines.size()]);
+    playEffect(spa::kIdleLines[random::pick(spa::kIdleLines.size(), "idle voice")]);
 }
 
 // Re-scheduling re-times a pending idle timer from now with the new interval.
@@ -137,6 +131,6 @@ void Princess_Phase3::showPanel(bool on) {
 }
 
 std::string Princess_Phase3::invariantProblem() const {
-    std::string p = outOfRange("stageNo", stageNo, 1, 5);
+    std::string p = outOfRange("stageNo", int(stageNo), 1, 5);
     return p.empty() ? outOfRange("doneCount", doneCount, 0, spa::kFinalTasks) : p;
 }

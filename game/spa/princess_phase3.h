@@ -17,11 +17,14 @@ class SettingPanel;
 namespace spa {
 struct MaskKind;
 struct Element;
+// The stages in the order they open; the numbers are the stages' own.
+enum class Stage { Tub = 1, Hair = 2, Face = 3, Decoration = 4, Food = 5 };
 }  // namespace spa
 
 class Princess_Phase3 : public ScreenLayer {
 public:
     std::string invariantProblem() const override;
+    void reportScreenState(reef::StateReport& r) const override;
     static reef::Ptr<reef::Scene> createScene();
     static reef::Ptr<Princess_Phase3> create();
     bool init() override;
@@ -53,7 +56,7 @@ public:
     void soundFood();
 
     // ---- state (plain members, as the stages read them)
-    int stageNo = 1;
+    spa::Stage stageNo = spa::Stage::Tub;
     bool tapOpen = false;
     bool tapDone = false;
     unsigned fillVoiceId = 0;

@@ -189,7 +189,7 @@ void Princess_Phase3::buildFace() {
 
     p_.lids = addSprite(head, kLids);
     addSprite(head, kHair);
-    schedule("eye_animation_girl", [this](float) { eye_animation_girl(); }, float(kBlinkBase + int(random::next() % 3)));
+    schedule("eye_animation_girl", [this](float) { eye_animation_girl(); }, float(kBlinkBase + int(random::pick(3, "blink interval"))));
 }
 
 void Princess_Phase3::buildMasks() {

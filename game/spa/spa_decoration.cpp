@@ -33,7 +33,7 @@ void Princess_Phase3::decorationView() {
         b->runAction(RepeatForever::create(Sequence::create(
             {ScaleTo::create(kDecoPulseTime, kDecoPulse * s.x, kDecoPulse * s.y), ScaleTo::create(kDecoPulseTime, s.x, s.y)})));
     }
-    stageNo = 4;
+    stageNo = Stage::Decoration;
     later("handIndicationView", kNextHintAfterView, &Princess_Phase3::handIndicationView);
 }
 
@@ -116,7 +116,7 @@ void Princess_Phase3::decorationChoice() {
             {Spawn::create({EaseBackOut(JumpTo::create(kPlateJumpTime, kPlateLanding, kPlateJumpHeight, 1)),
                             ScaleTo::create(kPlateJumpTime, s.x, s.y)}),
              DelayTime::create(0.01)}));
-        stageNo = 5;
+        stageNo = Stage::Food;
         if (plateNo == 0) later("handIndicationView", kFoodHintAfterPlate, &Princess_Phase3::handIndicationView);
         plateNo = n;
     }

@@ -102,7 +102,7 @@ void Princess_Phase3::eatingExpression() {
 }
 
 void Princess_Phase3::soundFood() {
-    const std::uint32_t r = random::next();
+    const std::size_t r = random::pick(2, "food comment");
     if (plateNo < 1 || plateNo > int(kComments.size())) return;
     AudioEngine::get().stopAllEffects();  // cuts the chewing sound if it still plays
     const Comment& c = kComments[std::size_t(plateNo - 1)];

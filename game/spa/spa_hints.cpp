@@ -28,9 +28,9 @@ void Princess_Phase3::handIndicationView() {
     if (!hand) return;
     hand->stopAllActions();
     hand->setVisible(true);
-    if (stageNo < 1 || stageNo > int(kHandHints.size())) return;
+    if (int(stageNo) < 1 || int(stageNo) > int(kHandHints.size())) return;
 
-    const HandHint& h = kHandHints[std::size_t(stageNo - 1)];
+    const HandHint& h = kHandHints[std::size_t(int(stageNo) - 1)];
     // The fill-the-tub line is said once per visit.
     if (h.voice && fillVoiceId == 0) fillVoiceId = playEffect(h.voice);
     hand->setRotation(h.rotation);
@@ -63,11 +63,11 @@ void Princess_Phase3::towelHandIndi() {
     hand->stopAllActions();
     hand->setVisible(true);
     hand->setRotation(0);
-    if (stageNo != 2 && stageNo != 3) return;
+    if (stageNo != Stage::Hair && stageNo != Stage::Face) return;
     // Foam up: the towel is next; otherwise the shower.
     const bool foamUp = p_.foamBubbles[0] && p_.foamBubbles[0]->getScaleX() >= kFoamUpFrom;
     const Vec2 start = at(foamUp ? kBesideTowel : kBesideShower);
-    slideForever(hand, start, at(stageNo == 2 ? kToHair : kToFace));
+    slideForever(hand, start, at(stageNo == Stage::Hair ? kToHair : kToFace));
 }
 
 void Princess_Phase3::ShowRoundHint(Vec2 point, float delay) {

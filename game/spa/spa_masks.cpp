@@ -46,12 +46,12 @@ void Princess_Phase3::hairView() {
         b->runAction(RepeatForever::create(
             Sequence::create({ScaleTo::create(1, kHairPulseLow), ScaleTo::create(1, kHairPulseHigh)})));
     }
-    stageNo = 2;
+    stageNo = Stage::Hair;
     later("handIndicationView", kNextHintAfterView, &Princess_Phase3::handIndicationView);
 }
 
 void Princess_Phase3::faceView() {
-    startIdle(float(kIdleAfterTouch + int(random::next() % 3)));
+    startIdle(float(kIdleAfterTouch + int(random::pick(3, "idle voice delay"))));
     playEffect(kSparkleLight2);
     for (Sprite* b : p_.faceButtons) b->setVisible(true);
     playEffect(kPanelToolSound);
@@ -63,7 +63,7 @@ void Princess_Phase3::faceView() {
         b->runAction(RepeatForever::create(
             Sequence::create({ScaleTo::create(1, kFacePulse * s.x, kFacePulse * s.y), ScaleTo::create(1, s.x, s.y)})));
     }
-    stageNo = 3;
+    stageNo = Stage::Face;
     later("handIndicationView", kNextHintAfterView, &Princess_Phase3::handIndicationView);
 }
 
@@ -110,8 +110,8 @@ void Princess_Phase3::pickMaskButton(const MaskKind& kind, int number) {
 }
 
 void Princess_Phase3::maskDrag() {
-    if (stageNo == 3 && brushInHand) brushDrag(kFaceMask);
-    else if (stageNo == 2 && brushInHand) brushDrag(kHairMask);
+    if (stageNo == Stage::Face && brushInHand) brushDrag(kFaceMask);
+    else if (stageNo == Stage::Hair && brushInHand) brushDrag(kHairMask);
 }
 
 void Princess_Phase3::brushDrag(const MaskKind& kind) {
@@ -275,11 +275,11 @@ void Princess_Phase3::clockRun() {
 }
 
 void Princess_Phase3::clockStop() {
-    startIdle(float(kIdleAfterTouch + int(random::next() % 3)));
+    startIdle(float(kIdleAfterTouch + int(random::pick(3, "idle voice delay"))));
     AudioEngine::get().stopAllEffects();
     p_.clockShortHand->setVisible(false);
     p_.clockLongHand->setVisible(false);
     p_.clockFace->setVisible(false);
-    if (stageNo == 3) faceMaskSet = true;
-    if (stageNo == 2) hairMaskSet = true;
+    if (stageNo == Stage::Face) faceMaskSet = true;
+    if (stageNo == Stage::Hair) hairMaskSet = true;
 }

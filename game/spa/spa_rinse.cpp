@@ -16,7 +16,7 @@ using namespace spa;
 
 namespace {
 
-Vec2 roundHintFor(int stage) { return stage == 2 ? kHairMask.roundHint : kFaceMask.roundHint; }
+Vec2 roundHintFor(Stage stage) { return stage == Stage::Hair ? kHairMask.roundHint : kFaceMask.roundHint; }
 
 // Back to the rest position with a small overshoot, then a breath.
 Ptr<Action> flyHome(Vec2 rest, Ptr<Action> then) {
@@ -38,7 +38,7 @@ void Princess_Phase3::setSoundON() { wipeSoundOn = true; }
 
 bool Princess_Phase3::towelPick() {
     Sprite* towel = p_.towel;
-    if (!towel->getBoundingBox().containsPoint(location) || (stageNo != 2 && stageNo != 3) || !towelReady) return false;
+    if (!towel->getBoundingBox().containsPoint(location) || (stageNo != Stage::Hair && stageNo != Stage::Face) || !towelReady) return false;
     showPanel(false);
     towel->setTexture(kTowelInHand);
     if (!foamLeft()) {
@@ -57,7 +57,7 @@ bool Princess_Phase3::towelPick() {
 
 void Princess_Phase3::showerPick() {
     Sprite* shower = p_.shower;
-    if (!shower->getBoundingBox().containsPoint(location) || (stageNo != 2 && stageNo != 3) ||
+    if (!shower->getBoundingBox().containsPoint(location) || (stageNo != Stage::Hair && stageNo != Stage::Face) ||
         !(hairMaskSet || faceMaskSet) || p_.clockFace->isVisible() || !showerReady)
         return;
     showPanel(false);
@@ -92,14 +92,14 @@ void Princess_Phase3::towelDrag() {
             later("setSoundON", kWipeSoundGap, &Princess_Phase3::setSoundON);
         }
     }
-    if ((stageNo == 2 || stageNo == 3) && foamOpen && !foamLeft()) endMaskStage();
+    if ((stageNo == Stage::Hair || stageNo == Stage::Face) && foamOpen && !foamLeft()) endMaskStage();
 }
 
 // The bubble shrinks away; once it is gone the stage ends if that was the
 // last of the foam, whether the towel is still moving or not.
 void Princess_Phase3::wipeBubble(Sprite* bubble) {
     bubble->runAction(Sequence::create({ScaleTo::create(kWipeTime, 0.0f, 0.0f), CallFunc::create([this] {
-                                            if ((stageNo == 2 || stageNo == 3) && foamOpen && !foamLeft()) endMaskStage();
+                                            if ((stageNo == Stage::Hair || stageNo == Stage::Face) && foamOpen && !foamLeft()) endMaskStage();
                                         })}));
 }
 
@@ -109,10 +109,10 @@ void Princess_Phase3::endMaskStage() {
     towelReady = false;
     AudioEngine::get().stopAllEffects();
     playEffect(kGlares);
-    if (stageNo == 2) later("faceView", kNextStageAfterWipe, &Princess_Phase3::faceView);
+    if (stageNo == Stage::Hair) later("faceView", kNextStageAfterWipe, &Princess_Phase3::faceView);
     else later("decorationView", kNextStageAfterWipe, &Princess_Phase3::decorationView);
     restartSparkle({p_.hairTarget->getPositionX(), p_.hairTarget->getPositionY() - float(kSparkleBelowTarget * ScaleY())});
-    if (stageNo == 3) p_.toolProbe->setPosition(at(kToolProbeRestAfterWipe));
+    if (stageNo == Stage::Face) p_.toolProbe->setPosition(at(kToolProbeRestAfterWipe));
     towelInHand = false;
     // A towel still flying home from a release lands without making itself
     // ready again: this stage has nothing left for it.
@@ -136,12 +136,12 @@ void Princess_Phase3::showerDrag() {
     if (first->getScaleY() >= float(kStrokeBelow * ScaleY())) return;
     ProgressTimer* bar = nullptr;
     bool hits = false;
-    if (stageNo == 3) {
+    if (stageNo == Stage::Face) {
         const Vec2 t = p_.hairTarget->getPosition();
         const Size s = p_.hairTarget->getContentSize();
         hits = p_.toolProbe->getBoundingBox().intersectsRect(Rect(t.x - kFaceSprayLeft - s.width / 2, t.y, s.width, s.height));
         bar = p_.faceMaskBar;
-    } else if (stageNo == 2) {
+    } else if (stageNo == Stage::Hair) {
         bar = p_.hairMaskBar;
         hits = bar && Rect(f.x + kHairSprayDx, f.y + kHairSprayDy, kHairSprayW, kHairSprayH).intersectsRect(bar->getBoundingBox());
     }
@@ -156,8 +156,8 @@ void Princess_Phase3::showerDrag() {
 
 void Princess_Phase3::rinseDone(ProgressTimer* bar) {
     for (Sprite* bubble : p_.foamBubbles) bubble->setScale(kFoamUp);
-    if (stageNo == 3) faceMaskSet = false;
-    else if (stageNo == 2) hairMaskSet = false;
+    if (stageNo == Stage::Face) faceMaskSet = false;
+    else if (stageNo == Stage::Hair) hairMaskSet = false;
     towelReady = true;
     foamOpen = true;
     showPanel(true);
@@ -171,7 +171,7 @@ void Princess_Phase3::rinseDone(ProgressTimer* bar) {
     p_.showerSpray->stopSystem();
     p_.showerSpray->setPosition(location + offset(kSprayParkFromFinger.x, kSprayParkFromFinger.y));
     // The shower goes home after every rinse, the hair's as well as the face's.
-    if (stageNo == 3) playEffect(kPickClick);
+    if (stageNo == Stage::Face) playEffect(kPickClick);
     Sprite* shower = p_.shower;
     shower->runAction(Sequence::create({EaseBackOut(MoveTo::create(kToolHomeTime, at(kShower.at))),
                                         CallFunc::create([shower] { shower->setTexture(kShowerAtRest); }),

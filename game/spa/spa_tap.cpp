@@ -25,7 +25,7 @@ bool Princess_Phase3::tapTouched() {
         playEffect(kGlares);
         audio.playEffect(kFillLoop, true);
         p_.handHint->setVisible(false);
-        stageNo = 1;
+        stageNo = Stage::Tub;
         later("handIndicationView", kTapHintAgain, &Princess_Phase3::handIndicationView);
         p_.tapStream->setVisible(true);
         p_.tapStream->setPosition(at(kTapStreamRunning));
@@ -35,7 +35,7 @@ bool Princess_Phase3::tapTouched() {
     } else if (tapOpen) {
         tapOpen = false;
         tapDone = true;
-        startIdle(float(kIdleAfterTouch + int(random::next() % 3)));
+        startIdle(float(kIdleAfterTouch + int(random::pick(3, "idle voice delay"))));
         AudioEngine::get().stopAllEffects();  // ends the fill loop
         playEffect(kTapSound);
         p_.tap->setTexture(kTapClosed);

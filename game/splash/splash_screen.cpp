@@ -7,15 +7,13 @@
 #include "engine/actions/intervals.h"
 #include "engine/director/director.h"
 #include "engine/scene/particle_system.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/file_names.h"
 #include "game/splash/splash_layout.h"
 
 using namespace reef;
 using namespace splash;
-
-LAGOONETTA_REGISTER_SCREEN(ScreenId::Splash, SplashScreen::createScene);
 
 namespace {
 
@@ -31,11 +29,11 @@ Sprite* addSprite(Node* parent, const char* file, Point at) {
 
 }  // namespace
 
-Ptr<Scene> SplashScreen::createScene() { return createScreenSceneOf<SplashScreen>("SplashScreen"); }
+Ptr<Scene> SplashScreen::createScene() { return createScreenSceneOf<SplashScreen>(ScreenId::Splash); }
 
 bool SplashScreen::init() {
-    if (!Layer::init()) return false;
-    announce("SplashScreen");
+    if (!begin(ScreenId::Splash)) return false;
+    announce();
     demoClass::AISPromotion_HideMoreButton();
 
     const Size win = Director::getInstance()->getWinSize();

@@ -4,7 +4,7 @@
 #include "engine/director/director.h"
 #include "engine/storage/user_defaults.h"
 #include "game/app/globals.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/bridge/google_analytics.h"
 #include "game/common/face_rig.h"
@@ -12,14 +12,11 @@
 
 using namespace reef;
 
-LAGOONETTA_REGISTER_SCREEN(ScreenId::Title, MainScreen::createScene);
-
-Ptr<Scene> MainScreen::createScene() { return createScreenSceneOf<MainScreen>("MainScreen"); }
+Ptr<Scene> MainScreen::createScene() { return createScreenSceneOf<MainScreen>(ScreenId::Title); }
 
 bool MainScreen::init() {
-    if (!Layer::init()) return false;
-    announce("MainScreen");
-    if (isIphone5) setScaleX(0.8f);
+    if (!begin(ScreenId::Title)) return false;
+    announce();
     isMainScreen = true;
 
     GoogleAnalytics::sendScreen(title::kAnalyticsName);
@@ -27,12 +24,11 @@ bool MainScreen::init() {
     demoClass::AISPromotion_ShowMoreButton();
     demoClass::AISPromotion_ShowMoreButton();
 
-    View_No = 0;
     for (const title::Row& row : title::kRows) buildRow(row);
 
     AudioEngine::get().playBackgroundMusic(title::kMusic, true);
 
-    wireInput({.keyListener = true, .enableKeyBackAfterOneSecond = true, .touchListener = true});
+    wireInput();
     schedule("charEyeBlink", [this](float) { charEyeBlink(); }, float(title::kBlinkInterval));
 
     buildPrivacyAndMoreApps();
@@ -47,7 +43,7 @@ bool MainScreen::init() {
 }
 
 void MainScreen::charEyeBlink() {
-    face::playFrames(girlLids_, face::frames(title::kGirlLidFrames, {1, 2, 3, 4, 3, 2, 1}),
-                     float(title::kGirlLidDelay));
+    static const auto lids = face::frames(title::kGirlLidFrames, {1, 2, 3, 4, 3, 2, 1});  // built once
+    face::playFrames(girlLids_, lids, float(title::kGirlLidDelay));
     face::boyBlink(boyLids_);
 }

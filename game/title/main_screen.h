@@ -14,6 +14,7 @@ class MoreAppBTNCommon;
 
 class MainScreen : public ScreenLayer {
 public:
+    void reportScreenState(reef::StateReport& r) const override;
     static reef::Ptr<reef::Scene> createScene();
     bool init() override;
 

@@ -6,7 +6,7 @@
 #include "engine/director/director.h"
 #include "engine/platform/url_opener.h"
 #include "game/app/globals.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/effects.h"
 #include "game/title/main_screen.h"
@@ -53,7 +53,8 @@ void MainScreen::onTouchMoved(Touch* touch, Event*) { touchPoint(touch); }
 void MainScreen::onTouchEnded(Touch* touch, Event*) { touchPoint(touch); }
 
 void MainScreen::onKeyReleased(KeyCode key, Event*) {
-    if (key == KeyCode::Back) demoClass::getInstance();
+    // The host takes over from the title; with none to take it, the game ends.
+    if (key == KeyCode::Back && !demoClass::getInstance()) Director::getInstance()->end();
 }
 
 void MainScreen::titleVoice() {

@@ -5,9 +5,11 @@
 #include "engine/audio/audio.h"
 #include "engine/director/glview.h"
 #include "engine/storage/user_defaults.h"
+#include "engine/time/frame_time.h"
 #include "game/app/app_delegate.h"
 #include "game/app/globals.h"
 #include "game/app/scale.h"
+#include "game/app/screen_table.h"
 #include "tests/support/game_harness.h"
 
 using namespace reef;
@@ -45,7 +47,7 @@ TEST(StartUp, RunsInOrderAndFixesTheProfileAndTheView) {
     EXPECT_EQ(I5_Height, 44);
     Director* d = Director::getInstance();
     EXPECT_FALSE(d->isDisplayStats());
-    EXPECT_DOUBLE_EQ(d->getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_DOUBLE_EQ(d->getAnimationInterval(), reef::kFrameSeconds);
     EXPECT_EQ(d->getWinSize(), Size(1024, 768));
     EXPECT_EQ(d->getOpenGLView()->name(), "AndroidSampleProject");
     const GLContextAttrs a = GLView::getGLContextAttrs();
@@ -54,9 +56,7 @@ TEST(StartUp, RunsInOrderAndFixesTheProfileAndTheView) {
     EXPECT_EQ(a.multisamples, 0);
     h.frames(1);
     ASSERT_NE(d->getRunningScene(), nullptr);
-    if (hasScreen(ScreenId::Splash)) {
-        EXPECT_EQ(d->getRunningScene()->getName(), "SplashScreen");
-    }
+    EXPECT_EQ(d->getRunningScene()->getName(), "SplashScreen");
 }
 
 TEST(StartUp, ASecondNativeEntryLeavesOneApplication) {
@@ -121,5 +121,19 @@ TEST(Lifecycle, BackgroundSilencesAndForegroundRestoresOnlySwitchedOnChannels) {
         EXPECT_EQ(AudioEngine::get().getEffectsVolume(), c.effectsAfter);
         EXPECT_TRUE(h.has("director", "paused"));
         EXPECT_TRUE(h.has("director", "resumed"));
+    }
+}
+
+TEST(ScreenTable, EveryRowBuildsItsScreenAndIsFoundByName) {
+    for (const ScreenInfo& info : allScreens()) {
+        SCOPED_TRACE(info.name);
+        ASSERT_NE(info.create, nullptr);
+        ScreenId found{};
+        ASSERT_TRUE(screenByName(info.name, found));
+        EXPECT_EQ(found, info.id);
+        GameHarness h;
+        h.start(info.id);
+        h.frames(2);
+        EXPECT_TRUE(h.has("screen", std::string("\"name\":\"") + info.name + "\""));
     }
 }

@@ -52,7 +52,7 @@ void BathTest::pourShampoo(int i) {
     downOnNode(bath->shampooIcons[i - 1]);
     // Along the panel and over to the head until the bottle tips.
     const Vec2 from = bath->location - Vec2(float(I5_Height), 0), to{450, 560};
-    for (int k = 1; k <= 20 && bath->hairState == 0; ++k) {
+    for (int k = 1; k <= 20 && bath->hairState == bath::Hair::Clean; ++k) {
         const float f = float(k) / 20;
         moveSeenAt(from + (to - from) * f);
     }
@@ -85,22 +85,12 @@ void BathTest::soap(int applications, int i) {
 
 std::size_t BathTest::played(std::string_view file) const { return h.played(file); }
 
-double BathTest::timeOf(const std::string& line) {
-    const auto at = line.find("\"t\":");
-    return at == std::string::npos ? -1 : std::strtod(line.c_str() + at + 4, nullptr);
-}
-
 double BathTest::lastPlayed(std::string_view file) const {
-    double t = -1;
-    const std::string key = "\"file\":\"" + std::string(file) + "\"";
-    for (const auto& l : h.events("effect"))
-        if (l.find(key) != std::string::npos) t = timeOf(l);
-    return t;
+    const std::vector<double> t = h.effectTimes(file);
+    return t.empty() ? -1 : t.back();
 }
 
 double BathTest::firstPlayed(std::string_view file) const {
-    const std::string key = "\"file\":\"" + std::string(file) + "\"";
-    for (const auto& l : h.events("effect"))
-        if (l.find(key) != std::string::npos) return timeOf(l);
-    return -1;
+    const std::vector<double> t = h.effectTimes(file);
+    return t.empty() ? -1 : t.front();
 }

@@ -48,5 +48,4 @@ protected:
     // Game time of the last / first effect line playing `file` (-1: none).
     double lastPlayed(std::string_view file) const;
     double firstPlayed(std::string_view file) const;
-    static double timeOf(const std::string& line);
 };

@@ -36,7 +36,7 @@ TEST_F(BathTest, EveryTouchEndStopsTheRubSoundsEvenWhenAlreadyStopped) {
     pourShampoo();
     h.seconds(2.4);
     rubHair(10);  // not foamed yet
-    ASSERT_EQ(bath->hairState, 1);
+    ASSERT_EQ(bath->hairState, bath::Hair::Poured);
     const unsigned rub = bath->shampooRubId;
     ASSERT_NE(rub, 0u);
     const std::string stop = "\"id\":" + std::to_string(rub) + "}";
@@ -61,12 +61,12 @@ TEST_P(ShampooReturnTest, TheBottleGoesHomeOnItsOwnTime) {
     fillTub();
     if (c.pour) {
         pourShampoo();
-        ASSERT_EQ(bath->hairState, 1);
+        ASSERT_EQ(bath->hairState, bath::Hair::Poured);
     } else {
         downOnNode(bath->shampooIcons[0]);
         moveSeenAt({700, 300});
         upAt({744, 300});
-        ASSERT_EQ(bath->hairState, 0);
+        ASSERT_EQ(bath->hairState, bath::Hair::Clean);
     }
     const double letGo = h.now();
     Sprite* bottle = bath->shampooInHand;
@@ -207,7 +207,7 @@ TEST_F(BathTest, SoapingAfterFreeShowersNeverRunsPastTheLastFoam) {
     soap(10);  // foams 1 and 2 full
     freeShowerOnAndOff();
     soap(10);  // foams 3 and 4 full, the bar only half way: not foamed
-    ASSERT_EQ(bath->bodyState, 0);
+    ASSERT_EQ(bath->bodyState, bath::Body::Clean);
     EXPECT_EQ(bath->bodyFoamIndex, 4);
     freeShowerOnAndOff();
     ASSERT_EQ(bath->bodyFoams[3]->getOpacity(), 0);
@@ -217,5 +217,5 @@ TEST_F(BathTest, SoapingAfterFreeShowersNeverRunsPastTheLastFoam) {
     EXPECT_EQ(bath->bodyFoams[3]->getOpacity(), 51);
     h.seconds(0.6);
     soap(20);
-    EXPECT_EQ(bath->bodyState, 1);
+    EXPECT_EQ(bath->bodyState, bath::Body::Foamed);
 }

@@ -1,32 +1,22 @@
 // A whole visit, the way a child plays it: water, shampoo, rinse, towel,
 // soap, rinse, towel, a flower, a bubble colour; the reward; out through the
 // panel and the popup.
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/panel/setting_panel.h"
 #include "tests/bath/bath_fixture.h"
+#include "engine/time/frame_time.h"
 
 using namespace reef;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-// Used only when the build has no level selection of its own.
-Ptr<Scene> standInLevelSelection() {
-    Ptr<Scene> s = Scene::create();
-    s->setName("LevelSelection");
-    s->addChild(Layer::create().get());
-    return s;
-}
+constexpr double kFrame = reef::kFrameSeconds;
 
 }  // namespace
 
 TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
-    if (!hasScreen(ScreenId::LevelSelection)) registerScreen(ScreenId::LevelSelection, &standInLevelSelection);
 
     // Water first: the tools come only with a full tub.
     fillTub();
@@ -35,19 +25,19 @@ TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
 
     // Shampoo: pour, wait for the blob, rub it in.
     pourShampoo(1);
-    ASSERT_EQ(bath->hairState, 1);
+    ASSERT_EQ(bath->hairState, bath::Hair::Poured);
     h.seconds(2.4);
     rubHair();
-    ASSERT_EQ(bath->hairState, 2);
+    ASSERT_EQ(bath->hairState, bath::Hair::Foamed);
     EXPECT_TRUE(bath->shampooDone);
 
     // Rinse it off; the rinse ends by itself and readies the towel.
     h.seconds(0.3);
     showerTap();
-    EXPECT_EQ(bath->showerMode, 1);
+    EXPECT_EQ(bath->showerMode, bath::Shower::Rinse);
     h.seconds(3.6);
     ASSERT_TRUE(bath->towelReady);
-    EXPECT_EQ(bath->hairState, 0);
+    EXPECT_EQ(bath->hairState, bath::Hair::Clean);
     dryAll();
     ASSERT_TRUE(bath->towelDone);
     EXPECT_FALSE(bath->towelReady);
@@ -55,7 +45,7 @@ TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
     // Soap: twenty applications foam the body; one soap line at most.
     h.seconds(0.6);
     soap(21);
-    ASSERT_EQ(bath->bodyState, 1);
+    ASSERT_EQ(bath->bodyState, bath::Body::Foamed);
     EXPECT_TRUE(bath->soapDone);
     h.seconds(0.6);
     const std::size_t soapLines = played("wow that's my favorite soap.mp3") + played("this soap is awesome.mp3") +
@@ -65,7 +55,7 @@ TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
     showerTap();
     h.seconds(3.6);
     ASSERT_TRUE(bath->towelReady);
-    EXPECT_EQ(bath->bodyState, 0);
+    EXPECT_EQ(bath->bodyState, bath::Body::Clean);
     dryAll();
     EXPECT_EQ(bath->stageCount, 4);
 
@@ -109,30 +99,13 @@ TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
     EXPECT_EQ(h.scene()->getName(), "LevelSelection");
 }
 
-// The desktop tour's script plays the same visit.
+// The visit script (which the tour plays too) makes the same visit.
 TEST_F(BathTest, TheTourScriptPlaysTheSameVisit) {
-    if (!hasScreen(ScreenId::LevelSelection)) registerScreen(ScreenId::LevelSelection, &standInLevelSelection);
-    std::ifstream in(BATH_VISIT_SCRIPT);
-    ASSERT_TRUE(in) << BATH_VISIT_SCRIPT;
-    std::string line;
-    int lineNo = 0;
     bool rewarded = false;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        std::istringstream words(line);
-        std::string cmd;
-        if (!(words >> cmd) || cmd[0] == '#') continue;
-        float x = 0, y = 0, x2 = 0, y2 = 0, secs = 0;
-        if (cmd == "wait" && words >> secs) h.seconds(secs);
-        else if (cmd == "tap" && words >> x >> y) h.tap(x, y);
-        else if (cmd == "down" && words >> x >> y) h.down(x, y);
-        else if (cmd == "move" && words >> x >> y) h.move(x, y);
-        else if (cmd == "up" && words >> x >> y) h.up(x, y);
-        else if (cmd == "drag" && words >> x >> y >> x2 >> y2 >> secs) h.drag(x, y, x2, y2, secs);
-        else if (cmd == "key") h.back();
-        else if (cmd == "dump") rewarded = h.screen<BathView>() && h.screen<BathView>()->stageCount == 6;
-        else if (cmd != "screenshot") ADD_FAILURE() << "line " << lineNo << ": " << line;
-    }
+    std::string error;
+    ASSERT_TRUE(h.playScript(BATH_VISIT_SCRIPT, &error, 600, [&] {
+        rewarded = h.screen<BathView>() && h.screen<BathView>()->stageCount == 6;
+    })) << error;
     EXPECT_TRUE(rewarded);
     EXPECT_EQ(played("ViewCmplt_StarParticle.mp3"), 1u);
     ASSERT_NE(h.scene(), nullptr);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/director/director.h"
+#include "engine/time/frame_time.h"
 #include "game/app/globals.h"
 #include "tests/bridge/bridge_fixture.h"
 #include "tests/bridge/host_support.h"
@@ -104,7 +105,7 @@ TEST_P(Callback, ChangesTheGameOnTheMainThread) {
         // Queued: nothing changes until the director's next frame starts.
         EXPECT_EQ(GameState{}, before);
         EXPECT_EQ(logsFrom(firstLog), std::vector<LogLine>{});
-        reef::Director::getInstance()->step(1.0 / 60);
+        reef::Director::getInstance()->step(reef::kFrameSeconds);
     }
     GameState expected = before;
     c.change(expected);

@@ -12,6 +12,7 @@
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/user_defaults.h"
+#include "engine/time/frame_time.h"
 #include "game/app/globals.h"
 #include "tests/bridge/bridge_fixture.h"
 #include "tests/bridge/host_support.h"
@@ -78,7 +79,7 @@ TEST_P(ViewScale, FromAnotherThreadWaitsForTheNextFrame) {
     fireCallback("ScaleMyView", c.percent, From::OtherThread);
     EXPECT_EQ(ScalePixels, 100.f);
     EXPECT_EQ(scene_->getScaleY(), 1.f);
-    reef::Director::getInstance()->step(1.0 / 60);
+    reef::Director::getInstance()->step(reef::kFrameSeconds);
     expectScaled(c);
 }
 

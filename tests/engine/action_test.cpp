@@ -1,15 +1,18 @@
 // Action timing and composition on the virtual clock.
+#include <functional>
+
 #include "engine/actions/containers.h"
 #include "engine/actions/eases.h"
 #include "engine/actions/instants.h"
 #include "engine/actions/intervals.h"
 #include "engine/scene/sprite.h"
+#include "engine/time/frame_time.h"
 #include "tests/engine/engine_fixture.h"
 
 using namespace reef;
 
 namespace {
-constexpr float kSlack = 1.0f / 60.0f + 1e-6f;
+constexpr float kSlack = float(reef::kFrameSeconds) + 1e-6f;
 }
 
 TEST_F(EngineTest, MoveEndsExactlyOnTargetAfterItsDuration) {
@@ -134,6 +137,49 @@ TEST_F(EngineTest, LaterStartedScaleWinsWhereTheyOverlap) {
     n->runAction(ScaleTo::create(0.5, 0.5f));
     seconds(0.5);
     EXPECT_FLOAT_EQ(n->getScaleX(), 0.5f);  // the later one wrote last
+}
+
+// A container run after an older action on the same property starts its
+// first step from the value the node had when it was run, whatever the
+// older action writes before the container's first step.
+TEST_F(EngineTest, AContainersFirstStepStartsFromTheValueAtItsRun) {
+    using Wrap = std::function<ActionPtr(ActionPtr)>;
+    const std::vector<std::pair<const char*, Wrap>> wraps{
+        {"sequence", [](ActionPtr a) { return Sequence::create({a, DelayTime::create(0.1)}); }},
+        {"sequence in a sequence", [](ActionPtr a) { return Sequence::create({Sequence::create({a})}); }},
+        {"spawn of a sequence", [](ActionPtr a) { return Spawn::create({Sequence::create({a}), DelayTime::create(2)}); }},
+        {"repeat of a sequence", [](ActionPtr a) { return Repeat::create(Sequence::create({a}), 2); }},
+        {"repeat forever of a sequence", [](ActionPtr a) { return RepeatForever::create(Sequence::create({a})); }},
+        {"ease over a sequence", [](ActionPtr a) { return EaseIn(Sequence::create({a}), 1); }},
+    };
+    for (const auto& [name, wrap] : wraps) {
+        auto n = node();
+        n->runAction(RepeatForever::create(ScaleTo::create(10, 3.0f)));  // the older writer: about 1 from here on
+        frames(1);
+        n->setScale(0);
+        n->runAction(wrap(ScaleTo::create(1.0, 2.0f)));
+        frames(1);
+        EXPECT_NEAR(n->getScaleX(), 2.0f / 60, 1e-4) << name;
+        seconds(0.5);
+        EXPECT_NEAR(n->getScaleX(), 31 * 2.0f / 60, 1e-4) << name;
+    }
+}
+
+// Starting a sequence runs none of its calls: the first one fires on the
+// sequence's first step.
+TEST_F(EngineTest, ASequenceStartingOnACallFiresItOnItsFirstStep) {
+    auto n = node();
+    int calls = 0;
+    n->runAction(Sequence::create({CallFunc::create([&] { ++calls; }), DelayTime::create(1)}));
+    EXPECT_EQ(calls, 0);
+    frames(1);
+    EXPECT_EQ(calls, 1);
+    auto m = node();
+    auto held = Sequence::create({ScaleTo::create(1, 2.0f)});
+    m->runAction(held.get());
+    m->stopAllActions();  // stopped before its first step: nothing left running
+    frames(2);
+    EXPECT_EQ(m->getScaleX(), 1.0f);
 }
 
 TEST_F(EngineTest, RotateToIsLinearWithoutWrapping) {

@@ -1,6 +1,7 @@
 #include "tests/engine/engine_fixture.h"
 
 #include "engine/backends/headless/headless_services.h"
+#include "engine/director/engine_reset.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "engine/storage/file_utils.h"
@@ -9,25 +10,18 @@ using namespace reef;
 
 void EngineTest::SetUp() {
     installHeadlessServices();
-    Director::reset();
-    log::setEcho(false);
-    log::setObserver([this](std::string_view, std::string_view text) { logs.emplace_back(text); });
-    trace::setSink([this](std::string_view l) { trace.emplace_back(l); });
-    FileUtils::get().setSearchPaths({LAGOONETTA_TEST_ASSETS});
-    Director* d = Director::getInstance();
-    GLView* v = GLView::create("test");
-    v->setFrameSize(1024, 768);
-    v->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
-    d->setOpenGLView(v);
+    resetEngine({.searchPaths = {LAGOONETTA_TEST_ASSETS},
+                 .logObserver = [this](std::string_view, std::string_view text) { logs.emplace_back(text); },
+                 .traceSink = [this](std::string_view l) { trace.emplace_back(l); },
+                 .viewName = "test",
+                 .designArea = true});
     scene = Scene::create();
-    d->runWithScene(scene.get());
+    Director::getInstance()->runWithScene(scene.get());
 }
 
 void EngineTest::TearDown() {
     scene = nullptr;
-    Director::reset();
-    trace::setSink(nullptr);
-    log::setObserver(nullptr);
+    shutDownEngine();
 }
 
 void EngineTest::frames(int n) {

@@ -8,14 +8,15 @@
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/scene/scene.h"
+#include "engine/time/frame_time.h"
 
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr double kFrame = reef::kFrameSeconds;
     void frames(int n = 1);
-    void seconds(double s) { frames(int(s * 60.0 + 0.5)); }
+    void seconds(double s) { frames(int(reef::framesIn(s))); }
     double clock() const { return reef::Director::getInstance()->clock(); }
     reef::Ptr<reef::Node> node();  // a new node added to the scene
     void touch(reef::TouchPhase phase, float x, float y);

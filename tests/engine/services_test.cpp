@@ -55,8 +55,8 @@ TEST_F(EngineTest, EffectIdsAreNonZeroAndNeverReusedEvenWithoutFiles) {
 TEST_F(EngineTest, SeededRandomnessRepeats) {
     auto draw = [] {
         std::vector<std::uint32_t> v;
-        for (int i = 0; i < 5; ++i) v.push_back(random::next());
-        v.push_back(std::uint32_t(random::range(350, 500)));
+        for (int i = 0; i < 5; ++i) v.push_back(random::next("test"));
+        v.push_back(std::uint32_t(random::range(350, 500, "test")));
         return v;
     };
     random::seed(42);
@@ -64,10 +64,10 @@ TEST_F(EngineTest, SeededRandomnessRepeats) {
     random::seed(42);
     EXPECT_EQ(draw(), a);
     for (int i = 0; i < 1000; ++i) {
-        int r = random::range(2, 5);
+        int r = random::range(2, 5, "test");
         EXPECT_GE(r, 2);
         EXPECT_LE(r, 5);
-        float f = random::unit();
+        float f = random::unit("test");
         EXPECT_GE(f, 0.0f);
         EXPECT_LT(f, 1.0f);
     }

@@ -3,12 +3,13 @@
 #include "engine/actions/containers.h"
 #include "engine/actions/intervals.h"
 #include "engine/actions/instants.h"
+#include "engine/time/frame_time.h"
 #include "tests/engine/engine_fixture.h"
 
 using namespace reef;
 
 namespace {
-constexpr double kSlack = 1.0 / 60.0 + 1e-6;
+constexpr double kSlack = reef::kFrameSeconds + 1e-6;
 }
 
 TEST_F(EngineTest, RepeatingTimerFirstFiresOneIntervalAfterScheduling) {
@@ -40,7 +41,7 @@ TEST_F(EngineTest, SchedulingAPendingKeyRetimesItFromNowNeverTwice) {
     n->scheduleOnce("hint", [&](float) { at.push_back(clock()); }, 2.0f);
     seconds(5);
     ASSERT_EQ(at.size(), 1u);
-    EXPECT_NEAR(at[0], 3.0, kSlack + 1.0 / 60.0);
+    EXPECT_NEAR(at[0], 3.0, kSlack + reef::kFrameSeconds);
 }
 
 TEST_F(EngineTest, UnschedulingInsideItsOwnCallOrAMissingKeyIsHarmless) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/fuzz/fuzz_targets.h"
@@ -13,6 +15,18 @@ namespace fs = std::filesystem;
 
 namespace {
 using Entry = void (*)(const std::uint8_t*, std::size_t);
+
+struct Target {
+    const char* name;
+    const char* corpus;
+    Entry entry;
+};
+constexpr Target kTargets[] = {
+#define FUZZ_TARGET(entry, corpus) {#entry, #corpus, fuzz::entry},
+#include "tests/fuzz/fuzz_targets.def"
+#undef FUZZ_TARGET
+};
+void PrintTo(const Target& t, std::ostream* os) { *os << t.name; }
 
 std::vector<std::uint8_t> read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -38,7 +52,9 @@ void replay(const char* dir, Entry entry) {
 }
 }  // namespace
 
-TEST(FuzzCorpus, ParticleFiles) { replay("plist", fuzz::particleFile); }
-TEST(FuzzCorpus, SettingsFiles) { replay("defaults", fuzz::settingsFile); }
-TEST(FuzzCorpus, Scripts) { replay("script", fuzz::scriptText); }
-TEST(FuzzCorpus, HostStrings) { replay("host", fuzz::hostStrings); }
+class FuzzCorpus : public testing::TestWithParam<Target> {};
+
+TEST_P(FuzzCorpus, Replays) { replay(GetParam().corpus, GetParam().entry); }
+
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus, testing::ValuesIn(kTargets),
+                         [](const testing::TestParamInfo<Target>& p) { return std::string(p.param.name); });

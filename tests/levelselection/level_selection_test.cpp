@@ -1,6 +1,5 @@
 // The level selection: the settling time, paging and its ends, the home and
-// back ways to the title, and what a thumbnail does with and without its
-// activity. Only the dance party exists in this binary (a stand-in).
+// back ways to the title, and what a thumbnail opens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,19 +7,12 @@
 
 #include "engine/director/director.h"
 #include "game/app/globals.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/levelselection/level_selection.h"
 #include "game/title/main_screen.h"
 #include "tests/support/game_harness.h"
 
 namespace {
-
-reef::Ptr<reef::Scene> standInParty() {
-    reef::Ptr<reef::Scene> s = reef::Scene::create();
-    s->setName("StandInParty");
-    return s;
-}
-LAGOONETTA_REGISTER_SCREEN(ScreenId::Party, standInParty);
 
 constexpr double kFrame = GameHarness::kFrame;
 
@@ -154,26 +146,6 @@ TEST_F(Levels, HomeReturnsToTheTitleAfterOneSecond) {
     EXPECT_NE(h.screen<MainScreen>(), nullptr);
 }
 
-TEST_F(Levels, AMissingActivityAnswersTheTapAndStays) {
-    open(1);
-    h.seconds(1.6);
-    h.clearTrace();
-    tapOn(screen()->thumbnail(1));
-    EXPECT_EQ(h.count("log", "level 1 is not available"), 1u);
-    EXPECT_EQ(clicks(), 1u);
-    EXPECT_GT(screen()->thumbnail(1)->getNumberOfRunningActions(), 0) << "it bounces";
-    EXPECT_FALSE(screen()->isChosen(1));
-    EXPECT_EQ(screen()->background()->getNumberOfRunningActions(), 0);
-    EXPECT_EQ(screen()->background()->getOpacity(), 255);
-    h.seconds(2.0);
-    EXPECT_NE(screen(), nullptr);
-    EXPECT_EQ(h.count("scene"), 0u);
-    EXPECT_EQ(View_No, 1);
-    // The other buttons still work.
-    tapOn(screen()->nextButton());
-    EXPECT_EQ(View_No, 2);
-}
-
 TEST_F(Levels, TheDancePartyLocksTheScreenAndOpensOnce) {
     open(4);
     h.seconds(1.6);
@@ -186,8 +158,8 @@ TEST_F(Levels, TheDancePartyLocksTheScreenAndOpensOnce) {
     EXPECT_EQ(View_No, 4);
     EXPECT_EQ(clicks(), 1u);
     h.seconds(1.0);
-    EXPECT_EQ(h.scene()->getName(), "StandInParty");
-    EXPECT_EQ(h.count("scene", "StandInParty"), 1u);
+    EXPECT_EQ(h.scene()->getName(), screenIdName(ScreenId::Party));
+    EXPECT_EQ(h.count("scene", screenIdName(ScreenId::Party)), 1u);
 }
 
 }  // namespace

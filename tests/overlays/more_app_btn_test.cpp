@@ -31,7 +31,7 @@ protected:
 TEST_F(MoreAppsButton, BuildTellsTheHostItIsNotTheHomeScreen) {
     const std::size_t from = h.trace.size();
     Ptr<MoreAppBTNCommon> other = MoreAppBTNCommon::create();
-    EXPECT_EQ(hostMethodsSince(h, from), (std::vector<std::string>{"mainScreenFalse", "hideMore"}));
+    EXPECT_EQ(h.hostMethods(from), (std::vector<std::string>{"mainScreenFalse", "hideMore"}));
     ASSERT_NE(other->button(), nullptr);
     EXPECT_FALSE(other->button()->isVisible());
     EXPECT_EQ(other->button()->getContentSize(), Size());

@@ -22,7 +22,7 @@ protected:
 TEST_F(PanelTest, BuildAndLevelButton) {
     const std::size_t from = h.trace.size();
     Ptr<SettingPanel> p = SettingPanel::create();
-    EXPECT_EQ(hostMethodsSince(h, from), (std::vector<std::string>{"sendScreen", "mainScreenFalse", "hideMore", "hideMore"}));
+    EXPECT_EQ(h.hostMethods(from), (std::vector<std::string>{"sendScreen", "mainScreenFalse", "hideMore", "hideMore"}));
     EXPECT_TRUE(h.has("host", "Duskhaven : SettingPanel"));
     ASSERT_NE(p->levelButton(), nullptr);
     EXPECT_EQ(p->levelButton()->getPosition(), Vec2(70 - 132, 768 - 70));

@@ -5,7 +5,7 @@
 #include "engine/actions/intervals.h"
 #include "engine/director/director.h"
 #include "game/app/globals.h"
-#include "game/app/screen_registry.h"
+#include "game/app/screen_table.h"
 #include "game/common/effects.h"
 
 using namespace reef;
@@ -36,26 +36,8 @@ void TestActivity::onTouchEnded(Touch* t, Event*) {
     ++touchesEnded;
 }
 
-namespace {
-
-class StandInLevelSelection : public ScreenLayer {
-public:
-    bool init() override {
-        if (!ScreenLayer::init()) return false;
-        announce("LevelSelection");
-        return true;
-    }
-};
-
-Ptr<Scene> standInLevelSelection() { return createScreenSceneOf<StandInLevelSelection>("LevelSelection"); }
-
-}  // namespace
-
 OverlayFixture::OverlayFixture(GameHarness& harness) : h(harness) {
-    isIphone5 = true;
-    I5_Width = 132;
-    I5_Height = 44;
-    if (!hasScreen(ScreenId::LevelSelection)) registerScreen(ScreenId::LevelSelection, &standInLevelSelection);
+    applyDeviceProfile();
     Ptr<Scene> s = Scene::create();
     s->setName("TestActivity");
     Ptr<TestActivity> a = createScreen<TestActivity>();
@@ -96,20 +78,6 @@ void OverlayFixture::tapNode(Node* n) {
 
 void OverlayFixture::runUntil(double t) {
     while (h.now() + 1e-9 < t) h.frames(1);
-}
-
-std::vector<std::string> hostMethodsSince(const GameHarness& h, std::size_t line) {
-    std::vector<std::string> out;
-    const std::string key = "\"method\":\"";
-    for (std::size_t i = line; i < h.trace.size(); ++i) {
-        const std::string& l = h.trace[i];
-        if (l.find("\"ev\":\"host\"") == std::string::npos) continue;
-        const auto at = l.find(key);
-        if (at == std::string::npos) continue;
-        const auto from = at + key.size();
-        out.push_back(l.substr(from, l.find('"', from) - from));
-    }
-    return out;
 }
 
 std::string copyPackedImage(const GameHarness& h, const std::string& packedName, const std::string& as) {

@@ -56,9 +56,6 @@ public:
     void runUntil(double t);
 };
 
-// Methods of the host calls traced since the given trace line.
-std::vector<std::string> hostMethodsSince(const GameHarness& h, std::size_t line);
-
 // A copy of a packed image under a new path in the case's data folder
 // (the host's promotion image).
 std::string copyPackedImage(const GameHarness& h, const std::string& packedName, const std::string& as);

@@ -48,7 +48,7 @@ TEST_F(PopupTest, BuildCallsAndElements) {
     const std::size_t from = h.trace.size();
     Ptr<YES_NO_Popup> p = YES_NO_Popup::create();
     // The popup's own calls; its more-apps button comes with PauseMethod.
-    EXPECT_EQ(hostMethodsSince(h, from), (std::vector<std::string>{"sendScreen", "mainScreenFalse", "hideMore"}));
+    EXPECT_EQ(h.hostMethods(from), (std::vector<std::string>{"sendScreen", "mainScreenFalse", "hideMore"}));
     EXPECT_TRUE(h.has("host", "Fixerly : YES_NO_Popup"));
 
     ASSERT_NE(pop->dimBackground(), nullptr);
@@ -155,10 +155,10 @@ TEST_F(PopupTest, YesLeadsToANewLevelSelectionHalfASecondAfterTheTap) {
     f.tapNode(pop->yesButton());
     EXPECT_EQ(h.count("effect", "common tap.mp3"), 1u);
     f.runUntil(t0 + 0.4 - kFrame);
-    EXPECT_TRUE(hostMethodsSince(h, from).empty());
+    EXPECT_TRUE(h.hostMethods(from).empty());
     EXPECT_FALSE(h.has("scene", kLevelSelectionScene));
     f.runUntil(t0 + 0.4 + kFrame);
-    EXPECT_EQ(hostMethodsSince(h, from), (std::vector<std::string>{"adshow", "showInterstitialAd"}));
+    EXPECT_EQ(h.hostMethods(from), (std::vector<std::string>{"adshow", "showInterstitialAd"}));
     // The activity runs again for the last moment.
     const float x = f.act->mover->getPositionX();
     f.runUntil(t0 + 0.5 - kFrame);
@@ -181,7 +181,7 @@ TEST_F(PopupTest, NoClosesAfterFourTenthsAndLeavesTheAdsInOrder) {
     EXPECT_EQ(f.popupCount(), 1);
     f.runUntil(t0 + 0.4 + kFrame);
     EXPECT_EQ(f.popupCount(), 0);
-    EXPECT_EQ(hostMethodsSince(h, from), (std::vector<std::string>{"adshow"}));
+    EXPECT_EQ(h.hostMethods(from), (std::vector<std::string>{"adshow"}));
     // A19: the global does not outlive its popup.
     EXPECT_EQ(MoreBTNExit, nullptr);
     h.seconds(1.0);
@@ -224,7 +224,7 @@ TEST_F(PopupTest, BackKeyDoesNothing) {
     h.seconds(1.0);
     EXPECT_EQ(f.popupCount(), 1);
     EXPECT_EQ(f.act->keys, 0);
-    EXPECT_TRUE(hostMethodsSince(h, from).empty());
+    EXPECT_TRUE(h.hostMethods(from).empty());
     EXPECT_EQ(h.scene()->getName(), "TestActivity");
 }
 

@@ -49,10 +49,10 @@ TEST_P(PartyButton, TapClicksSpeaksAndShutsEveryButton) {
     startParty();
     h.clearTrace();
     tapNode(button());
-    const std::vector<std::string> fx = h.events("effect");
+    const std::vector<TraceEvent> fx = h.parsed("effect");
     ASSERT_GE(fx.size(), 2u);
-    EXPECT_NE(fx[0].find(effectField("Other button.mp3")), std::string::npos);
-    EXPECT_NE(fx[1].find(effectField(GetParam().voice)), std::string::npos);
+    EXPECT_EQ(fx[0].field("file"), "Other button.mp3");
+    EXPECT_EQ(fx[1].field("file"), GetParam().voice);
     EXPECT_EQ(voices(), 1u) << "one tap started more than one scene";
     EXPECT_TRUE(party->*GetParam().tapped);
     EXPECT_FALSE(party->touchOn);

@@ -39,24 +39,12 @@ void PartyTest::runTo(double t) {
     while (sinceTap() < t - 1e-6) h.frames(1);
 }
 
-double PartyTest::timeOf(const std::string& line) {
-    const auto at = line.find("\"t\":");
-    return at == std::string::npos ? -1 : std::strtod(line.c_str() + at + 4, nullptr);
-}
-
-std::string effectField(std::string_view file) {
-    std::string out = "\"file\":";
-    trace::appendJsonString(out, file);
-    return out;
-}
-
 std::vector<double> PartyTest::effectTimes(std::string_view file) const {
     std::vector<double> out;
-    for (const std::string& l : h.events("effect"))
-        if (l.find(effectField(file)) != std::string::npos) out.push_back(timeOf(l) - tapZero);
+    for (double t : h.effectTimes(file)) out.push_back(t - tapZero);
     return out;
 }
 
-std::size_t PartyTest::effectCount(std::string_view file) const { return h.count("effect", effectField(file)); }
+std::size_t PartyTest::effectCount(std::string_view file) const { return h.played(file); }
 
 Vec2 PartyTest::rest(Vec2 design) const { return designPoint(design.x, design.y); }

@@ -34,7 +34,6 @@ protected:
     // Times (seconds since the last tap) of the effects played with that file.
     std::vector<double> effectTimes(std::string_view file) const;
     std::size_t effectCount(std::string_view file) const;
-    static double timeOf(const std::string& traceLine);
 
     reef::Vec2 rest(reef::Vec2 design) const;
 
@@ -43,5 +42,3 @@ protected:
     double tapZero = 0;
 };
 
-// The trace's text for an effect file, as it appears in the line.
-std::string effectField(std::string_view file);

@@ -30,14 +30,6 @@ std::set<std::string> manifestNames() {
     return names;
 }
 
-std::string fieldOf(const std::string& line, const std::string& key) {
-    const std::string k = "\"" + key + "\":\"";
-    const auto at = line.find(k);
-    if (at == std::string::npos) return {};
-    const auto end = line.find('"', at + k.size());
-    return line.substr(at + k.size(), end - at - k.size());
-}
-
 }  // namespace
 
 using PartyVisit = PartyTest;
@@ -66,13 +58,12 @@ TEST_F(PartyVisit, ScriptPlaysAllFourScenesAndCompletesOnce) {
     EXPECT_EQ(party->doneCount, 4);
 
     // The dance's end step comes 5.0 s after its tap, the reward 1.0 s after that.
-    const auto dance = h.events("effect");
     double danceTap = -1, star = -1;
     std::size_t stars = 0;
-    for (const std::string& l : dance) {
-        if (l.find(effectField("wonderful music.mp3")) != std::string::npos) danceTap = timeOf(l) - kFrame;
-        if (l.find(effectField("ViewCmplt_StarParticle.mp3")) != std::string::npos) {
-            star = timeOf(l);
+    for (const TraceEvent& e : h.parsed("effect")) {
+        if (e.field("file") == "wonderful music.mp3") danceTap = e.t - kFrame;
+        if (e.field("file") == "ViewCmplt_StarParticle.mp3") {
+            star = e.t;
             ++stars;
         }
     }
@@ -80,7 +71,7 @@ TEST_F(PartyVisit, ScriptPlaysAllFourScenesAndCompletesOnce) {
     EXPECT_NEAR(star - danceTap, 5.0 + 1.0, kFrame + 1e-3);
     EXPECT_GE(party->settingPanel()->levelButton()->getNumberOfRunningActions(), 1);
     EXPECT_EQ(h.count("dump"), 1u);
-    EXPECT_EQ(shots, (std::vector<std::string>{"party_dance", "party_complete"}));
+    EXPECT_EQ(shots, (std::vector<std::string>{"40_party", "41_party_dance", "42_party_done"}));
 
     // Nothing the party asked for was missing from the pack.
     for (const std::string& l : h.events("log")) {
@@ -89,8 +80,8 @@ TEST_F(PartyVisit, ScriptPlaysAllFourScenesAndCompletesOnce) {
     }
     // And every sound it played is in the manifest (sounds are not drawn into the test pack).
     const std::set<std::string> names = manifestNames();
-    for (const std::string& l : h.events("effect")) {
-        const std::string file = fieldOf(l, "file");
+    for (const TraceEvent& e : h.parsed("effect")) {
+        const std::string file = e.field("file");
         EXPECT_TRUE(names.count(file)) << file << " is not in the manifest";
     }
 }

@@ -38,8 +38,8 @@ TEST_F(PoolTest, TheBackKeyNeverDoesAnything) {
 
 TEST_F(PoolTest, BuildStateAndFirstHint) {
     EXPECT_EQ(pool->toysOpen, 1);
-    EXPECT_EQ(pool->drinkState, 1);
-    EXPECT_EQ(pool->girlPlace, 0);
+    EXPECT_EQ(pool->drinkState, pool::DrinkState::Idle);
+    EXPECT_EQ(pool->girlPlace, pool::GirlPlace::Chair);
     EXPECT_FLOAT_EQ(pool->eyeFollowFactor, 0.002f);
     ASSERT_NE(pool->settingPanel, nullptr);
     EXPECT_EQ(pool->settingPanel->getLocalZOrder(), 100000);

@@ -18,7 +18,7 @@ TEST_F(PoolTest, AfterADrinkTheLostReleaseKeepsItHeldAndTheNextDragDrinksAgain) 
     ASSERT_TRUE(inputOn());
     EXPECT_TRUE(pool->drinkDone);
     EXPECT_EQ(pool->doneCount, 1);
-    EXPECT_EQ(pool->drinkState, 2);
+    EXPECT_EQ(pool->drinkState, pool::DrinkState::Held);
     EXPECT_EQ(played("drink.mp3"), 1u);
 
     downAt(kSand);  // picks nothing
@@ -28,12 +28,12 @@ TEST_F(PoolTest, AfterADrinkTheLostReleaseKeepsItHeldAndTheNextDragDrinksAgain) 
     upAt(kMouthFinger);                           // lost as well
     h.seconds(2.25 + kFrame);
     EXPECT_EQ(played("drink.mp3"), 2u);
-    EXPECT_EQ(pool->drinkState, 2);
+    EXPECT_EQ(pool->drinkState, pool::DrinkState::Held);
     EXPECT_EQ(pool->doneCount, 1);  // the same activity counts once
 
     // The first release that is seen lets go of it.
     h.tap(onScreen(kSand).x, onScreen(kSand).y);
-    EXPECT_EQ(pool->drinkState, 3);
+    EXPECT_EQ(pool->drinkState, pool::DrinkState::LetGo);
     EXPECT_EQ(pool->tableDrinkA->getOpacity(), 255);
     EXPECT_EQ(pool->tableDrinkB->getOpacity(), 255);
 }
@@ -50,7 +50,7 @@ TEST_F(PoolTest, TheFirstFinishedDrinkSendsTheHandToTheBall) {
 
 TEST_F(PoolTest, LettingGoAwayFromHerMouthPutsBothDrinksBack) {
     downOn(pool->tableDrinkB);
-    EXPECT_EQ(pool->drinkState, 2);
+    EXPECT_EQ(pool->drinkState, pool::DrinkState::Held);
     EXPECT_FALSE(pool->settingPanel->isVisible());
     EXPECT_EQ(pool->tableDrinkB->getOpacity(), 0);
     EXPECT_EQ(pool->heldDrink->getOpacity(), 255);
@@ -58,7 +58,7 @@ TEST_F(PoolTest, LettingGoAwayFromHerMouthPutsBothDrinksBack) {
     moveTo(kSand);
     EXPECT_TRUE(samePoint(pool->heldDrink->getPosition(), {kSand.x, kSand.y + 60}));
     upAt(kSand);
-    EXPECT_EQ(pool->drinkState, 3);
+    EXPECT_EQ(pool->drinkState, pool::DrinkState::LetGo);
     EXPECT_TRUE(pool->settingPanel->isVisible());
     EXPECT_EQ(pool->tableDrinkA->getOpacity(), 255);
     EXPECT_EQ(pool->tableDrinkB->getOpacity(), 255);
@@ -102,15 +102,15 @@ TEST_P(PoolDrinkKind, TheHandShowsTheDrinkBeingDrunk) {
 TEST_P(PoolDrinkKind, PickedWhileSheFloatsSheComesBackAndTheSameDragDrinks) {
     const DrinkCase& c = GetParam();
     swimTo(pool->ball);
-    ASSERT_EQ(pool->girlPlace, 1);
+    ASSERT_EQ(pool->girlPlace, pool::GirlPlace::Water);
     downOn(tableDrink());
-    EXPECT_EQ(pool->girlPlace, 2);
-    EXPECT_EQ(pool->drinkState, 1);  // held only once she is on the chair
+    EXPECT_EQ(pool->girlPlace, pool::GirlPlace::ChairAfterWater);
+    EXPECT_EQ(pool->drinkState, pool::DrinkState::Idle);  // held only once she is on the chair
     h.seconds(0.2);
     // Drink B makes her vanish from the water first.
     EXPECT_EQ(pool->bodySprite->getOpacity(), c.drinkA ? 255 : 0);
     h.seconds(0.3 + kFrame);
-    EXPECT_EQ(pool->drinkState, 2);
+    EXPECT_EQ(pool->drinkState, pool::DrinkState::Held);
     EXPECT_EQ(pool->bodySprite->getOpacity(), 255);
     EXPECT_EQ(pool->bodySprite->getImageFile(), "chair-body.png");
     EXPECT_TRUE(samePoint(pool->bodySprite->getPosition(), designPoint(824, 573)));
@@ -179,7 +179,7 @@ TEST_P(PoolInputLock, NothingAnywhereTakesInputUntilItEnds) {
     startLock(c.lock);
     ASSERT_FALSE(inputOn());
     const double lockedAt = h.now();
-    const int selected = pool->selectedItem;
+    const pool::Item selected = pool->selectedItem;
     const std::size_t clicks = played("Other button.mp3");
     const std::size_t panelChildren = pool->settingPanel->getChildrenCount();
 

@@ -27,21 +27,21 @@ TEST_F(PoolTest, SheSettlesExactlyWhereTheBallSwimPutsHer) {
     h.tap(start.x, start.y);
     EXPECT_FALSE(inputOn());
     EXPECT_EQ(pool->toysOpen, 0);
-    EXPECT_EQ(pool->pendingToy, 1);
+    EXPECT_EQ(pool->pendingToy, pool::Toy::Ball);
     EXPECT_FALSE(pool->faceLayer->isVisible());
     EXPECT_TRUE(samePoint(pool->handIndicator->getPosition(), {100000, 100000}));
 
     const Vec2 settled = designPoint(736, 202);
     int guard = 0;
-    while (pool->girlPlace != 1 && guard++ < 400) h.frames(1);
-    ASSERT_EQ(pool->girlPlace, 1);
+    while (pool->girlPlace != pool::GirlPlace::Water && guard++ < 400) h.frames(1);
+    ASSERT_EQ(pool->girlPlace, pool::GirlPlace::Water);
     EXPECT_NEAR(h.now() - t0, 2.5, 1.5 * kFrame);
     EXPECT_TRUE(samePoint(pool->bodySprite->getPosition(), settled))
         << pool->bodySprite->getPositionX() << ", " << pool->bodySprite->getPositionY();
     EXPECT_EQ(pool->bodySprite->getImageFile(), "body_ball_02.png");
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(pool->toysOpen, 1);
-    EXPECT_EQ(pool->pendingToy, 0);
+    EXPECT_EQ(pool->pendingToy, pool::Toy::None);
     EXPECT_FALSE(pool->isScheduled("on_chair_sound"));
     EXPECT_TRUE(pool->isScheduled("in_water_sound"));
     EXPECT_FALSE(pool->ballDone);  // the swim itself ends 0.25 s later
@@ -67,7 +67,7 @@ TEST_F(PoolTest, TheTransparentBallStillStartsASwimButCountsNothingNew) {
 
     tapOn(pool->ball);
     EXPECT_FALSE(inputOn());
-    EXPECT_EQ(pool->selectedItem, 11);
+    EXPECT_EQ(pool->selectedItem, pool::Item::Ball);
     EXPECT_EQ(pool->toysOpen, 0);
     EXPECT_TRUE(samePoint(pool->handIndicator->getPosition(), {100000, 100000}));
 
@@ -95,7 +95,7 @@ class PoolToySwitch : public PoolTest, public ::testing::WithParamInterface<ToyS
 TEST_P(PoolToySwitch, SheSettlesWithTheToyTappedLast) {
     const ToySwitch& c = GetParam();
     swimTo(c.ballFirst ? pool->ball : pool->tube);
-    ASSERT_EQ(pool->girlPlace, 1);
+    ASSERT_EQ(pool->girlPlace, pool::GirlPlace::Water);
     swimTo(c.ballFirst ? pool->tube : pool->ball);
     EXPECT_TRUE(samePoint(pool->bodySprite->getPosition(), c.settledBody));
     EXPECT_TRUE(samePoint(pool->tube->getPosition(), c.tubeAt));

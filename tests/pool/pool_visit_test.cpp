@@ -35,7 +35,7 @@ TEST_F(PoolTest, TheScriptedVisitCompletesThePoolOnce) {
         [&] { dumps.push_back({pool->doneCount, played("ViewCmplt_StarParticle.mp3")}); },
         [&](const std::string& name) { screenshots.push_back(name); }))
         << error;
-    EXPECT_EQ(screenshots, (std::vector<std::string>{"pool_start", "drank", "with_ball", "completed", "end"}));
+    EXPECT_EQ(screenshots, (std::vector<std::string>{"20_pool", "20_pool_drank", "21_pool_ball", "22_pool_done", "end"}));
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[0].doneCount, 0);
     EXPECT_EQ(dumps[1].doneCount, 3);

@@ -71,7 +71,6 @@ TEST_P(BadAssets, EveryScreenPlaysItsVisitAndNamesEachBadFileOnce) {
     // Each bad file is reported once in the whole run, whichever screen meets it first.
     std::map<std::string, int> complaints;
     for (const ScreenVisit& v : kVisits) {
-        if (!hasScreen(v.id)) continue;
         SCOPED_TRACE(screenIdName(v.id));
         GameHarness h;
         FileUtils::get().setSearchPaths({pack.string()});

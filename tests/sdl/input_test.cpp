@@ -13,6 +13,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/backends/sdl/sdl_input.h"
+#include "engine/time/frame_time.h"
 
 using namespace reef;
 
@@ -89,7 +90,7 @@ protected:
         bool open = true;
         for (const SDL_Event& e : events) {
             open = input.handle(e, *view, {1024, 768}) && open;
-            Director::getInstance()->step(1.0 / 60.0);
+            Director::getInstance()->step(reef::kFrameSeconds);
         }
         return open;
     }

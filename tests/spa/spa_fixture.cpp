@@ -33,7 +33,7 @@ void SpaTest::dropFaceMask(int n) {
     h.drag(from.x, from.y, to.x, to.y, 0.5);
 }
 
-Vec2 SpaTest::sprayPoint() const { return spa->stageNo == 3 ? Vec2(380, 520) : Vec2(400, 500); }
+Vec2 SpaTest::sprayPoint() const { return spa->stageNo == spa::Stage::Face ? Vec2(380, 520) : Vec2(400, 500); }
 
 Vec2 SpaTest::showerGrip() const {
     const Rect s = parts().shower->getBoundingBox(), t = parts().towel->getBoundingBox();
@@ -94,26 +94,13 @@ void SpaTest::toFood(int plate) {
     h.seconds(1);
 }
 
-std::string SpaTest::fileOf(const std::string& l) {
-    static const std::string key = "\"file\":\"";
-    const auto at = l.find(key);
-    if (at == std::string::npos) return {};
-    std::string out;
-    for (std::size_t i = at + key.size(); i < l.size() && l[i] != '"'; ++i) {
-        if (l[i] == '\\' && i + 1 < l.size()) ++i;
-        out += l[i];
-    }
-    return out;
-}
+std::string SpaTest::fileOf(const std::string& l) { return parseTraceEvent(l).field("file"); }
 
-double SpaTest::timeOf(const std::string& l) {
-    const auto at = l.find("\"t\":");
-    return at == std::string::npos ? -1 : std::atof(l.c_str() + at + 4);
-}
+double SpaTest::timeOf(const std::string& l) { return parseTraceEvent(l).t; }
 
 std::vector<std::string> SpaTest::effects() const {
     std::vector<std::string> out;
-    for (const std::string& l : h.events("effect")) out.push_back(fileOf(l));
+    for (const TraceEvent& e : h.parsed("effect")) out.push_back(e.field("file"));
     return out;
 }
 
@@ -123,23 +110,16 @@ std::size_t SpaTest::effectCount(std::string_view file) const {
     return n;
 }
 
-std::vector<double> SpaTest::effectTimes(std::string_view file) const {
-    std::vector<double> out;
-    for (const std::string& l : h.events("effect"))
-        if (fileOf(l) == file) out.push_back(timeOf(l));
-    return out;
-}
+std::vector<double> SpaTest::effectTimes(std::string_view file) const { return h.effectTimes(file); }
 
 std::vector<std::string> SpaTest::loopsPlaying() const {
     std::map<long, std::string> playing;
     for (const std::string& l : h.trace) {
-        if (l.find("\"ev\":\"effects_stop_all\"") != std::string::npos) {
-            playing.clear();
-        } else if (l.find("\"ev\":\"effect_stop\"") != std::string::npos) {
-            playing.erase(std::atol(l.c_str() + l.find("\"id\":") + 5));
-        } else if (l.find("\"ev\":\"effect\"") != std::string::npos && l.find("\"loop\":true") != std::string::npos) {
-            playing[std::atol(l.c_str() + l.find("\"id\":") + 5)] = fileOf(l);
-        }
+        if (l.find("\"ev\":\"effect") == std::string::npos) continue;
+        const TraceEvent e = parseTraceEvent(l);
+        if (e.ev == "effects_stop_all") playing.clear();
+        else if (e.ev == "effect_stop") playing.erase(long(e.number("id")));
+        else if (e.ev == "effect" && e.field("loop") == "true") playing[long(e.number("id"))] = e.field("file");
     }
     std::vector<std::string> out;
     for (auto& [id, file] : playing) out.push_back(file);
@@ -151,7 +131,7 @@ std::size_t SpaTest::traceIndex(std::string_view ev, std::string_view file, std:
     for (std::size_t i = from; i < h.trace.size(); ++i) {
         const std::string& l = h.trace[i];
         if (l.find(key) == std::string::npos) continue;
-        if (file.empty() || fileOf(l) == file) return i;
+        if (file.empty() || parseTraceEvent(l).field("file") == file) return i;
     }
     return h.trace.size();
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/automation/dump.h"
+#include "game/app/scale.h"
 #include "game/panel/setting_panel.h"
 #include "tests/spa/spa_fixture.h"
 
@@ -40,7 +42,7 @@ TEST_F(SpaTest, AHintPendingWhenTheTapClosesQuicklyIsRetimedNotDoubled) {
 
     while (h.now() < open + 2.3 + 3 * kFrame) h.frames(1);
     EXPECT_FALSE(parts().handHint->isVisible()) << "the stage-1 call was not re-timed";
-    EXPECT_EQ(spa->stageNo, 2);
+    EXPECT_EQ(spa->stageNo, spa::Stage::Hair);
 
     const double hairView = open + kFrame + 0.4 + kFrame + 1.0;
     while (h.now() < hairView + 2.0 - 2 * kFrame) h.frames(1);
@@ -82,7 +84,9 @@ TEST_F(SpaTest, IdleLinesWaitForTheTapAndCutLoops) {
     const double after = timeOf(h.trace[lineAt]) - closed;
     EXPECT_GE(after, 4 - kFrame);
     EXPECT_LE(after, 6 + 2 * kFrame);
-    EXPECT_NE(h.trace[lineAt - 1].find("effects_stop_all"), std::string::npos);
+    std::size_t before = lineAt - 1;  // the last sound event before it (the draw of the line comes between)
+    while (before > 0 && h.trace[before].find("\"ev\":\"random\"") != std::string::npos) --before;
+    EXPECT_NE(h.trace[before].find("effects_stop_all"), std::string::npos);
 }
 
 TEST_F(SpaTest, AnIdleLineCutsTheWaterLoop) {
@@ -202,7 +206,7 @@ TEST_F(SpaTest, TheWipeSoundPlaysAtMostOncePerThreeTenths) {
     const Vec2 low = parts().foamBubbles[0]->getPosition() - Vec2(15, 60);
     for (int i = 0; i < 90; ++i) moveLayer(Vec2(low.x, low.y + float(i % 2) * 4));
     upAt(world(low));
-    ASSERT_EQ(spa->stageNo, 2) << "the rub wiped everything";
+    ASSERT_EQ(spa->stageNo, spa::Stage::Hair) << "the rub wiped everything";
 
     const std::vector<double> t = effectTimes("towel.mp3");
     ASSERT_GE(t.size(), 4u);
@@ -210,6 +214,40 @@ TEST_F(SpaTest, TheWipeSoundPlaysAtMostOncePerThreeTenths) {
         EXPECT_GE(t[i] - t[i - 1], 0.3 - 0.002);
         EXPECT_LE(t[i] - t[i - 1], 0.3 + 2 * kFrame);
     }
+}
+
+// The chosen plate grows in from nothing over its 0.6 s jump while its
+// pulse keeps running, then the pulse has it again.
+TEST_F(SpaTest, TheChosenPlateGrowsInFromNothingWhileItsPulseRuns) {
+    startSpa();
+    throughMasks();
+    Sprite* plate = parts().plate;
+    const int pulse = plate->getNumberOfRunningActions();
+    ASSERT_GE(pulse, 1);
+    const double chosen = h.now();
+    downAt(world(parts().decoButtons[6]));  // chosen on the touch; one frame stepped
+    const float full = float(ScaleX());
+    EXPECT_LT(plate->getScaleX(), 0.05f * full);
+    upAt(world(parts().decoButtons[6]));
+    while (h.now() < chosen + 0.3) h.frames(1);
+    EXPECT_NEAR(plate->getScaleX(), 0.5f * full, 0.04f * full) << "half grown half way";
+    EXPECT_EQ(plate->getNumberOfRunningActions(), pulse + 1);
+    while (h.now() < chosen + 0.6 + 2 * kFrame) h.frames(1);
+    EXPECT_NEAR(plate->getScaleX(), full, 0.03f * full);
+    EXPECT_EQ(plate->getNumberOfRunningActions(), pulse);
+}
+
+// The dump's screen part carries the spa's own state and its panel.
+TEST_F(SpaTest, TheDumpShowsTheStageTheChoiceAndThePanel) {
+    startSpa();
+    toFood(2);
+    h.clearTrace();
+    traceDump();
+    const std::vector<std::string> dumps = h.events("dump");
+    ASSERT_EQ(dumps.size(), 1u);
+    for (const char* field : {"\"screen\":{\"name\":\"Princess_Phase3\",\"path\":[0],\"state\":{\"touch\":true",
+                              "\"stageNo\":5", "\"plateNo\":2", "{\"name\":\"SettingPanel\"", "\"touch_on\":true"})
+        EXPECT_NE(dumps[0].find(field), std::string::npos) << field;
 }
 
 // A pick waits for the last bite to land: a touch on the food while the
@@ -268,9 +306,9 @@ TEST_F(SpaTest, LiftingTheTowelRightAfterTheLastWipeStillEndsTheStage) {
         moveLayer(last);
     }
     upAt(world(last));  // within a frame of the last wipe
-    EXPECT_EQ(spa->stageNo, 2);
+    EXPECT_EQ(spa->stageNo, spa::Stage::Hair);
     h.seconds(1.5);
-    EXPECT_EQ(spa->stageNo, 3) << "the face stage never opened";
+    EXPECT_EQ(spa->stageNo, spa::Stage::Face) << "the face stage never opened";
     EXPECT_TRUE(parts().settingPanel->isVisible());
     EXPECT_FALSE(spa->towelReady);
     EXPECT_EQ(parts().towel->getImageFile(), "phase3_panel_towel.png");
@@ -292,7 +330,7 @@ TEST_F(SpaTest, ATowelPickThatFindsNoFoamEndsTheStageAndShowsThePanel) {
     EXPECT_TRUE(parts().settingPanel->isVisible());
     EXPECT_FALSE(spa->towelInHand);
     h.seconds(1.1);
-    EXPECT_EQ(spa->stageNo, 3);
+    EXPECT_EQ(spa->stageNo, spa::Stage::Face);
     EXPECT_EQ(parts().towel->getImageFile(), "phase3_panel_towel.png");
     // Nothing more for the towel in this stage: a pick now does nothing.
     tapNode(parts().towel);

@@ -77,14 +77,14 @@ TEST_F(SpaVisit, AChildGoesThroughEveryStageAndTheSpaCompletesOnce) {
     check["start"] = [&] {
         EXPECT_EQ(h.screen<Princess_Phase3>(), spa) << "the back key left the spa";
         EXPECT_EQ(View_No, 3);
-        EXPECT_EQ(spa->stageNo, 1);
+        EXPECT_EQ(spa->stageNo, spa::Stage::Tub);
     };
     check["tub"] = [&] {
         EXPECT_TRUE(spa->tapDone);
         EXPECT_FALSE(spa->tapOpen);
         EXPECT_FLOAT_EQ(parts().tubWater->getPercentage(), 100);
         EXPECT_FLOAT_EQ(parts().waterFill->getPercentage(), 100);
-        EXPECT_EQ(spa->stageNo, 2);
+        EXPECT_EQ(spa->stageNo, spa::Stage::Hair);
         EXPECT_EQ(effectCount("fill the tub with water.mp3"), 1u);
     };
     check["hair mask"] = [&] {
@@ -103,7 +103,7 @@ TEST_F(SpaVisit, AChildGoesThroughEveryStageAndTheSpaCompletesOnce) {
         EXPECT_EQ(parts().shower->getImageFile(), "sower.png");
     };
     check["hair wipe"] = [&] {
-        EXPECT_EQ(spa->stageNo, 3);
+        EXPECT_EQ(spa->stageNo, spa::Stage::Face);
         for (Sprite* b : parts().foamBubbles) EXPECT_EQ(b->getScaleY(), 0);
         EXPECT_TRUE(parts().settingPanel->isVisible());
         EXPECT_TRUE(atRest(parts().towel, towelRest));
@@ -120,7 +120,7 @@ TEST_F(SpaVisit, AChildGoesThroughEveryStageAndTheSpaCompletesOnce) {
         EXPECT_TRUE(atRest(parts().shower, showerRest));
     };
     check["face wipe"] = [&] {
-        EXPECT_EQ(spa->stageNo, 4);
+        EXPECT_EQ(spa->stageNo, spa::Stage::Decoration);
         EXPECT_TRUE(atRest(parts().decoPanel, spa->decoPanelHome));
         EXPECT_EQ(spa->doneCount, 0);
     };
@@ -128,7 +128,7 @@ TEST_F(SpaVisit, AChildGoesThroughEveryStageAndTheSpaCompletesOnce) {
         EXPECT_EQ(topLightNo, 2);
         EXPECT_EQ(tableLightNo, 3);
         EXPECT_EQ(spa->plateNo, 1);
-        EXPECT_EQ(spa->stageNo, 5);
+        EXPECT_EQ(spa->stageNo, spa::Stage::Food);
         EXPECT_TRUE(parts().topLight->isVisible());
         EXPECT_EQ(parts().topLight->getImageFile(), "usedTopDecoLight2.png");
         EXPECT_EQ(parts().bottomDeco->getImageFile(), "usedBottomDeco3.png");
@@ -157,14 +157,14 @@ TEST_F(SpaVisit, AChildGoesThroughEveryStageAndTheSpaCompletesOnce) {
         check[s.name]();
         EXPECT_EQ(h.screen<Princess_Phase3>(), spa);
     }
-    EXPECT_EQ(shots, (std::vector<std::string>{"spa_decorated", "spa_complete"}));
+    EXPECT_EQ(shots, (std::vector<std::string>{"30_spa", "31_spa_decorated", "32_spa_done"}));
     EXPECT_TRUE(h.has("dump"));
 
     // Playing on changes nothing that counted: a second light, a second bite.
     const std::size_t stars = effectCount("ViewCmplt_StarParticle.mp3");
     play("tap 836.8 352\nwait 1\ndrag 427.2 190 533.6 420 0.6\nwait 3\n");
     EXPECT_EQ(topLightNo, 1);
-    EXPECT_EQ(spa->stageNo, 5) << "the stage never goes back";
+    EXPECT_EQ(spa->stageNo, spa::Stage::Food) << "the stage never goes back";
     EXPECT_EQ(spa->doneCount, 3);
     EXPECT_EQ(effectCount("eat.mp3"), 2u);
     EXPECT_EQ(effectCount("ViewCmplt_StarParticle.mp3"), stars);

@@ -10,6 +10,7 @@
 #include "engine/automation/script_player.h"
 #include <fstream>
 #include <sstream>
+#include "engine/director/engine_reset.h"
 #include "engine/director/glview.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/log.h"
@@ -18,8 +19,10 @@
 #include "engine/scene/visit.h"
 #include "engine/storage/file_utils.h"
 #include "engine/storage/user_defaults.h"
+#include "engine/time/frame_time.h"
 #include "game/app/app_delegate.h"
 #include "game/app/globals.h"
+#include "game/app/script_file.h"
 
 using namespace reef;
 
@@ -33,28 +36,20 @@ std::string makeTempDir() {
 
 GameHarness::GameHarness() {
     installSdlServices();
-    Director::reset();
     releaseApplication();
     resetGlobals();
-    log::setEcho(std::getenv("LAGOONETTA_TEST_LOG") != nullptr);
-    trace::setSink([this](std::string_view line) { trace.emplace_back(line); });
-    trace::setTime(0);
-    random::seed(1);
-    FileUtils::get().setSearchPaths({LAGOONETTA_TEST_ASSETS});
     dataDir = makeTempDir();
-    FileUtils::get().setWritablePath(dataDir);
-    UserDefaults::get().open(dataDir + "/defaults.xml");
-    AudioEngine::get().resetState();
-    Director* d = Director::getInstance();
-    GLView* v = GLView::create("AndroidSampleProject");
-    v->setFrameSize(1024, 768);
-    d->setOpenGLView(v);
+    resetEngine({.searchPaths = {LAGOONETTA_TEST_ASSETS},
+                 .writablePath = dataDir,
+                 .settingsFile = dataDir + "/defaults.xml",
+                 .echoLog = std::getenv("LAGOONETTA_TEST_LOG") != nullptr,
+                 .traceSink = [this](std::string_view line) { trace.emplace_back(line); },
+                 .viewName = "AndroidSampleProject"});
 }
 
 GameHarness::~GameHarness() {
-    Director::reset();
+    shutDownEngine();
     releaseApplication();
-    trace::setSink(nullptr);
     log::setEcho(true);
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
@@ -67,9 +62,7 @@ void GameHarness::boot() {
 }
 
 void GameHarness::start(ScreenId id) {
-    isIphone5 = true;
-    I5_Height = 44;
-    I5_Width = 132;
+    applyDeviceProfile();
     Director::getInstance()->getOpenGLView()->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
     Ptr<Scene> s = createScreenScene(id);
     startWith(s.get());
@@ -88,7 +81,7 @@ void GameHarness::frames(int n) {
 
 void GameHarness::seconds(double s) {
     // Rounded to whole frames; a hair of slack keeps 1.0 s at 60 frames.
-    int n = int(s * 60.0 + 0.5);
+    int n = int(reef::framesIn(s));
     frames(n);
 }
 
@@ -113,7 +106,7 @@ void GameHarness::tap(float x, float y) {
 }
 void GameHarness::drag(float x1, float y1, float x2, float y2, double secs) {
     down(x1, y1);
-    int n = std::max(1, int(secs * 60.0 + 0.5));
+    int n = std::max(1, int(reef::framesIn(secs)));
     for (int i = 1; i <= n; ++i) {
         float f = float(i) / float(n);
         move(x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
@@ -146,21 +139,31 @@ void GameHarness::tapOn(Node* n) {
     tap(c.x, c.y);
 }
 
-std::vector<std::string> GameHarness::hostMethods() const {
-    std::vector<std::string> out;
-    const std::string key = "\"method\":\"";
-    for (const std::string& line : events("host")) {
-        const std::size_t at = line.find(key);
-        if (at == std::string::npos) continue;
-        const std::size_t from = at + key.size();
-        out.push_back(line.substr(from, line.find('"', from) - from));
+std::vector<TraceEvent> GameHarness::parsed(std::string_view ev, std::size_t from) const {
+    const std::string key = "\"ev\":\"" + std::string(ev) + "\"";
+    std::vector<TraceEvent> out;
+    for (std::size_t i = from; i < trace.size(); ++i) {
+        if (trace[i].find(key) == std::string::npos) continue;
+        TraceEvent e = parseTraceEvent(trace[i]);
+        if (e.ev == ev) out.push_back(std::move(e));
     }
     return out;
 }
 
-std::size_t GameHarness::played(std::string_view file) const {
-    const std::string needle = "\"file\":\"" + std::string(file) + "\"";
-    return count("effect", needle);
+std::vector<std::string> GameHarness::hostMethods(std::size_t from) const {
+    std::vector<std::string> out;
+    for (const TraceEvent& e : parsed("host", from))
+        if (e.has("method")) out.push_back(e.field("method"));
+    return out;
+}
+
+std::size_t GameHarness::played(std::string_view file) const { return effectTimes(file).size(); }
+
+std::vector<double> GameHarness::effectTimes(std::string_view file) const {
+    std::vector<double> out;
+    for (const TraceEvent& e : parsed("effect"))
+        if (e.field("file") == file) out.push_back(e.t);
+    return out;
 }
 
 Scene* GameHarness::scene() const { return Director::getInstance()->getActiveScene(); }
@@ -216,13 +219,9 @@ std::string GameHarness::readText(const std::string& path) {
 
 bool GameHarness::playScript(const std::string& path, std::string* error, double maxSeconds,
                              std::function<void()> onDump, std::function<void(const std::string&)> onScreenshot) {
-    if (!std::ifstream(path)) {
-        if (error) *error = "cannot read " + path;
-        return false;
-    }
-    script::ParseResult parsed = script::parse(readText(path));
-    if (!parsed.ok) {
-        if (error) *error = path + ": " + parsed.error;
+    ScriptFile parsed = loadScriptFile(path);
+    if (!parsed.ok()) {
+        if (error) *error = parsed.error;
         return false;
     }
     script::Hooks hooks;
@@ -231,7 +230,7 @@ bool GameHarness::playScript(const std::string& path, std::string* error, double
     hooks.dump = onDump ? std::move(onDump) : std::function<void()>([] { traceDump(); });
     if (onScreenshot) hooks.screenshot = std::move(onScreenshot);
     script::Player player(std::move(parsed.commands), std::move(hooks));
-    const long limit = long(maxSeconds * 60);
+    const long limit = reef::framesIn(maxSeconds);
     for (long f = 0; f < limit && !player.finished() && !player.quitRequested(); ++f) {
         player.beforeFrame();
         Director::getInstance()->step(kFrame);

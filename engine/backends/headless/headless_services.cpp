@@ -1,23 +1,24 @@
 #include "engine/backends/headless/headless_services.h"
 
 #include "engine/resources/image_decoder.h"
-#include "engine/resources/png_header.h"
+#include "engine/resources/image_header.h"
 #include "engine/text/font_metrics.h"
 
 namespace reef {
 
 namespace {
-// Sizes only: the pixels are never needed where nothing draws.
-class PngHeaderSizes : public ImageDecoder {
+// Sizes only, from the header: the pixels are never needed where nothing
+// draws.
+class HeaderSizes : public ImageDecoder {
 public:
     bool read(const std::string& path, int& width, int& height, Image*, std::string& problem) override {
-        const PngHeader png = readPngHeader(path);
-        if (png.result != PngHeader::Result::Ok) {
-            problem = png.result == PngHeader::Result::Broken ? png.problem : "not a PNG file";
+        const ImageHeader h = readImageHeader(path);
+        if (h.result != ImageHeader::Result::Ok) {
+            problem = h.problem;
             return false;
         }
-        width = png.width;
-        height = png.height;
+        width = h.width;
+        height = h.height;
         return true;
     }
 };
@@ -32,7 +33,7 @@ public:
 }  // namespace
 
 void installHeadlessServices() {
-    static PngHeaderSizes images;
+    static HeaderSizes images;
     static FixedMetrics metrics;
     setImageDecoder(&images);
     setFontMetrics(&metrics);

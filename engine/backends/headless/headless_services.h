@@ -1,5 +1,5 @@
 #pragma once
-// The headless backend: image sizes from PNG headers, fixed font metrics,
+// The headless backend: image sizes from file headers, fixed font metrics,
 // and a renderer that only counts. Links no platform library.
 namespace reef {
 

@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "engine/resources/png_header.h"
 
 namespace reef {
 
@@ -24,18 +23,6 @@ bool copyToImage(SDL_Surface* s, Image& out) {
 }
 
 bool SdlImageDecoder::read(const std::string& path, int& width, int& height, Image* pixels, std::string& problem) {
-    if (!pixels) {
-        const PngHeader png = readPngHeader(path);
-        if (png.result == PngHeader::Result::Ok) {
-            width = png.width;
-            height = png.height;
-            return true;
-        }
-        if (png.result == PngHeader::Result::Broken) {
-            problem = png.problem;
-            return false;
-        }
-    }
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
         problem = IMG_GetError();

@@ -1,7 +1,6 @@
 #pragma once
-// Image files through SDL_image. Sizes alone come from a PNG's header
-// (decoding every image dominated a headless run); other files and pixels
-// are decoded.
+// Image files through SDL_image (the core reads a PNG's size from its
+// header itself where only the size counts).
 #include "engine/resources/image_decoder.h"
 
 struct SDL_Surface;

@@ -1,0 +1,140 @@
+// The real program against bad input: it refuses with exit 2 and a short
+// message, never hangs, never writes through a planted link, and never
+// loses its trace without saying so.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include "engine/platform/utf8.h"
+#include "tests/hostile/temp_dir.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string err;
+};
+
+// Runs the program with a time limit; `env` goes before it (env(1) words).
+Outcome run(const TempDir& dir, const std::string& args, const std::string& env = "") {
+    const std::string errFile = dir / "stderr";
+    const std::string cmd = "timeout 60 env " + env + " " LAGOONETTA_BIN " " + args + " >/dev/null 2>" + errFile;
+    const int raw = std::system(cmd.c_str());
+    Outcome r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.err = readAll(errFile);
+    return r;
+}
+
+bool validUtf8Lines(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = reef::utf8::charLength(text, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+}  // namespace
+
+TEST(Program, BadInputIsRefusedWithAShortMessageAndNoHang) {
+    TempDir dir("program");
+    const std::string data = "--data-dir " + (dir / "data");
+    std::ofstream(dir / "big.script") << std::string(1100000, '#');
+    std::ofstream(dir / "bom.script") << "\xEF\xBB\xBFwait 0.1\n";
+    std::ofstream(dir / "file") << "x";
+    std::ofstream(dir / "word") << std::string(100000, '\x01');  // near the limit of one argument
+    ::mkfifo((dir / "fifo").c_str(), 0600);
+    struct Case { std::string args; int status; std::string says; };
+    const Case cases[] = {
+        {"--headless --seconds 1e300", 2, "--seconds needs"},
+        {"--headless --seconds 2e17", 2, "--seconds needs"},
+        {"--monkey 1e300", 2, "--monkey needs"},
+        {"--headless --script " + dir.path.string(), 2, "cannot read script " + dir.path.string() + ": a folder"},
+        {"--headless --script /dev/zero", 2, "cannot read script /dev/zero: not a regular file"},
+        {"--headless --script " + (dir / "fifo"), 2, "not a regular file"},
+        {"--headless --script " + (dir / "big.script"), 2, "larger than 1048576 bytes"},
+        {"--headless --script " + (dir / "bom.script"), 0, ""},
+        {"--headless --seconds 0.1 --screenshot-dir " + (dir / "file/pictures"), 2, "cannot write screenshots to"},
+        {"--headless --seconds 0.1 --trace /dev/full", 1, "cannot write trace /dev/full: No space left on device"},
+        {"\"$(cat " + (dir / "word") + ")\"", 2, "unknown option '\\x01\\x01"},
+        {"--headless --seconds 0.1 --data-dir " + (dir / "file"), 2, "cannot create data folder " + (dir / "file") + ": not a folder"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(dir, c.args.find("--data-dir") == std::string::npos ? c.args + " " + data : c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << "\n" << r.err;
+        EXPECT_LT(r.err.size(), 2000u) << c.args;
+    }
+}
+
+TEST(Program, OddSettingsFilesNeitherHangNorStopTheGame) {
+    TempDir dir("odd-settings");
+    for (const char* kind : {"fifo", "folder"}) {
+        const std::string data = dir / kind;
+        std::filesystem::create_directories(data);
+        const std::string file = data + "/settings.xml";
+        if (std::string(kind) == "fifo") ::mkfifo(file.c_str(), 0600);
+        else std::filesystem::create_directories(file);
+        const Outcome r = run(dir, "--headless --seconds 0.5 --data-dir " + data);
+        EXPECT_EQ(r.status, 0) << kind << "\n" << r.err;
+        EXPECT_NE(r.err.find("settings file unreadable, starting empty: " + file), std::string::npos) << r.err;
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << kind << ": the game saved afresh";
+    }
+}
+
+TEST(Program, TheSharedFallbackFolderIsNeverWrittenThroughALink) {
+    TempDir dir("fallback");
+    const std::string folder = dir / ("lagoonetta-" + std::to_string(::geteuid()));
+    std::filesystem::create_directories(folder);
+    ::chmod(folder.c_str(), 0700);
+    std::ofstream(dir / "victim") << "mine";
+    std::filesystem::create_symlink(dir / "victim", folder + "/settings.xml.tmp");
+    const Outcome r = run(dir, "--headless --seconds 0.5", "-u HOME -u XDG_DATA_HOME TMPDIR=" + dir.path.string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readAll(dir / "victim"), "mine");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/settings.xml"));
+    // A folder anyone may write in is refused, and the game plays on.
+    ::chmod(folder.c_str(), 0777);
+    std::filesystem::remove(folder + "/settings.xml");
+    const Outcome open = run(dir, "--headless --seconds 0.5", "-u HOME -u XDG_DATA_HOME TMPDIR=" + dir.path.string());
+    EXPECT_EQ(open.status, 0) << open.err;
+    EXPECT_NE(open.err.find("refused (anyone may write in it); settings will not be saved"), std::string::npos) << open.err;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/settings.xml"));
+}
+
+TEST(Program, TheTraceIsValidUtf8AndCompleteWhenTheRunIsStopped) {
+    TempDir dir("trace");
+    std::ofstream(dir / "host.script") << "host getMorePath \xff\xfe\xc3\x28\x80\nwait 0.1\n";
+    const Outcome r = run(dir, "--headless --script " + (dir / "host.script") + " --trace " + (dir / "t.jsonl") +
+                               " --data-dir " + (dir / "data"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string t = readAll(dir / "t.jsonl");
+    EXPECT_TRUE(validUtf8Lines(t));
+    EXPECT_NE(t.find("\xEF\xBF\xBD"), std::string::npos);
+
+    // A long run stopped by a signal: the trace is whole up to the stop.
+    for (int sig : {SIGINT, SIGTERM}) {
+        const std::string trace = dir / ("stopped-" + std::to_string(sig) + ".jsonl");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            execl(LAGOONETTA_BIN, LAGOONETTA_BIN, "--headless", "--seconds", "100000", "--trace", trace.c_str(),
+                  "--data-dir", (dir / "data").c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Wait until the run has written its first lines, then stop it.
+        for (int i = 0; i < 2000 && readAll(trace).find("\"ev\":\"scene\"") == std::string::npos; ++i) ::usleep(5000);
+        ::kill(child, sig);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << sig;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + sig);
+        const std::string lines = readAll(trace);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), '\n');
+        EXPECT_NE(lines.find("stopped by signal " + std::to_string(sig)), std::string::npos);
+    }
+}
