@@ -590,14 +590,29 @@ void PixmanRenderer::paint(const Drawn& d, const Box& area) {
     }
 }
 
+namespace {
+long long area(const PixmanRenderer::Box& b) { return (long long)(b.x1 - b.x0) * (b.y1 - b.y0); }
+PixmanRenderer::Box around(const PixmanRenderer::Box& a, const PixmanRenderer::Box& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+// What one box around both would paint that neither needs.
+long long waste(const PixmanRenderer::Box& a, const PixmanRenderer::Box& b) {
+    const long long ox = std::max(0, std::min(a.x1, b.x1) - std::max(a.x0, b.x0));
+    const long long oy = std::max(0, std::min(a.y1, b.y1) - std::max(a.y0, b.y0));
+    return area(around(a, b)) - area(a) - area(b) + ox * oy;
+}
+}  // namespace
+
 void PixmanRenderer::addDamage(int x0, int y0, int x1, int y1) {
     if (x1 <= x0 || y1 <= y0) return;
     Box b{x0, y0, x1, y1};
-    // Boxes that touch become one; past a handful, everything is one box.
+    // Boxes become one where that paints little more than both; the rest
+    // stay apart (where they overlap, both paint the same pixels).
+    constexpr long long kSmall = 64 * 64;
     for (std::size_t i = 0; i < damage_.size();) {
         const Box& o = damage_[i];
-        if (b.x0 <= o.x1 && o.x0 <= b.x1 && b.y0 <= o.y1 && o.y0 <= b.y1) {
-            b = {std::min(b.x0, o.x0), std::min(b.y0, o.y0), std::max(b.x1, o.x1), std::max(b.y1, o.y1)};
+        if (waste(b, o) <= std::max(kSmall, std::max(area(b), area(o)) / 4)) {
+            b = around(b, o);
             damage_.erase(damage_.begin() + std::ptrdiff_t(i));
             i = 0;
         } else {
@@ -605,12 +620,16 @@ void PixmanRenderer::addDamage(int x0, int y0, int x1, int y1) {
         }
     }
     damage_.push_back(b);
+    // Past a handful, the two that waste least become one.
     constexpr std::size_t kMaxBoxes = 16;
-    if (damage_.size() > kMaxBoxes) {
-        Box all = damage_.front();
-        for (const Box& o : damage_)
-            all = {std::min(all.x0, o.x0), std::min(all.y0, o.y0), std::max(all.x1, o.x1), std::max(all.y1, o.y1)};
-        damage_.assign(1, all);
+    while (damage_.size() > kMaxBoxes) {
+        std::size_t bi = 0, bj = 1;
+        long long best = -1;
+        for (std::size_t i = 0; i < damage_.size(); ++i)
+            for (std::size_t j = i + 1; j < damage_.size(); ++j)
+                if (const long long w = waste(damage_[i], damage_[j]); best < 0 || w < best) best = w, bi = i, bj = j;
+        damage_[bi] = around(damage_[bi], damage_[bj]);
+        damage_.erase(damage_.begin() + std::ptrdiff_t(bj));
     }
 }
 
