@@ -3,8 +3,8 @@
 
 void BathView::reportScreenState(reef::StateReport& r) const {
     r.add("stageCount", stageCount).add("touchGate", touchGate).add("tubFull", tubFull);
-    r.add("hintStep", hintStep).add("hintLevel", hintLevel);
-    r.add("hairState", hairState).add("bodyState", bodyState).add("showerMode", showerMode);
+    r.add("hintStep", int(hintStep)).add("hintLevel", int(hintLevel));
+    r.add("hairState", int(hairState)).add("bodyState", int(bodyState)).add("showerMode", int(showerMode));
     r.add("shampooHeld", shampooHeld).add("soapHeld", soapHeld).add("towelHeld", towelHeld);
     r.add("towelReady", towelReady).add("voiceReady", voiceReady).add("rubSoundReady", rubSoundReady);
     r.add("wipedDrops", wipedDrops);

@@ -2,7 +2,7 @@
 #include "game/spa/princess_phase3.h"
 
 void Princess_Phase3::reportScreenState(reef::StateReport& r) const {
-    r.add("stageNo", stageNo).add("doneCount", doneCount).add("tapOpen", tapOpen).add("tapDone", tapDone);
+    r.add("stageNo", int(stageNo)).add("doneCount", doneCount).add("tapOpen", tapOpen).add("tapDone", tapDone);
     r.add("hairMaskNo", hairMaskNo).add("faceMaskNo", faceMaskNo);
     r.add("hairMaskSet", hairMaskSet).add("faceMaskSet", faceMaskSet).add("foamOpen", foamOpen);
     r.add("brushInHand", brushInHand).add("showerInHand", showerInHand).add("towelInHand", towelInHand);
