@@ -1,5 +1,7 @@
 # make run   sets up, builds and runs the game
 # make test  sets up, builds and runs the tests
+# make install PREFIX=DIR   installs the game (bin/, share/) under DIR
+# make package              makes a Debian package in the build folder
 # Each build folder comes from a CMake preset (CMakePresets.json); the
 # folder variables below move it.
 BUILD ?= build
@@ -14,7 +16,7 @@ SANITIZED = . tools/sanitizer_options.sh &&
 # $(call configure,PRESET,FOLDER): the one configure line.
 configure_preset = cmake --preset $(1) -B $(2) $(CMAKE_FLAGS) >/dev/null
 
-.PHONY: all setup configure build sounds run tour test test-asan monkey-asan soak bench-build bench fuzz screenshots clean
+.PHONY: all setup configure build sounds run tour test test-asan monkey-asan soak bench-build bench fuzz screenshots install package clean
 
 all: build
 
@@ -32,6 +34,14 @@ sounds: build
 
 run: sounds
 	@tools/run.sh $(BUILD)
+
+PREFIX ?= /usr/local
+# The pack with its sounds where the tools to make them are there.
+install: sounds
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: sounds
+	@cmake --build $(BUILD) --target package
 
 tour: build
 	@tools/tour.sh $(BUILD) out/tour

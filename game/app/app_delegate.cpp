@@ -27,7 +27,7 @@ std::unique_ptr<AppDelegate>& owner() {
 }  // namespace
 
 void lagoonettaNativeEntry() {
-    log::printf("main", "native entry: creating the application");
+    log::write("main", "native entry: creating the application", log::Level::Debug);
     owner().reset();
     owner() = std::make_unique<AppDelegate>();
 }

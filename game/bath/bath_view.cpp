@@ -251,13 +251,16 @@ void BathView::buildProgress() {
 void BathView::breath_animation_start() { face::bathBreathing(body); }
 
 void BathView::charEyeBlink() {
-    std::vector<std::string> files;
-    for (int n : kBlinkOrder) {
-        char name[64];
-        std::snprintf(name, sizeof name, kLidFrames, n);
-        files.emplace_back(name);
-    }
-    face::playFrames(lids, std::move(files), kBlinkFrameSecs);
+    static const auto files = [] {  // built once: a blink allocates nothing
+        std::vector<std::string> out;
+        for (int n : kBlinkOrder) {
+            char name[64];
+            std::snprintf(name, sizeof name, kLidFrames, n);
+            out.emplace_back(name);
+        }
+        return out;
+    }();
+    face::playFrames(lids, files, kBlinkFrameSecs);
 }
 
 void BathView::charEyeRotateStart(Vec2 pointInFace) { eyes.follow(pointInFace); }

@@ -57,9 +57,12 @@ SettingPanel* DanceParty::settingPanel() const { return dynamic_cast<SettingPane
 // ---------------------------------------------------------------- faces
 
 void DanceParty::charEyeBlink() {
-    std::vector<std::string> lids;
-    for (int i : kBlinkOrder) lids.push_back(face::frames(kGirlLidFrames, {i}).front());
-    face::playFrames(sprite(Handle::GirlBlink), std::move(lids), kBlinkFrameDelay);
+    static const auto lids = [] {  // built once: a blink allocates nothing
+        std::vector<std::string> out;
+        for (int i : kBlinkOrder) out.push_back(face::frames(kGirlLidFrames, {i}).front());
+        return out;
+    }();
+    face::playFrames(sprite(Handle::GirlBlink), lids, kBlinkFrameDelay);
     face::boyBlink(sprite(Handle::BoyBlink));
 }
 

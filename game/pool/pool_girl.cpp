@@ -47,7 +47,10 @@ void Pool_View::Character_Breathing() {
     face::poolBreathing(faceLayer);
 }
 
-void Pool_View::eye_animation_girl() { face::playFrames(blinkSprite, blinkFrames(), kBlinkFrameSecs); }
+void Pool_View::eye_animation_girl() {
+    static const auto frames = blinkFrames();  // built once: a blink allocates nothing
+    face::playFrames(blinkSprite, frames, kBlinkFrameSecs);
+}
 
 void Pool_View::fun_eyeRotateStart(Vec2 point) { eyes_.follow(point); }
 

@@ -5,9 +5,12 @@
 using namespace reef;
 
 void Princess_Phase3::eye_animation_girl() {
-    std::vector<std::string> frames;
-    for (int f : spa::kBlinkOrder) frames.push_back(face::frames(spa::kLidFrame, {f}).front());
-    face::playFrames(p_.lids, std::move(frames), spa::kBlinkDelay);
+    static const auto frames = [] {  // built once: a blink allocates nothing
+        std::vector<std::string> out;
+        for (int f : spa::kBlinkOrder) out.push_back(face::frames(spa::kLidFrame, {f}).front());
+        return out;
+    }();
+    face::playFrames(p_.lids, frames, spa::kBlinkDelay);
 }
 
 // The head layer shares the screen layer's space, so the touch point is used

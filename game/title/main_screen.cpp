@@ -43,7 +43,7 @@ bool MainScreen::init() {
 }
 
 void MainScreen::charEyeBlink() {
-    face::playFrames(girlLids_, face::frames(title::kGirlLidFrames, {1, 2, 3, 4, 3, 2, 1}),
-                     float(title::kGirlLidDelay));
+    static const auto lids = face::frames(title::kGirlLidFrames, {1, 2, 3, 4, 3, 2, 1});  // built once
+    face::playFrames(girlLids_, lids, float(title::kGirlLidDelay));
     face::boyBlink(boyLids_);
 }

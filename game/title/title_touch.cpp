@@ -53,7 +53,8 @@ void MainScreen::onTouchMoved(Touch* touch, Event*) { touchPoint(touch); }
 void MainScreen::onTouchEnded(Touch* touch, Event*) { touchPoint(touch); }
 
 void MainScreen::onKeyReleased(KeyCode key, Event*) {
-    if (key == KeyCode::Back) demoClass::getInstance();
+    // The host takes over from the title; with none to take it, the game ends.
+    if (key == KeyCode::Back && !demoClass::getInstance()) Director::getInstance()->end();
 }
 
 void MainScreen::titleVoice() {
