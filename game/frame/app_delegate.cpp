@@ -1,4 +1,4 @@
-#include "game/app/app_delegate.h"
+#include "game/frame/app_delegate.h"
 
 #include <memory>
 
@@ -8,8 +8,8 @@
 #include "engine/platform/log.h"
 #include "engine/storage/user_defaults.h"
 #include "engine/time/frame_time.h"
-#include "game/app/globals.h"
-#include "game/app/screen_table.h"
+#include "game/frame/globals.h"
+#include "game/frame/screen_table.h"
 #include "game/bridge/google_analytics.h"
 #include "game/bridge/main_thread.h"
 

@@ -1,4 +1,4 @@
-#include "game/app/globals.h"
+#include "game/frame/globals.h"
 
 Globals globals;
 

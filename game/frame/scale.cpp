@@ -1,4 +1,4 @@
-#include "game/app/scale.h"
+#include "game/frame/scale.h"
 
 #include "engine/director/director.h"
 

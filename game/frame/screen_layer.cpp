@@ -1,9 +1,9 @@
-#include "game/app/screen_layer.h"
+#include "game/frame/screen_layer.h"
 
 #include "engine/director/director.h"
 #include "engine/platform/trace.h"
-#include "game/app/globals.h"
-#include "game/app/scale.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
 
 using namespace reef;
 

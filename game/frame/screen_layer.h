@@ -10,7 +10,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "game/app/screen_table.h"
+#include "game/frame/screen_table.h"
 
 class ScreenLayer : public reef::Layer, public reef::Inspectable {
 public:

@@ -1,14 +1,14 @@
-#include "game/app/screen_table.h"
+#include "game/frame/screen_table.h"
 
 #include <array>
 
-#include "game/bath/bath_view.h"
-#include "game/levelselection/level_selection.h"
-#include "game/party/dance_party.h"
-#include "game/pool/pool_view.h"
-#include "game/spa/princess_phase3.h"
-#include "game/splash/splash_screen.h"
-#include "game/title/main_screen.h"
+#include "game/activities/bath/bath_view.h"
+#include "game/menus/levelselection/level_selection.h"
+#include "game/activities/party/dance_party.h"
+#include "game/activities/pool/pool_view.h"
+#include "game/activities/spa/princess_phase3.h"
+#include "game/menus/splash/splash_screen.h"
+#include "game/menus/title/main_screen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/app/script_file.h"
+#include "game/frame/script_file.h"
 
 #include <cerrno>
 #include <cstring>

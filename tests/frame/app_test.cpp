@@ -6,9 +6,9 @@
 #include "engine/director/glview.h"
 #include "engine/storage/user_defaults.h"
 #include "engine/time/frame_time.h"
-#include "game/app/app_delegate.h"
-#include "game/app/globals.h"
-#include "game/app/scale.h"
+#include "game/frame/app_delegate.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
 #include "tests/support/game_harness.h"
 
 using namespace reef;

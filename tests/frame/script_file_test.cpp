@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/app/script_file.h"
+#include "game/frame/script_file.h"
 #include "tests/support/game_harness.h"
 
 namespace fs = std::filesystem;

@@ -13,7 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/user_defaults.h"
 #include "engine/time/frame_time.h"
-#include "game/app/globals.h"
+#include "game/frame/globals.h"
 #include "game/bridge/host_callbacks.h"
 #include "game/bridge/main_thread.h"
 #include "game/bridge/saturating_atoi.h"

@@ -5,10 +5,10 @@
 #include "engine/actions/instants.h"
 #include "engine/actions/intervals.h"
 #include "engine/platform/random.h"
-#include "game/app/scale.h"
-#include "game/bath/bath_hints_layout.h"
-#include "game/bath/bath_tools_layout.h"
-#include "game/bath/bath_view.h"
+#include "game/frame/scale.h"
+#include "game/activities/bath/bath_hints_layout.h"
+#include "game/activities/bath/bath_tools_layout.h"
+#include "game/activities/bath/bath_view.h"
 #include "game/common/effects.h"
 
 using namespace reef;

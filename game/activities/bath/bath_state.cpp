@@ -1,5 +1,5 @@
 // What the bath shows the dump: its stage, held tools, counters and gates.
-#include "game/bath/bath_view.h"
+#include "game/activities/bath/bath_view.h"
 
 void BathView::reportScreenState(reef::StateReport& r) const {
     r.add("stageCount", stageCount).add("touchGate", touchGate).add("tubFull", tubFull);

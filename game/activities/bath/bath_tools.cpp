@@ -11,13 +11,13 @@
 #include "engine/actions/intervals.h"
 #include "engine/audio/audio.h"
 #include "game/common/file_names.h"
-#include "game/app/globals.h"
-#include "game/app/scale.h"
-#include "game/bath/bath_tools_layout.h"
-#include "game/bath/bath_view.h"
-#include "game/bath/bath_water_layout.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
+#include "game/activities/bath/bath_tools_layout.h"
+#include "game/activities/bath/bath_view.h"
+#include "game/activities/bath/bath_water_layout.h"
 #include "game/common/effects.h"
-#include "game/panel/setting_panel.h"
+#include "game/menus/panel/setting_panel.h"
 
 using namespace reef;
 using namespace bath;

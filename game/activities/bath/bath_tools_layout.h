@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
-#include "game/bath/bath_scene_layout.h"
+#include "game/activities/bath/bath_scene_layout.h"
 
 namespace bath {
 

@@ -1,7 +1,7 @@
 // The bath's scene: building it, the princess's face, the touch gate, the
 // progress bar and the reward. Tools are in bath_tools.cpp, water and shower
 // in bath_water.cpp, hints and voices in bath_hints.cpp.
-#include "game/bath/bath_view.h"
+#include "game/activities/bath/bath_view.h"
 
 #include <cstdio>
 #include <string>
@@ -12,15 +12,15 @@
 #include "engine/actions/instants.h"
 #include "engine/actions/intervals.h"
 #include "engine/platform/random.h"
-#include "game/app/globals.h"
-#include "game/app/scale.h"
-#include "game/app/screen_table.h"
-#include "game/bath/bath_hints_layout.h"
-#include "game/bath/bath_tools_layout.h"
-#include "game/bath/bath_water_layout.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
+#include "game/frame/screen_table.h"
+#include "game/activities/bath/bath_hints_layout.h"
+#include "game/activities/bath/bath_tools_layout.h"
+#include "game/activities/bath/bath_water_layout.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/effects.h"
-#include "game/panel/setting_panel.h"
+#include "game/menus/panel/setting_panel.h"
 
 using namespace reef;
 using namespace bath;

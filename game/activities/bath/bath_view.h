@@ -9,9 +9,9 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
-#include "game/app/screen_layer.h"
-#include "game/bath/bath_hints_layout.h"
-#include "game/bath/bath_scene_layout.h"
+#include "game/frame/screen_layer.h"
+#include "game/activities/bath/bath_hints_layout.h"
+#include "game/activities/bath/bath_scene_layout.h"
 #include "game/common/face_rig.h"
 
 class SettingPanel;

@@ -1,16 +1,16 @@
 // The party's screen: build, the buttons with their lock, the hint hand
 // and the completion.
-#include "game/party/dance_party.h"
+#include "game/activities/party/dance_party.h"
 
 #include "engine/actions/containers.h"
 #include "engine/actions/instants.h"
 #include "engine/actions/intervals.h"
-#include "game/app/globals.h"
-#include "game/app/screen_table.h"
+#include "game/frame/globals.h"
+#include "game/frame/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/bridge/google_analytics.h"
 #include "game/common/effects.h"
-#include "game/panel/setting_panel.h"
+#include "game/menus/panel/setting_panel.h"
 
 using namespace reef;
 using namespace party;

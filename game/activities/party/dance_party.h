@@ -7,9 +7,9 @@
 
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
-#include "game/app/screen_layer.h"
+#include "game/frame/screen_layer.h"
 #include "game/common/face_rig.h"
-#include "game/party/party_tables.h"
+#include "game/activities/party/party_tables.h"
 
 class SettingPanel;
 

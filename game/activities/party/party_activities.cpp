@@ -9,10 +9,10 @@
 #include "engine/actions/instants.h"
 #include "engine/actions/intervals.h"
 #include "engine/audio/audio.h"
-#include "game/app/scale.h"
+#include "game/frame/scale.h"
 #include "game/common/effects.h"
-#include "game/party/dance_party.h"
-#include "game/party/party_loops.h"
+#include "game/activities/party/dance_party.h"
+#include "game/activities/party/party_loops.h"
 
 using namespace reef;
 using namespace party;

@@ -2,7 +2,7 @@
 // The idle loops of the scenery table as actions.
 #include "engine/actions/action.h"
 #include "engine/scene/node.h"
-#include "game/party/party_tables.h"
+#include "game/activities/party/party_tables.h"
 
 namespace party {
 

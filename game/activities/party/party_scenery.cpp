@@ -8,12 +8,12 @@
 #include "engine/director/director.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/scene.h"
-#include "game/app/globals.h"
-#include "game/app/scale.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
 #include "game/common/face_rig.h"
-#include "game/panel/setting_panel.h"
-#include "game/party/dance_party.h"
-#include "game/party/party_loops.h"
+#include "game/menus/panel/setting_panel.h"
+#include "game/activities/party/dance_party.h"
+#include "game/activities/party/party_loops.h"
 
 using namespace reef;
 using namespace party;

@@ -1,5 +1,5 @@
 // What the party shows the dump: the touch gate and the four scenes.
-#include "game/party/dance_party.h"
+#include "game/activities/party/dance_party.h"
 
 void DanceParty::reportScreenState(reef::StateReport& r) const {
     r.add("touchOn", touchOn).add("doneCount", doneCount);

@@ -5,10 +5,10 @@
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/random.h"
-#include "game/app/scale.h"
+#include "game/frame/scale.h"
 #include "game/common/effects.h"
-#include "game/panel/setting_panel.h"
-#include "game/pool/pool_view.h"
+#include "game/menus/panel/setting_panel.h"
+#include "game/activities/pool/pool_view.h"
 
 using namespace reef;
 using namespace pool;

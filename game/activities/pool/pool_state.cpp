@@ -1,5 +1,5 @@
 // What the pool shows the dump: where the girl is, the drink, the toys.
-#include "game/pool/pool_view.h"
+#include "game/activities/pool/pool_view.h"
 
 void Pool_View::reportScreenState(reef::StateReport& r) const {
     r.add("doneCount", doneCount).add("girlPlace", int(girlPlace)).add("drinkState", int(drinkState));

@@ -1,4 +1,4 @@
-#include "game/pool/pool_view.h"
+#include "game/activities/pool/pool_view.h"
 
 #include <cstdio>
 #include <string>
@@ -11,13 +11,13 @@
 #include "engine/director/director.h"
 #include "engine/platform/random.h"
 #include "engine/scene/particle_system.h"
-#include "game/app/globals.h"
-#include "game/app/scale.h"
-#include "game/app/screen_table.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
+#include "game/frame/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/effects.h"
 #include "game/common/file_names.h"
-#include "game/panel/setting_panel.h"
+#include "game/menus/panel/setting_panel.h"
 
 using namespace reef;
 using namespace pool;

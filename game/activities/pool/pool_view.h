@@ -3,9 +3,9 @@
 // table, a swim to the ball or to the ring, and back to the chair; the third
 // different thing she has done sets off the reward.
 #include "engine/scene/sprite.h"
-#include "game/app/screen_layer.h"
+#include "game/frame/screen_layer.h"
 #include "game/common/face_rig.h"
-#include "game/pool/pool_layout.h"
+#include "game/activities/pool/pool_layout.h"
 
 class SettingPanel;
 

@@ -1,6 +1,6 @@
 // The spa's frame: factories, the build's order, the touch dispatch, the
 // idle voice and the completion. Each stage's own steps are in its file.
-#include "game/spa/princess_phase3.h"
+#include "game/activities/spa/princess_phase3.h"
 
 #include "engine/actions/containers.h"
 #include "engine/actions/instants.h"
@@ -8,14 +8,14 @@
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "engine/platform/random.h"
-#include "game/app/globals.h"
-#include "game/app/screen_table.h"
+#include "game/frame/globals.h"
+#include "game/frame/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/effects.h"
-#include "game/panel/setting_panel.h"
-#include "game/spa/spa_hint_table.h"
-#include "game/spa/spa_rinse_table.h"
-#include "game/spa/spa_scene_table.h"
+#include "game/menus/panel/setting_panel.h"
+#include "game/activities/spa/spa_hint_table.h"
+#include "game/activities/spa/spa_rinse_table.h"
+#include "game/activities/spa/spa_scene_table.h"
 
 using namespace reef;
 

@@ -9,7 +9,7 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
-#include "game/app/screen_layer.h"
+#include "game/frame/screen_layer.h"
 #include "game/common/face_rig.h"
 
 class SettingPanel;

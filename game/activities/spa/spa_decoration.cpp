@@ -8,11 +8,11 @@
 #include "engine/actions/intervals.h"
 #include "engine/audio/audio.h"
 #include "game/common/file_names.h"
-#include "game/app/globals.h"
-#include "game/app/scale.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
 #include "game/common/effects.h"
-#include "game/spa/princess_phase3.h"
-#include "game/spa/spa_decoration_table.h"
+#include "game/activities/spa/princess_phase3.h"
+#include "game/activities/spa/spa_decoration_table.h"
 
 using namespace reef;
 using namespace spa;

@@ -3,7 +3,7 @@
 // decoration before the tub, line 3 serves a plate.
 #include <array>
 
-#include "game/spa/spa_scene_table.h"
+#include "game/activities/spa/spa_scene_table.h"
 
 namespace spa {
 

@@ -1,6 +1,6 @@
 // The princess's face: blink, and eyes that follow the finger.
-#include "game/spa/princess_phase3.h"
-#include "game/spa/spa_scene_table.h"
+#include "game/activities/spa/princess_phase3.h"
+#include "game/activities/spa/spa_scene_table.h"
 
 using namespace reef;
 

@@ -8,10 +8,10 @@
 #include "engine/actions/intervals.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/random.h"
-#include "game/app/scale.h"
+#include "game/frame/scale.h"
 #include "game/common/effects.h"
-#include "game/spa/princess_phase3.h"
-#include "game/spa/spa_food_table.h"
+#include "game/activities/spa/princess_phase3.h"
+#include "game/activities/spa/spa_food_table.h"
 
 using namespace reef;
 using namespace spa;

@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "game/spa/spa_scene_table.h"
+#include "game/activities/spa/spa_scene_table.h"
 
 namespace spa {
 

@@ -2,7 +2,7 @@
 // The pointing hand, by stage, and the towel-or-shower hint.
 #include <array>
 
-#include "game/spa/spa_scene_table.h"
+#include "game/activities/spa/spa_scene_table.h"
 
 namespace spa {
 

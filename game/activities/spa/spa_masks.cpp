@@ -10,11 +10,11 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/random.h"
 #include "game/common/file_names.h"
-#include "game/app/scale.h"
+#include "game/frame/scale.h"
 #include "game/common/effects.h"
-#include "game/spa/princess_phase3.h"
-#include "game/spa/spa_mask_table.h"
-#include "game/spa/spa_rinse_table.h"
+#include "game/activities/spa/princess_phase3.h"
+#include "game/activities/spa/spa_mask_table.h"
+#include "game/activities/spa/spa_rinse_table.h"
 
 using namespace reef;
 using namespace spa;

@@ -1,7 +1,7 @@
-#include "game/spa/spa_place.h"
+#include "game/activities/spa/spa_place.h"
 
-#include "game/app/globals.h"
-#include "game/app/scale.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
 
 namespace spa {
 

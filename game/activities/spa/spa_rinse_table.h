@@ -3,7 +3,7 @@
 // the towel wipes the foam away.
 #include <array>
 
-#include "game/spa/spa_scene_table.h"
+#include "game/activities/spa/spa_scene_table.h"
 
 namespace spa {
 

@@ -4,7 +4,7 @@
 // constants. Stage props live in the stage tables beside their behaviour.
 #include <array>
 
-#include "game/spa/spa_place.h"
+#include "game/activities/spa/spa_place.h"
 
 namespace spa {
 

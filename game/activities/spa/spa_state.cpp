@@ -1,5 +1,5 @@
 // What the spa shows the dump: the stage, the tools in hand, the choices.
-#include "game/spa/princess_phase3.h"
+#include "game/activities/spa/princess_phase3.h"
 
 void Princess_Phase3::reportScreenState(reef::StateReport& r) const {
     r.add("stageNo", int(stageNo)).add("doneCount", doneCount).add("tapOpen", tapOpen).add("tapDone", tapDone);

@@ -3,8 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/random.h"
 #include "game/common/effects.h"
-#include "game/spa/princess_phase3.h"
-#include "game/spa/spa_tap_table.h"
+#include "game/activities/spa/princess_phase3.h"
+#include "game/activities/spa/spa_tap_table.h"
 
 using namespace reef;
 using namespace spa;

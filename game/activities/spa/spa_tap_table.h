@@ -1,6 +1,6 @@
 #pragma once
 // Stage 1: the tap, its stream and the two water bars.
-#include "game/spa/spa_scene_table.h"
+#include "game/activities/spa/spa_scene_table.h"
 
 namespace spa {
 

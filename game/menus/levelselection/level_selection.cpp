@@ -1,4 +1,4 @@
-#include "game/levelselection/level_selection.h"
+#include "game/menus/levelselection/level_selection.h"
 
 #include <cstdio>
 #include <string>
@@ -10,14 +10,14 @@
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "engine/platform/log.h"
-#include "game/app/globals.h"
-#include "game/app/scale.h"
-#include "game/app/screen_table.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
+#include "game/frame/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/bridge/google_analytics.h"
 #include "game/common/effects.h"
-#include "game/levelselection/level_selection_layout.h"
-#include "game/moreapps/more_app_btn_common.h"
+#include "game/menus/levelselection/level_selection_layout.h"
+#include "game/menus/moreapps/more_app_btn_common.h"
 
 using namespace reef;
 using namespace levels;

@@ -6,7 +6,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "game/app/screen_layer.h"
+#include "game/frame/screen_layer.h"
 
 class MoreAppBTNCommon;
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/app/screen_table.h"
+#include "game/frame/screen_table.h"
 
 namespace levels {
 

@@ -1,11 +1,11 @@
-#include "game/moreapps/more_app_btn_common.h"
+#include "game/menus/moreapps/more_app_btn_common.h"
 
 #include "engine/platform/log.h"
 #include "engine/scene/sprite.h"
 #include "engine/storage/file_utils.h"
-#include "game/app/globals.h"
+#include "game/frame/globals.h"
 #include "game/bridge/demo_class.h"
-#include "game/moreapps/more_app_btn_layout.h"
+#include "game/menus/moreapps/more_app_btn_layout.h"
 
 using namespace reef;
 

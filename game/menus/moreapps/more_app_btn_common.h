@@ -2,7 +2,7 @@
 // The host's more-apps promotion as a button: hidden and polling every
 // frame until the host allows it and its image exists, then shown; presses
 // go to the host.
-#include "game/app/screen_layer.h"
+#include "game/frame/screen_layer.h"
 
 class MoreAppBTNCommon : public ScreenLayer {
 public:

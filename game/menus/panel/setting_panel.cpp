@@ -1,15 +1,15 @@
-#include "game/panel/setting_panel.h"
+#include "game/menus/panel/setting_panel.h"
 
 #include "engine/actions/containers.h"
 #include "engine/actions/instants.h"
 #include "engine/actions/intervals.h"
 #include "engine/director/director.h"
-#include "game/app/globals.h"
+#include "game/frame/globals.h"
 #include "game/bridge/demo_class.h"
 #include "game/bridge/google_analytics.h"
 #include "game/common/effects.h"
-#include "game/panel/setting_panel_layout.h"
-#include "game/popup/yes_no_popup.h"
+#include "game/menus/panel/setting_panel_layout.h"
+#include "game/menus/popup/yes_no_popup.h"
 
 using namespace reef;
 

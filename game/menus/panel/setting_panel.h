@@ -2,7 +2,7 @@
 // The overlay every activity carries: the level button that opens the
 // exit popup. The activity adds it at z 100000 and shows or hides it with
 // plain visibility.
-#include "game/app/screen_layer.h"
+#include "game/frame/screen_layer.h"
 
 class SettingPanel : public ScreenLayer {
 public:

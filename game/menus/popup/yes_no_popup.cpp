@@ -1,4 +1,4 @@
-#include "game/popup/yes_no_popup.h"
+#include "game/menus/popup/yes_no_popup.h"
 
 #include "engine/actions/containers.h"
 #include "engine/actions/instants.h"
@@ -7,14 +7,14 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "game/app/globals.h"
-#include "game/app/scale.h"
-#include "game/app/screen_table.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
+#include "game/frame/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/bridge/google_analytics.h"
 #include "game/common/effects.h"
-#include "game/moreapps/more_app_btn_common.h"
-#include "game/popup/yes_no_popup_layout.h"
+#include "game/menus/moreapps/more_app_btn_common.h"
+#include "game/menus/popup/yes_no_popup_layout.h"
 
 using namespace reef;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The exit question over a frozen activity: "Yes" leads back to the level
 // selection, "No" resumes the activity.
-#include "game/app/screen_layer.h"
+#include "game/frame/screen_layer.h"
 
 class MoreAppBTNCommon;
 namespace reef {

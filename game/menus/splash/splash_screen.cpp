@@ -1,4 +1,4 @@
-#include "game/splash/splash_screen.h"
+#include "game/menus/splash/splash_screen.h"
 
 #include <cstdio>
 
@@ -7,10 +7,10 @@
 #include "engine/actions/intervals.h"
 #include "engine/director/director.h"
 #include "engine/scene/particle_system.h"
-#include "game/app/screen_table.h"
+#include "game/frame/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/file_names.h"
-#include "game/splash/splash_layout.h"
+#include "game/menus/splash/splash_layout.h"
 
 using namespace reef;
 using namespace splash;

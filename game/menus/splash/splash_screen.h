@@ -3,7 +3,7 @@
 // under it; after eight seconds the title screen takes over. No input.
 #include <array>
 
-#include "game/app/screen_layer.h"
+#include "game/frame/screen_layer.h"
 
 class SplashScreen : public ScreenLayer {
 public:

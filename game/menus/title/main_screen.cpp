@@ -1,14 +1,14 @@
-#include "game/title/main_screen.h"
+#include "game/menus/title/main_screen.h"
 
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "engine/storage/user_defaults.h"
-#include "game/app/globals.h"
-#include "game/app/screen_table.h"
+#include "game/frame/globals.h"
+#include "game/frame/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/bridge/google_analytics.h"
 #include "game/common/face_rig.h"
-#include "game/title/title_layout.h"
+#include "game/menus/title/title_layout.h"
 
 using namespace reef;
 

@@ -5,7 +5,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
-#include "game/app/screen_layer.h"
+#include "game/frame/screen_layer.h"
 
 namespace title {
 struct Row;

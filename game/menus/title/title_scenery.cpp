@@ -10,13 +10,13 @@
 #include "engine/director/director.h"
 #include "engine/scene/progress_timer.h"
 #include "game/common/file_names.h"
-#include "game/app/globals.h"
-#include "game/app/scale.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
 #include "game/common/effects.h"
 #include "game/common/face_rig.h"
-#include "game/moreapps/more_app_btn_common.h"
-#include "game/title/main_screen.h"
-#include "game/title/title_layout.h"
+#include "game/menus/moreapps/more_app_btn_common.h"
+#include "game/menus/title/main_screen.h"
+#include "game/menus/title/title_layout.h"
 
 using namespace reef;
 using namespace title;

@@ -5,12 +5,12 @@
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "engine/platform/url_opener.h"
-#include "game/app/globals.h"
-#include "game/app/screen_table.h"
+#include "game/frame/globals.h"
+#include "game/frame/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/effects.h"
-#include "game/title/main_screen.h"
-#include "game/title/title_layout.h"
+#include "game/menus/title/main_screen.h"
+#include "game/menus/title/title_layout.h"
 
 #ifndef LAGOONETTA_PRIVACY_URL
 #define LAGOONETTA_PRIVACY_URL ""

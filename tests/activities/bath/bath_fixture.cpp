@@ -1,8 +1,8 @@
-#include "tests/bath/bath_fixture.h"
+#include "tests/activities/bath/bath_fixture.h"
 
 #include <cstdlib>
 
-#include "game/app/globals.h"
+#include "game/frame/globals.h"
 
 using namespace reef;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/bath/bath_view.h"
+#include "game/activities/bath/bath_view.h"
 #include "tests/support/game_harness.h"
 
 class BathTest : public ::testing::Test {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/scene/particle_system.h"
-#include "game/app/scale.h"
-#include "game/bath/bath_hints_layout.h"
-#include "tests/bath/bath_fixture.h"
+#include "game/frame/scale.h"
+#include "game/activities/bath/bath_hints_layout.h"
+#include "tests/activities/bath/bath_fixture.h"
 
 using namespace reef;
 

@@ -3,9 +3,9 @@
 // panel and the popup.
 #include <string>
 
-#include "game/app/screen_table.h"
-#include "game/panel/setting_panel.h"
-#include "tests/bath/bath_fixture.h"
+#include "game/frame/screen_table.h"
+#include "game/menus/panel/setting_panel.h"
+#include "tests/activities/bath/bath_fixture.h"
 #include "engine/time/frame_time.h"
 
 using namespace reef;

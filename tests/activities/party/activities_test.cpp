@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/audio.h"
-#include "game/app/scale.h"
-#include "tests/party/party_fixture.h"
+#include "game/frame/scale.h"
+#include "tests/activities/party/party_fixture.h"
 
 using namespace reef;
 

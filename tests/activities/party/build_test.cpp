@@ -6,10 +6,10 @@
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/visit.h"
-#include "game/app/globals.h"
-#include "game/app/scale.h"
-#include "game/panel/setting_panel.h"
-#include "tests/party/party_fixture.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
+#include "game/menus/panel/setting_panel.h"
+#include "tests/activities/party/party_fixture.h"
 
 using namespace reef;
 

@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "engine/scene/node.h"
-#include "game/app/scale.h"
-#include "game/panel/setting_panel.h"
-#include "tests/party/party_fixture.h"
+#include "game/frame/scale.h"
+#include "game/menus/panel/setting_panel.h"
+#include "tests/activities/party/party_fixture.h"
 
 using namespace reef;
 

@@ -1,9 +1,9 @@
-#include "tests/party/party_fixture.h"
+#include "tests/activities/party/party_fixture.h"
 
 #include <cstdlib>
 
 #include "engine/platform/trace.h"
-#include "game/app/scale.h"
+#include "game/frame/scale.h"
 
 using namespace reef;
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/party/dance_party.h"
+#include "game/activities/party/dance_party.h"
 #include "tests/support/game_harness.h"
 
 class PartyTest : public ::testing::Test {

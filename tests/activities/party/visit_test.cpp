@@ -8,8 +8,8 @@
 #include "engine/automation/dump.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_player.h"
-#include "game/panel/setting_panel.h"
-#include "tests/party/party_fixture.h"
+#include "game/menus/panel/setting_panel.h"
+#include "tests/activities/party/party_fixture.h"
 
 using namespace reef;
 

@@ -4,10 +4,10 @@
 
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
-#include "game/app/globals.h"
-#include "game/app/scale.h"
-#include "game/panel/setting_panel.h"
-#include "tests/pool/pool_fixture.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
+#include "game/menus/panel/setting_panel.h"
+#include "tests/activities/pool/pool_fixture.h"
 
 using namespace reef;
 

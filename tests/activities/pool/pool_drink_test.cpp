@@ -2,9 +2,9 @@
 // the hand frames, and the input lock during swims and drinks.
 #include <ostream>
 
-#include "game/app/scale.h"
-#include "game/panel/setting_panel.h"
-#include "tests/pool/pool_fixture.h"
+#include "game/frame/scale.h"
+#include "game/menus/panel/setting_panel.h"
+#include "tests/activities/pool/pool_fixture.h"
 
 using namespace reef;
 

@@ -1,4 +1,4 @@
-#include "tests/pool/pool_fixture.h"
+#include "tests/activities/pool/pool_fixture.h"
 
 #include "engine/core/math.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
-#include "game/pool/pool_view.h"
+#include "game/activities/pool/pool_view.h"
 #include "tests/support/game_harness.h"
 
 class PoolTest : public ::testing::Test {

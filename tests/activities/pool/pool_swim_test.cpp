@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
-#include "game/app/scale.h"
-#include "tests/pool/pool_fixture.h"
+#include "game/frame/scale.h"
+#include "tests/activities/pool/pool_fixture.h"
 
 using namespace reef;
 

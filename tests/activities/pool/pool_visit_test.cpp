@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/particle_system.h"
-#include "game/panel/setting_panel.h"
-#include "tests/pool/pool_fixture.h"
+#include "game/menus/panel/setting_panel.h"
+#include "tests/activities/pool/pool_fixture.h"
 
 using namespace reef;
 

@@ -1,4 +1,4 @@
-#include "tests/spa/spa_fixture.h"
+#include "tests/activities/spa/spa_fixture.h"
 
 #include <cstdlib>
 #include <map>

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/spa/princess_phase3.h"
+#include "game/activities/spa/princess_phase3.h"
 #include "tests/support/game_harness.h"
 
 class SpaTest : public ::testing::Test {

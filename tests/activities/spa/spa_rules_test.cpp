@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "engine/automation/dump.h"
-#include "game/app/scale.h"
-#include "game/panel/setting_panel.h"
-#include "tests/spa/spa_fixture.h"
+#include "game/frame/scale.h"
+#include "game/menus/panel/setting_panel.h"
+#include "tests/activities/spa/spa_fixture.h"
 
 using namespace reef;
 

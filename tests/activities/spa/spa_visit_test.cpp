@@ -10,9 +10,9 @@
 #include "engine/automation/dump.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_player.h"
-#include "game/app/globals.h"
-#include "game/panel/setting_panel.h"
-#include "tests/spa/spa_fixture.h"
+#include "game/frame/globals.h"
+#include "game/menus/panel/setting_panel.h"
+#include "tests/activities/spa/spa_fixture.h"
 
 using namespace reef;
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/director/director.h"
-#include "game/app/globals.h"
-#include "game/app/screen_table.h"
-#include "game/levelselection/level_selection.h"
-#include "game/title/main_screen.h"
+#include "game/frame/globals.h"
+#include "game/frame/screen_table.h"
+#include "game/menus/levelselection/level_selection.h"
+#include "game/menus/title/main_screen.h"
 #include "tests/support/game_harness.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // whose presses go to the host.
 #include <gtest/gtest.h>
 
-#include "game/app/globals.h"
-#include "game/moreapps/more_app_btn_common.h"
-#include "tests/overlays/test_activity.h"
+#include "game/frame/globals.h"
+#include "game/menus/moreapps/more_app_btn_common.h"
+#include "tests/menus/overlays/test_activity.h"
 
 using namespace reef;
 

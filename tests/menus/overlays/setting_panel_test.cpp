@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/event_dispatcher.h"
-#include "game/app/globals.h"
-#include "tests/overlays/test_activity.h"
+#include "game/frame/globals.h"
+#include "tests/menus/overlays/test_activity.h"
 
 using namespace reef;
 

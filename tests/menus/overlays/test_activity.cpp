@@ -1,11 +1,11 @@
-#include "tests/overlays/test_activity.h"
+#include "tests/menus/overlays/test_activity.h"
 
 #include <filesystem>
 
 #include "engine/actions/intervals.h"
 #include "engine/director/director.h"
-#include "game/app/globals.h"
-#include "game/app/screen_table.h"
+#include "game/frame/globals.h"
+#include "game/frame/screen_table.h"
 #include "game/common/effects.h"
 
 using namespace reef;

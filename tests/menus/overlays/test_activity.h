@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/scene/sprite.h"
-#include "game/app/screen_layer.h"
-#include "game/panel/setting_panel.h"
-#include "game/popup/yes_no_popup.h"
+#include "game/frame/screen_layer.h"
+#include "game/menus/panel/setting_panel.h"
+#include "game/menus/popup/yes_no_popup.h"
 #include "tests/support/game_harness.h"
 
 class TestActivity : public ScreenLayer {

@@ -7,10 +7,10 @@
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/label.h"
-#include "game/app/globals.h"
-#include "game/moreapps/more_app_btn_common.h"
-#include "game/popup/yes_no_popup_layout.h"
-#include "tests/overlays/test_activity.h"
+#include "game/frame/globals.h"
+#include "game/menus/moreapps/more_app_btn_common.h"
+#include "game/menus/popup/yes_no_popup_layout.h"
+#include "tests/menus/overlays/test_activity.h"
 
 using namespace reef;
 

@@ -2,9 +2,9 @@
 // no input, and the title replaces it at eight seconds.
 #include <gtest/gtest.h>
 
-#include "game/splash/splash_layout.h"
-#include "game/splash/splash_screen.h"
-#include "game/title/main_screen.h"
+#include "game/menus/splash/splash_layout.h"
+#include "game/menus/splash/splash_screen.h"
+#include "game/menus/title/main_screen.h"
 #include "tests/support/game_harness.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/director/director.h"
-#include "game/app/globals.h"
-#include "game/levelselection/level_selection.h"
-#include "game/title/main_screen.h"
+#include "game/frame/globals.h"
+#include "game/menus/levelselection/level_selection.h"
+#include "game/menus/title/main_screen.h"
 #include "tests/support/game_harness.h"
 
 namespace {

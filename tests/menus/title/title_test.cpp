@@ -9,8 +9,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
-#include "game/app/globals.h"
-#include "game/title/main_screen.h"
+#include "game/frame/globals.h"
+#include "game/menus/title/main_screen.h"
 #include "tests/support/game_harness.h"
 
 using reef::AudioEngine;
