@@ -4,7 +4,7 @@
 
 #include "engine/actions/containers.h"
 #include "engine/actions/intervals.h"
-#include "game/app/scale.h"
+#include "game/frame/scale.h"
 #include "game/common/file_names.h"
 
 using namespace reef;
