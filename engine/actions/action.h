@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/slab_pool.h"
 #include "engine/core/ref.h"
 
 namespace reef {
 
 class Node;
 
-class Action : public RefCounted {
+class Action : public RefCounted, public slab::Pooled {
 public:
     static constexpr double kForever = std::numeric_limits<double>::infinity();
 

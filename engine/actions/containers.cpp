@@ -9,9 +9,10 @@ constexpr double kEpsilon = 1e-9;
 }
 
 // ---- sequence
-Sequence::Sequence(std::vector<ActionPtr> children) : children_(std::move(children)) {
+Sequence::Sequence(ActionChildren children) : children_(std::move(children)) {
     std::erase_if(children_, [](const ActionPtr& a) { return !a; });
     double t = 0;
+    starts_.reserve(children_.size());
     for (auto& c : children_) {
         starts_.push_back(t);
         t += c->duration();
@@ -67,7 +68,7 @@ void Sequence::stop() {
 }
 
 // ---- spawn
-Spawn::Spawn(std::vector<ActionPtr> children) : children_(std::move(children)) {
+Spawn::Spawn(ActionChildren children) : children_(std::move(children)) {
     std::erase_if(children_, [](const ActionPtr& a) { return !a; });
     for (auto& c : children_) total_ = std::max(total_, c->duration());
     finished_.assign(children_.size(), false);

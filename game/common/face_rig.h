@@ -14,7 +14,7 @@ namespace face {
 // Frame files from a pattern holding one %d, in the given order.
 std::vector<std::string> frames(const char* pattern, std::initializer_list<int> order);
 // Runs the frames once on the sprite; the last one stays.
-void playFrames(reef::Sprite* sprite, std::vector<std::string> files, float delay);
+void playFrames(reef::Sprite* sprite, const std::vector<std::string>& files, float delay);
 // A one-frame animation: shows the file for `delay` seconds (and after).
 void showFrame(reef::Sprite* sprite, const std::string& file, float delay = 0.1f);
 

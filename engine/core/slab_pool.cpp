@@ -1,0 +1,111 @@
+#include "engine/core/slab_pool.h"
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <sys/mman.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define REEF_POOL_PASSTHROUGH 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define REEF_POOL_PASSTHROUGH 1
+#endif
+#endif
+
+namespace reef::slab {
+
+#ifndef REEF_POOL_PASSTHROUGH
+namespace {
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kLargest = 1024;  // bigger blocks go to the heap
+constexpr std::size_t kClasses = kLargest / kGrain;
+// One slab feeds every class, so what is made together lies together.
+// Slabs double from 64 KB to 2 MB: small screens stay small, and 100,000
+// sprites need few page-table entries.
+constexpr std::size_t kFirstSlab = std::size_t(64) << 10;
+constexpr std::size_t kLargestSlab = std::size_t(2) << 20;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct State {
+    std::mutex lock;  // host callbacks may build nodes off the main thread
+    std::array<FreeBlock*, kClasses> free{};
+    char* bump = nullptr;
+    char* end = nullptr;
+    std::size_t nextSlab = kFirstSlab;
+};
+
+State& state() {
+    static State* s = new State;  // never destroyed: blocks outlive statics
+    return *s;
+}
+
+void newSlab(State& s) {
+    const std::size_t size = s.nextSlab;
+    // Through operator new, so the allocation counters see a pool that grows.
+    char* p = static_cast<char*>(::operator new(size));
+    if (size == kLargestSlab) {
+        const auto page = std::uintptr_t(4096);
+        const auto from = (std::uintptr_t(p) + page - 1) & ~(page - 1);
+        madvise(reinterpret_cast<void*>(from), (std::uintptr_t(p) + size - from) & ~(page - 1), MADV_HUGEPAGE);
+    }
+    s.bump = p;
+    s.end = s.bump + size;
+    if (s.nextSlab < kLargestSlab) s.nextSlab *= 2;
+}
+}  // namespace
+#endif
+
+bool reuses() {
+#ifdef REEF_POOL_PASSTHROUGH
+    return false;
+#else
+    return true;
+#endif
+}
+
+void* allocate(std::size_t bytes) {
+#ifdef REEF_POOL_PASSTHROUGH
+    return ::operator new(bytes);
+#else
+    if (bytes == 0) bytes = 1;
+    if (bytes > kLargest) return ::operator new(bytes);
+    const std::size_t c = (bytes - 1) / kGrain;
+    const std::size_t size = (c + 1) * kGrain;
+    State& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    if (FreeBlock* b = s.free[c]) {
+        s.free[c] = b->next;
+        return b;
+    }
+    // The rest of a slab too small for this block is left unused.
+    if (s.bump == nullptr || std::size_t(s.end - s.bump) < size) newSlab(s);
+    void* p = s.bump;
+    s.bump += size;
+    return p;
+#endif
+}
+
+void release(void* p, std::size_t bytes) noexcept {
+    if (!p) return;
+#ifdef REEF_POOL_PASSTHROUGH
+    ::operator delete(p, bytes);
+#else
+    if (bytes == 0) bytes = 1;
+    if (bytes > kLargest) {
+        ::operator delete(p, bytes);
+        return;
+    }
+    State& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    auto* b = static_cast<FreeBlock*>(p);
+    FreeBlock*& head = s.free[(bytes - 1) / kGrain];
+    b->next = head;
+    head = b;
+#endif
+}
+
+}  // namespace reef::slab

@@ -1,0 +1,50 @@
+#pragma once
+// Small-object pool for the scene graph and actions. Blocks come in size
+// classes of 16 bytes from large slabs and go back to a free list of their
+// class: after the first few seconds of a screen, the actions of a blink or
+// a hint reuse the memory of the last one and a frame touches no heap.
+// Objects made one after another lie side by side, so stepping thousands of
+// sprites walks memory in order. Under AddressSanitizer every block is its
+// own heap allocation, so use-after-free is still caught.
+#include <cstddef>
+#include <new>
+
+namespace reef::slab {
+
+void* allocate(std::size_t bytes);
+void release(void* p, std::size_t bytes) noexcept;
+// False under AddressSanitizer, where every block is a heap allocation.
+bool reuses();
+
+// For classes: operator new and delete from the pool.
+struct Pooled {
+    static void* operator new(std::size_t n) { return allocate(n); }
+    static void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+        try {
+            return allocate(n);
+        } catch (...) {
+            return nullptr;
+        }
+    }
+    static void* operator new(std::size_t, void* at) noexcept { return at; }
+    static void operator delete(void* p, std::size_t n) noexcept { release(p, n); }
+    // Only reached when a constructor throws after a nothrow new; without
+    // the size the block cannot go back to its class, so it stays unused.
+    static void operator delete(void*, const std::nothrow_t&) noexcept {}
+    static void operator delete(void*, void*) noexcept {}
+};
+
+// For containers inside pooled objects.
+template <class T>
+struct Allocator {
+    using value_type = T;
+    Allocator() noexcept = default;
+    template <class U>
+    Allocator(const Allocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(slab::allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { slab::release(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const Allocator<U>&) const noexcept { return true; }
+};
+
+}  // namespace reef::slab
