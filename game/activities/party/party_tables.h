@@ -239,7 +239,6 @@ constexpr int kWaterFrameCount = 6;
 constexpr float kBlinkInterval = 4.0f;
 constexpr float kBlinkFrameDelay = 0.1f;
 constexpr const char* kGirlLidFrames = "girl_eye_ani_%d_03.png";
-constexpr std::array<int, 7> kBlinkOrder{1, 2, 3, 4, 3, 2, 1};
 constexpr float kEyesHomeSeconds = 0.2f;
 
 constexpr const char* kWelcomeVoice = "wow happy to see you here.mp3";
