@@ -16,7 +16,7 @@ SANITIZED = . tools/sanitizer_options.sh &&
 # $(call configure,PRESET,FOLDER): the one configure line.
 configure_preset = cmake --preset $(1) -B $(2) $(CMAKE_FLAGS) >/dev/null
 
-.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage kill-test soak bench-build bench fuzz screenshots install package clean
+.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage kill-test soak bench-build bench bench-peer fuzz screenshots install package clean
 
 all: build
 
@@ -83,6 +83,12 @@ bench-build: setup
 
 bench: bench-build
 	@tools/bench.sh $(BENCH_BUILD)
+
+# Our sprite loop against the peer engine's, side by side (PEER_SIZES="1000
+# 10000 100000" adds the peer's slow 100,000).
+PEER_SIZES ?= 1000 10000
+bench-peer: bench-build
+	@PEER_SIZES="$(PEER_SIZES)" tools/bench_peer.sh $(BENCH_BUILD)
 
 FUZZ_SECONDS ?= 60
 fuzz:

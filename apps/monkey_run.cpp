@@ -22,8 +22,8 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/visit.h"
 #include "engine/time/frame_time.h"
-#include "game/app/app_delegate.h"
-#include "game/app/screen_layer.h"
+#include "game/frame/app_delegate.h"
+#include "game/frame/screen_layer.h"
 
 using namespace reef;
 

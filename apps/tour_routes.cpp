@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/storage/safe_file.h"
-#include "game/app/script_file.h"
+#include "game/frame/script_file.h"
 
 TourRoutes loadTourRoutes(const std::string& tourPath) {
     TourRoutes out;
