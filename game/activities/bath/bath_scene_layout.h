@@ -159,7 +159,6 @@ constexpr SpriteRow kTowelInHand = row("Bath_use_towel.png", P::Screen, 1000, 21
 
 // ---- the princess's face rig
 constexpr const char* kLidFrames = "P1_char2_eye_ani_%d.png";
-constexpr std::array<int, 7> kBlinkOrder{1, 2, 3, 4, 3, 2, 1};
 constexpr float kBlinkFrameSecs = 0.08f;
 constexpr float kBlinkEvery = 4.0f;
 constexpr const char* kLidsClosed = "P1_char2_eye_ani_4.png";

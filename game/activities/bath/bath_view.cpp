@@ -251,15 +251,7 @@ void BathView::buildProgress() {
 void BathView::breath_animation_start() { face::bathBreathing(body); }
 
 void BathView::charEyeBlink() {
-    static const auto files = [] {  // built once: a blink allocates nothing
-        std::vector<std::string> out;
-        for (int n : kBlinkOrder) {
-            char name[64];
-            std::snprintf(name, sizeof name, kLidFrames, n);
-            out.emplace_back(name);
-        }
-        return out;
-    }();
+    static const auto files = face::blinkFrames(kLidFrames);
     face::playFrames(lids, files, kBlinkFrameSecs);
 }
 

@@ -57,11 +57,7 @@ SettingPanel* DanceParty::settingPanel() const { return dynamic_cast<SettingPane
 // ---------------------------------------------------------------- faces
 
 void DanceParty::charEyeBlink() {
-    static const auto lids = [] {  // built once: a blink allocates nothing
-        std::vector<std::string> out;
-        for (int i : kBlinkOrder) out.push_back(face::frames(kGirlLidFrames, {i}).front());
-        return out;
-    }();
+    static const auto lids = face::blinkFrames(kGirlLidFrames);
     face::playFrames(sprite(Handle::GirlBlink), lids, kBlinkFrameDelay);
     face::boyBlink(sprite(Handle::BoyBlink));
 }

@@ -12,7 +12,7 @@
 #include "game/frame/scale.h"
 #include "game/common/effects.h"
 #include "game/activities/party/dance_party.h"
-#include "game/activities/party/party_loops.h"
+#include "game/common/layout.h"
 
 using namespace reef;
 using namespace party;
@@ -141,6 +141,6 @@ void DanceParty::stopRadioParticle() {
     // Back to the idle beat; the rotation stays where the shake left it.
     if (Sprite* radio = radioButton()) {
         radio->stopAllActions();
-        radio->runAction(idleLoop(kRadioIdle, radio).get());
+        radio->runAction(layout::idleMotion(kRadioIdle, radio).get());
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
+#include "game/common/layout.h"
 
 namespace party {
 
@@ -13,55 +14,15 @@ constexpr const char* kAnalyticsName = "Lagoonetta : DanceParty";
 
 // ---------------------------------------------------------------- scenery
 
-// Where a row hangs.
-enum class Parent : std::uint8_t { Layer, GirlFace, BoyFace };
-
-enum class Kind : std::uint8_t {
-    Sprite,       // an image
-    EmptySprite,  // no image, size zero
-    Bar,          // an image shown through a bar-type progress bar
-    FillBar,      // the same, filling from the bottom edge
-    FaceLayer,    // an empty layer that carries a face
-    Particles,    // a particle system
-    Panel,        // the settings panel overlay
-};
-
-enum class Pos : std::uint8_t {
-    Design,        // (x, y) times the design scale
-    Raw,           // (x, y) as written
-    WindowCentre,  // the middle of the window, as is
-    HangFrom,      // raw x, raw y minus half the image height
-};
-
-// An inset added to x after scaling, unscaled.
-enum class Inset : std::uint8_t { None, MinusI5Height, MinusI5Width, PlusI5Height };
-
-enum class Scale : std::uint8_t {
-    One,     // 1
-    XY,      // (ScaleX, ScaleY)
-    Mean,    // k * ScaleMean on both axes
-    Custom,  // (k, ky) as written
-};
-
-// Rows 12 and 13 show the spa's choice and only when one was made.
-enum class Chosen : std::uint8_t { Always, TopLight, TableLight };
-
-// The idle loops: two steps of `d` seconds each, to `a` and then to `b`.
-enum class Loop : std::uint8_t {
-    None,
-    WaterFrames,   // the six water frames, d each
-    CloudDrift,    // delay b, move by a * ScaleX in d, back to the start, 0.01 s
-    ScaleXY,       // to (a * ScaleX, a * ScaleY), to (b * ScaleX, b * ScaleY)
-    ScaleMean,     // to a * ScaleMean, to b * ScaleMean
-    ScaleUniformX, // to a * ScaleX, to b * ScaleX (both axes)
-    RotateTo,      // to a degrees, to b degrees
-    RotateBy,      // by a degrees, by b degrees
-};
-
-struct IdleLoop {
-    Loop loop = Loop::None;
-    float d = 0, a = 0, b = 0;
-};
+// The rows are written in the layout language (game/common/layout.h).
+using layout::Chosen;
+using layout::IdleLoop;
+using layout::In;
+using layout::Inset;
+using layout::Kind;
+using layout::Loop;
+using layout::Pos;
+using layout::Scale;
 
 // Nodes the screen keeps a handle to.
 enum class Handle : std::uint8_t {
@@ -92,26 +53,7 @@ enum class Handle : std::uint8_t {
     Count
 };
 
-struct Element {
-    int row = 0;
-    Kind kind = Kind::Sprite;
-    const char* file = nullptr;  // a pattern with %d for the chosen rows
-    Parent parent = Parent::Layer;
-    int z = 0;
-    float x = 0, y = 0;
-    Pos pos = Pos::Design;
-    Inset inset = Inset::None;
-    bool anchored = false;  // anchor (ax, ay) instead of the centre
-    float ax = 0.5f, ay = 0.5f;
-    Scale scale = Scale::One;
-    float k = 1, ky = 1;
-    int opacity = -1;  // -1 leaves it alone
-    float rotation = 0;
-    bool hidden = false;
-    Chosen chosen = Chosen::Always;
-    IdleLoop idle{};
-    Handle handle = Handle::None;
-};
+using Element = layout::Row<Handle>;
 
 // Hands at rest: built like this and put back like this after every scene.
 constexpr reef::Vec2 kBoyHandRest{251, 342};
@@ -157,19 +99,19 @@ inline constexpr Element kScenery[] = {
     {.row = 16, .kind = Kind::FaceLayer, .z = 3, .x = 0, .y = 1, .anchored = true, .ax = 0.5f, .ay = 0.0f,
      .handle = Handle::GirlFace},
     // The girl's face, inside its layer.
-    {.row = 17, .file = "girl_eyeback_L_03.png", .parent = Parent::GirlFace, .x = 524, .y = 490},
-    {.row = 18, .file = "girl_eyeback_R_03.png", .parent = Parent::GirlFace, .x = 556, .y = 490},
-    {.row = 19, .file = "girl_eyeball_L_03.png", .parent = Parent::GirlFace, .x = 526, .y = 490,
+    {.row = 17, .file = "girl_eyeback_L_03.png", .parent = In::GirlFace, .x = 524, .y = 490},
+    {.row = 18, .file = "girl_eyeback_R_03.png", .parent = In::GirlFace, .x = 556, .y = 490},
+    {.row = 19, .file = "girl_eyeball_L_03.png", .parent = In::GirlFace, .x = 526, .y = 490,
      .handle = Handle::GirlEyeballL},
-    {.row = 20, .file = "girl_eyeball_R_03.png", .parent = Parent::GirlFace, .x = 556, .y = 490,
+    {.row = 20, .file = "girl_eyeball_R_03.png", .parent = In::GirlFace, .x = 556, .y = 490,
      .handle = Handle::GirlEyeballR},
-    {.row = 21, .file = "face_0f_girl_03.png", .parent = Parent::GirlFace, .x = 554, .y = 496},
-    {.row = 22, .file = "phase3_Eyebrow_L.png", .parent = Parent::GirlFace, .x = 525, .y = 503, .pos = Pos::Raw},
-    {.row = 23, .file = "phase3_Eyebrow_R.png", .parent = Parent::GirlFace, .x = 556, .y = 506, .pos = Pos::Raw},
-    {.row = 24, .file = "girl_lips_3_01.png", .parent = Parent::GirlFace, .z = 2, .x = 539, .y = 461},
-    {.row = 25, .file = "girl_eye_ani_1_03.png", .parent = Parent::GirlFace, .z = 2, .x = 542, .y = 492,
+    {.row = 21, .file = "face_0f_girl_03.png", .parent = In::GirlFace, .x = 554, .y = 496},
+    {.row = 22, .file = "phase3_Eyebrow_L.png", .parent = In::GirlFace, .x = 525, .y = 503, .pos = Pos::Raw},
+    {.row = 23, .file = "phase3_Eyebrow_R.png", .parent = In::GirlFace, .x = 556, .y = 506, .pos = Pos::Raw},
+    {.row = 24, .file = "girl_lips_3_01.png", .parent = In::GirlFace, .z = 2, .x = 539, .y = 461},
+    {.row = 25, .file = "girl_eye_ani_1_03.png", .parent = In::GirlFace, .z = 2, .x = 542, .y = 492,
      .handle = Handle::GirlBlink},
-    {.row = 26, .file = "hair_of_girl_03.png", .parent = Parent::GirlFace, .z = 10, .x = 542, .y = 443},
+    {.row = 26, .file = "hair_of_girl_03.png", .parent = In::GirlFace, .z = 10, .x = 542, .y = 443},
     {.row = 27, .file = kGirlHandRestImage, .z = 15, .x = kGirlHandRest.x, .y = kGirlHandRest.y,
      .scale = Scale::XY, .handle = Handle::GirlHand},
     {.row = 28, .file = "P4B_body.png", .z = 5, .x = 410, .y = 323, .scale = Scale::XY},
@@ -178,23 +120,23 @@ inline constexpr Element kScenery[] = {
     {.row = 30, .kind = Kind::FaceLayer, .z = 7, .x = 0, .y = 5, .anchored = true, .ax = 0.5f, .ay = 0.0f,
      .handle = Handle::BoyFace},
     // The boy's face, inside its layer.
-    {.row = 31, .file = "P4B_boy_eyeback_L_03.png", .parent = Parent::BoyFace, .x = 388, .y = 491,
+    {.row = 31, .file = "P4B_boy_eyeback_L_03.png", .parent = In::BoyFace, .x = 388, .y = 491,
      .scale = Scale::XY},
-    {.row = 32, .file = "P4B_boy_eyeback_R_03.png", .parent = Parent::BoyFace, .x = 417, .y = 493,
+    {.row = 32, .file = "P4B_boy_eyeback_R_03.png", .parent = In::BoyFace, .x = 417, .y = 493,
      .scale = Scale::XY},
-    {.row = 33, .file = "P4B_boy_eyeball_L_03.png", .parent = Parent::BoyFace, .x = 388, .y = 491,
+    {.row = 33, .file = "P4B_boy_eyeball_L_03.png", .parent = In::BoyFace, .x = 388, .y = 491,
      .scale = Scale::XY, .handle = Handle::BoyEyeballL},
-    {.row = 34, .file = "P4B_boy_eyeball_R_03.png", .parent = Parent::BoyFace, .x = 419, .y = 492,
+    {.row = 34, .file = "P4B_boy_eyeball_R_03.png", .parent = In::BoyFace, .x = 419, .y = 492,
      .scale = Scale::XY, .handle = Handle::BoyEyeballR},
-    {.row = 35, .file = "P4B_face_of_boy.png", .parent = Parent::BoyFace, .x = 395, .y = 439, .anchored = true,
+    {.row = 35, .file = "P4B_face_of_boy.png", .parent = In::BoyFace, .x = 395, .y = 439, .anchored = true,
      .ax = 0.5f, .ay = 0.0f, .scale = Scale::XY},
-    {.row = 36, .file = "P4B_boy_eyebrow_l.png", .parent = Parent::BoyFace, .x = 387, .y = 500, .pos = Pos::Raw},
-    {.row = 37, .file = "P4B_boy_eyebrow_r.png", .parent = Parent::BoyFace, .x = 419, .y = 499, .pos = Pos::Raw},
-    {.row = 38, .file = "P4B_boy_eye_ani_1_03.png", .parent = Parent::BoyFace, .x = 404, .y = 492,
+    {.row = 36, .file = "P4B_boy_eyebrow_l.png", .parent = In::BoyFace, .x = 387, .y = 500, .pos = Pos::Raw},
+    {.row = 37, .file = "P4B_boy_eyebrow_r.png", .parent = In::BoyFace, .x = 419, .y = 499, .pos = Pos::Raw},
+    {.row = 38, .file = "P4B_boy_eye_ani_1_03.png", .parent = In::BoyFace, .x = 404, .y = 492,
      .scale = Scale::XY, .opacity = 0, .handle = Handle::BoyBlink},
-    {.row = 39, .file = "phase4_boy_hair.png", .parent = Parent::BoyFace, .x = 394, .y = 523, .pos = Pos::Raw},
-    {.row = 40, .file = "phase4_boy_ear.png", .parent = Parent::BoyFace, .x = 359, .y = 484, .pos = Pos::Raw},
-    {.row = 41, .file = "P4B_char1_lips_3.png", .parent = Parent::BoyFace, .x = 403, .y = 460, .scale = Scale::XY},
+    {.row = 39, .file = "phase4_boy_hair.png", .parent = In::BoyFace, .x = 394, .y = 523, .pos = Pos::Raw},
+    {.row = 40, .file = "phase4_boy_ear.png", .parent = In::BoyFace, .x = 359, .y = 484, .pos = Pos::Raw},
+    {.row = 41, .file = "P4B_char1_lips_3.png", .parent = In::BoyFace, .x = 403, .y = 460, .scale = Scale::XY},
     {.row = 42, .file = "bath_front.png", .z = 8, .x = 510, .y = 160, .scale = Scale::XY},
     {.row = 43, .file = "tap-on.png", .z = 8, .x = 819, .y = 261, .scale = Scale::XY},
     {.row = 44, .file = "usedTopDecoLight1.png", .z = 25, .x = 512, .y = 722},
@@ -231,15 +173,12 @@ inline constexpr Element kScenery[] = {
      .idle = {Loop::ScaleUniformX, 3.5f, 1.05f, 1.0f}},
 };
 
-constexpr const char* kWaterFrames = "phase3_bg_water_%d.png";
-constexpr int kWaterFrameCount = 6;
 
 // ---------------------------------------------------------------- faces
 
 constexpr float kBlinkInterval = 4.0f;
 constexpr float kBlinkFrameDelay = 0.1f;
 constexpr const char* kGirlLidFrames = "girl_eye_ani_%d_03.png";
-constexpr std::array<int, 7> kBlinkOrder{1, 2, 3, 4, 3, 2, 1};
 constexpr float kEyesHomeSeconds = 0.2f;
 
 constexpr const char* kWelcomeVoice = "wow happy to see you here.mp3";

@@ -21,15 +21,6 @@ namespace {
 
 void inputOn(bool on) { Director::getInstance()->dispatcher().setEnabled(on); }
 
-std::vector<std::string> blinkFrames() {
-    std::vector<std::string> out;
-    for (int i : kBlinkOrder) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, kBlinkFrames, i);
-        out.emplace_back(buf);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -48,7 +39,7 @@ void Pool_View::Character_Breathing() {
 }
 
 void Pool_View::eye_animation_girl() {
-    static const auto frames = blinkFrames();  // built once: a blink allocates nothing
+    static const auto frames = face::blinkFrames(kBlinkFrames, face::kBlinkHoldingShut);
     face::playFrames(blinkSprite, frames, kBlinkFrameSecs);
 }
 

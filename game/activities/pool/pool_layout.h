@@ -155,7 +155,6 @@ constexpr float kRewardDelay = 1.0f;
 // ---- the girl's moves
 constexpr float kBlinkEvery = 2.5f;
 constexpr const char* kBlinkFrames = "girl_eye_ani_%d_02.png";
-constexpr std::array<int, 8> kBlinkOrder{1, 2, 3, 4, 4, 3, 2, 1};
 constexpr float kBlinkFrameSecs = 0.1f;
 
 constexpr reef::Vec2 kBodyOnChair{824, 573};

@@ -5,11 +5,7 @@
 using namespace reef;
 
 void Princess_Phase3::eye_animation_girl() {
-    static const auto frames = [] {  // built once: a blink allocates nothing
-        std::vector<std::string> out;
-        for (int f : spa::kBlinkOrder) out.push_back(face::frames(spa::kLidFrame, {f}).front());
-        return out;
-    }();
+    static const auto frames = face::blinkFrames(spa::kLidFrame, face::kBlinkHoldingShut);
     face::playFrames(p_.lids, frames, spa::kBlinkDelay);
 }
 

@@ -60,7 +60,6 @@ inline constexpr Element kLids{"girl_eye_ani_1_03.png", design(542, 492)};
 inline constexpr Element kHair{"hair_of_girl_03.png", design(542, 443), 2};
 
 inline constexpr const char* kLidFrame = "girl_eye_ani_%d_03.png";
-inline constexpr std::array<int, 8> kBlinkOrder{1, 2, 3, 4, 4, 3, 2, 1};
 inline constexpr float kBlinkDelay = 0.1f;
 inline constexpr int kBlinkBase = 3;  // every 3 + (random mod 3) s, drawn once
 inline constexpr float kEyeFollowFactor = 0.008f;

@@ -43,7 +43,7 @@ bool MainScreen::init() {
 }
 
 void MainScreen::charEyeBlink() {
-    static const auto lids = face::frames(title::kGirlLidFrames, {1, 2, 3, 4, 3, 2, 1});  // built once
+    static const auto lids = face::blinkFrames(title::kGirlLidFrames);
     face::playFrames(girlLids_, lids, float(title::kGirlLidDelay));
     face::boyBlink(boyLids_);
 }
