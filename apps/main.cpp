@@ -8,7 +8,7 @@
 #include "apps/stop_signal.h"
 #include "apps/version.h"
 #include "engine/platform/log.h"
-#include "game/app/screen_table.h"
+#include "game/frame/screen_table.h"
 
 int main(int argc, char** argv) {
     Options opt;

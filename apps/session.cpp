@@ -21,9 +21,9 @@
 #include "engine/storage/file_utils.h"
 #include "engine/storage/safe_file.h"
 #include "engine/storage/user_defaults.h"
-#include "game/app/app_delegate.h"
-#include "game/app/screen_table.h"
-#include "game/app/script_file.h"
+#include "game/frame/app_delegate.h"
+#include "game/frame/screen_table.h"
+#include "game/frame/script_file.h"
 #include "game/bridge/host_callbacks.h"
 #include "game/bridge/java_host.h"
 

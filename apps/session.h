@@ -9,7 +9,7 @@
 
 #include "apps/options.h"
 #include "engine/automation/script_player.h"
-#include "game/app/screen_table.h"
+#include "game/frame/screen_table.h"
 
 class Session {
 public:

@@ -24,7 +24,7 @@
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/time/frame_time.h"
-#include "game/app/app_delegate.h"
+#include "game/frame/app_delegate.h"
 
 using namespace reef;
 

@@ -20,7 +20,8 @@ namespace {
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 1024;  // bigger blocks go to the heap
 constexpr std::size_t kClasses = kLargest / kGrain;
-// One slab feeds every class, so what is made together lies together.
+// One slab feeds every class of a region, so what is made together lies
+// together.
 // Slabs double from 64 KB to 2 MB: small screens stay small, and 100,000
 // sprites need few page-table entries.
 constexpr std::size_t kFirstSlab = std::size_t(64) << 10;
@@ -30,12 +31,16 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-struct State {
-    std::mutex lock;  // host callbacks may build nodes off the main thread
+struct Arena {
     std::array<FreeBlock*, kClasses> free{};
     char* bump = nullptr;
     char* end = nullptr;
     std::size_t nextSlab = kFirstSlab;
+};
+
+struct State {
+    std::mutex lock;  // host callbacks may build nodes off the main thread
+    std::array<Arena, 2> arenas;
 };
 
 State& state() {
@@ -43,7 +48,7 @@ State& state() {
     return *s;
 }
 
-void newSlab(State& s) {
+void newSlab(Arena& s) {
     const std::size_t size = s.nextSlab;
     // Through operator new, so the allocation counters see a pool that grows.
     char* p = static_cast<char*>(::operator new(size));
@@ -67,7 +72,7 @@ bool reuses() {
 #endif
 }
 
-void* allocate(std::size_t bytes) {
+void* allocate(std::size_t bytes, [[maybe_unused]] Region r) {
 #ifdef REEF_POOL_PASSTHROUGH
     return ::operator new(bytes);
 #else
@@ -75,8 +80,9 @@ void* allocate(std::size_t bytes) {
     if (bytes > kLargest) return ::operator new(bytes);
     const std::size_t c = (bytes - 1) / kGrain;
     const std::size_t size = (c + 1) * kGrain;
-    State& s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
+    State& st = state();
+    std::lock_guard<std::mutex> guard(st.lock);
+    Arena& s = st.arenas[std::size_t(r)];
     if (FreeBlock* b = s.free[c]) {
         s.free[c] = b->next;
         return b;
@@ -89,7 +95,7 @@ void* allocate(std::size_t bytes) {
 #endif
 }
 
-void release(void* p, std::size_t bytes) noexcept {
+void release(void* p, std::size_t bytes, [[maybe_unused]] Region r) noexcept {
     if (!p) return;
 #ifdef REEF_POOL_PASSTHROUGH
     ::operator delete(p, bytes);
@@ -99,10 +105,10 @@ void release(void* p, std::size_t bytes) noexcept {
         ::operator delete(p, bytes);
         return;
     }
-    State& s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
+    State& st = state();
+    std::lock_guard<std::mutex> guard(st.lock);
     auto* b = static_cast<FreeBlock*>(p);
-    FreeBlock*& head = s.free[(bytes - 1) / kGrain];
+    FreeBlock*& head = st.arenas[std::size_t(r)].free[(bytes - 1) / kGrain];
     b->next = head;
     head = b;
 #endif

@@ -9,7 +9,7 @@
 #include <map>
 #include <numbers>
 
-#include "game/party/party_tables.h"
+#include "game/activities/party/party_tables.h"
 #include "manifest.h"
 
 namespace lagoonetta::assets {

@@ -19,9 +19,9 @@
 #include "engine/storage/file_utils.h"
 #include "engine/storage/user_defaults.h"
 #include "engine/time/frame_time.h"
-#include "game/app/app_delegate.h"
-#include "game/app/globals.h"
-#include "game/app/script_file.h"
+#include "game/frame/app_delegate.h"
+#include "game/frame/globals.h"
+#include "game/frame/script_file.h"
 
 using namespace reef;
 

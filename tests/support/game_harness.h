@@ -10,7 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/time/frame_time.h"
-#include "game/app/screen_table.h"
+#include "game/frame/screen_table.h"
 #include "tests/support/trace_event.h"
 
 class GameHarness {

@@ -20,7 +20,7 @@ def check(ok, what):
 
 
 subprocess.run([program, "--headless", "--start", "BathView", "--script",
-                os.path.join(source, "tests", "bath", "bath_visit.script"), "--data-dir",
+                os.path.join(source, "tests", "activities", "bath", "bath_visit.script"), "--data-dir",
                 os.path.join(work, "data"), "--trace", trace], check=True, stderr=subprocess.DEVNULL)
 with open(trace, encoding="utf-8") as f:
     lines = f.readlines()
