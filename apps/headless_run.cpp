@@ -1,6 +1,5 @@
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <sys/resource.h>
 
@@ -38,7 +37,7 @@ int runHeadless(Session& s) {
         d->step(frame);
         if (s.hasScript() && s.scriptDone()) break;
     }
-    if (std::getenv("LAGOONETTA_STATS")) {
+    if (o.stats) {
         // Figures for the benchmark table.
         rusage ru{};
         getrusage(RUSAGE_SELF, &ru);

@@ -1,5 +1,6 @@
 // A real window: SDL drawing, sound and input, measured frame times.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,16 +12,19 @@
 #include "apps/frontends.h"
 #include "apps/session.h"
 #include "apps/stop_signal.h"
+#include "apps/window_conventions.h"
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/url_opener.h"
+#include "engine/platform/log.h"
 #include "engine/resources/texture_cache.h"
+#include "engine/storage/file_utils.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/time/frame_time.h"
-#include "game/app/app_delegate.h"
+#include "game/frame/app_delegate.h"
 
 using namespace reef;
 
@@ -67,6 +71,17 @@ Size windowPoints(SDL_Window* w) {
 }
 }  // namespace
 
+int checkDisplay() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "%s\n", SDL_GetError());
+        return 1;
+    }
+    const bool ok = showsWindows();
+    if (!ok) std::fprintf(stderr, "no display answers (SDL video driver %s)\n", SDL_GetCurrentVideoDriver());
+    SDL_Quit();
+    return ok ? 0 : 1;
+}
+
 int runWindowed(Session& s) {
     const Options& o = s.options();
     // Fingers arrive as fingers; a mouse stays a mouse.
@@ -92,10 +107,12 @@ int runWindowed(Session& s) {
         SDL_Quit();
         return runHeadless(s);
     }
+    if (!setWindowIcon(window, FileUtils::get().fullPathForFilename("Icon.png")))
+        log::printf("engine", "no window icon: %s", IMG_GetError());
     installSound();
     setUrlHandler([](std::string_view u) { launchBrowser(u); });
 
-    const bool stats = std::getenv("LAGOONETTA_STATS") != nullptr;
+    const bool stats = o.stats;
     if (stats) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer->sdl(), &info);
@@ -112,6 +129,7 @@ int runWindowed(Session& s) {
     SdlInput input({[] { if (auto* a = currentApplication()) a->applicationDidEnterBackground(); },
                     [] { if (auto* a = currentApplication()) a->applicationWillEnterForeground(); }});
 
+    FullscreenToggle fullscreen;
     FrameStats figures;
     Clock::time_point last = Clock::now();
     bool open = true;
@@ -124,8 +142,15 @@ int runWindowed(Session& s) {
             if (!(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
         }
         SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (view && !input.handle(e, *view, windowPoints(window))) open = false;
+        while (SDL_PollEvent(&e)) {
+            if (isFullscreenKey(e)) {
+                if (!fullscreen.toggle(window)) log::printf("engine", "fullscreen refused: %s", SDL_GetError());
+            } else if (view && !input.handle(e, *view, windowPoints(window))) {
+                open = false;
+            }
+        }
+        // The title's back key with no host to take over ends a window run.
+        if (d->isEndRequested()) open = false;
         if (!open || stopSignal()) break;
         s.beforeFrame();
         if (s.quitRequested()) break;

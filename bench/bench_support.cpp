@@ -9,7 +9,7 @@
 #include "engine/storage/file_utils.h"
 #include "engine/storage/user_defaults.h"
 #include "engine/time/frame_time.h"
-#include "game/app/globals.h"
+#include "game/frame/globals.h"
 
 using namespace reef;
 

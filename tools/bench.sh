@@ -26,8 +26,8 @@ echo "bench: whole-program runs"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 script="$root/apps/scripts/tour.script"
-LAGOONETTA_STATS=1 checked "$out/startup.log" "$build/lagoonetta" --headless --seconds 0 --data-dir "$data"
+checked "$out/startup.log" "$build/lagoonetta" --headless --stats --seconds 0 --data-dir "$data"
 # The tour with every trace event written, as tools replay it.
-LAGOONETTA_STATS=1 checked "$out/tour.log" "$build/lagoonetta" --headless --script "$script" --data-dir "$data" \
+checked "$out/tour.log" "$build/lagoonetta" --headless --stats --script "$script" --data-dir "$data" \
   --trace "$out/tour.jsonl"
 /usr/bin/python3 "$root/tools/bench_table.py" "$out"

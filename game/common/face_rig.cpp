@@ -4,7 +4,7 @@
 
 #include "engine/actions/containers.h"
 #include "engine/actions/intervals.h"
-#include "game/app/scale.h"
+#include "game/frame/scale.h"
 #include "game/common/file_names.h"
 
 using namespace reef;
@@ -12,6 +12,13 @@ using namespace reef;
 namespace face {
 
 std::vector<std::string> frames(const char* pattern, std::initializer_list<int> order) {
+    std::vector<std::string> out;
+    out.reserve(order.size());
+    for (int i : order) out.push_back(numberedFile(pattern, i));
+    return out;
+}
+
+std::vector<std::string> blinkFrames(const char* pattern, std::span<const int> order) {
     std::vector<std::string> out;
     out.reserve(order.size());
     for (int i : order) out.push_back(numberedFile(pattern, i));
@@ -26,7 +33,7 @@ void showFrame(Sprite* sprite, const std::string& file, float delay) { playFrame
 
 void boyBlink(Sprite* boyLids) {
     if (!boyLids) return;
-    static const auto lids = frames("P4B_boy_eye_ani_%d_03.png", {1, 2, 3, 4, 3, 2, 1});  // built once: blinks allocate nothing
+    static const auto lids = blinkFrames("P4B_boy_eye_ani_%d_03.png");
     boyLids->runAction(Sequence::create({DelayTime::create(2.09), FadeTo::create(0.01, 255), Animate::create(lids, 0.1),
                                          FadeTo::create(0.01, 0)}));
 }
