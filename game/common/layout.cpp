@@ -131,4 +131,8 @@ Ptr<Action> idleMotion(const IdleLoop& l, Node* n) {
     return nullptr;
 }
 
+void startIdle(const IdleLoop& loop, Node* n) {
+    if (Ptr<Action> idle = idleMotion(loop, n)) n->runAction(idle.get());
+}
+
 }  // namespace layout

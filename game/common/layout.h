@@ -128,11 +128,26 @@ reef::Ptr<reef::Node> make(const Row<Handle>& r, const char* file = nullptr) {
     return n;
 }
 
+// Starts the node's idle motion, if the row has one.
+void startIdle(const IdleLoop& loop, reef::Node* n);
+
 // Adds a made node to its parent at the row's z and starts its idle motion.
 template <class Handle>
 void place(const Row<Handle>& r, reef::Node* node, reef::Node* parent) {
     parent->addChild(node, r.z);
-    if (reef::Ptr<reef::Action> idle = idleMotion(r.idle, node)) node->runAction(idle.get());
+    startIdle(r.idle, node);
 }
+
+// The words a table is written in: `using namespace layout::words;`.
+namespace words {
+using layout::Chosen;
+using layout::IdleLoop;
+using layout::In;
+using layout::Inset;
+using layout::Kind;
+using layout::Loop;
+using layout::Pos;
+using layout::Scale;
+}  // namespace words
 
 }  // namespace layout
