@@ -32,6 +32,7 @@ float insetOf(Inset i) {
         case Inset::MinusI5Width: return float(-I5_Width);
         case Inset::PlusI5Height: return float(I5_Height);
         case Inset::PlusI5Width: return float(I5_Width);
+        case Inset::PlusI5WidthOffPanel: return float(I5_Width) + 500.0f;
     }
     return 0;
 }

@@ -39,7 +39,14 @@ enum class Pos : std::uint8_t {
 };
 
 // Added to x after the position, unscaled.
-enum class Inset : std::uint8_t { None, MinusI5Height, MinusI5Width, PlusI5Height, PlusI5Width };
+enum class Inset : std::uint8_t {
+    None,
+    MinusI5Height,
+    MinusI5Width,
+    PlusI5Height,
+    PlusI5Width,
+    PlusI5WidthOffPanel,  // I5_Width and 500 more: parked right of a tool panel until it slides in
+};
 
 enum class Scale : std::uint8_t {
     One,     // left as it is
@@ -72,12 +79,17 @@ struct IdleLoop {
     int rounds = 0;                              // Wave
 };
 
-template <class Handle>
+// For rows that no handle refers to.
+enum class NoHandle : std::uint8_t { None };
+
+// A screen names its own handles and, when its rows hang on more than the
+// garden's faces, its own parents.
+template <class Handle, class Parent = In>
 struct Row {
     int row = 0;
     Kind kind = Kind::Sprite;
     const char* file = nullptr;  // a pattern with %d for the chosen rows
-    In parent = In::Layer;
+    Parent parent{};
     int z = 0;
     float x = 0, y = 0;
     Pos pos = Pos::Design;
@@ -118,8 +130,8 @@ reef::Ptr<reef::Action> idleMotion(const IdleLoop& loop, reef::Node* n);
 
 // The node of a row, built and dressed, not added; null when the row shows
 // nothing (an unmade choice) or is a panel. `file` overrides the row's.
-template <class Handle>
-reef::Ptr<reef::Node> make(const Row<Handle>& r, const char* file = nullptr) {
+template <class Handle, class Parent>
+reef::Ptr<reef::Node> make(const Row<Handle, Parent>& r, const char* file = nullptr) {
     const std::optional<std::string> f = fileOf(file ? file : r.file, r.chosen);
     if (!f) return nullptr;
     reef::Ptr<reef::Node> n = makeNode(r.kind, *f);
@@ -132,8 +144,8 @@ reef::Ptr<reef::Node> make(const Row<Handle>& r, const char* file = nullptr) {
 void startIdle(const IdleLoop& loop, reef::Node* n);
 
 // Adds a made node to its parent at the row's z and starts its idle motion.
-template <class Handle>
-void place(const Row<Handle>& r, reef::Node* node, reef::Node* parent) {
+template <class Handle, class Parent>
+void place(const Row<Handle, Parent>& r, reef::Node* node, reef::Node* parent) {
     parent->addChild(node, r.z);
     startIdle(r.idle, node);
 }
