@@ -82,6 +82,8 @@ void dress(Node* n, const Dress& d) {
         case Pos::FromTop: p = {d.x, win.height - d.y}; break;
     }
     p.x += insetOf(d.inset);
+    p.x += d.dx;
+    p.y += d.dy;
     n->setPosition(p);
     switch (d.scale) {
         case Scale::One: break;

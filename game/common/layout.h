@@ -94,6 +94,7 @@ struct Row {
     float x = 0, y = 0;
     Pos pos = Pos::Design;
     Inset inset = Inset::None;
+    float dx = 0, dy = 0;   // added unscaled after the position
     bool anchored = false;  // anchor (ax, ay) instead of the centre
     float ax = 0.5f, ay = 0.5f;
     Scale scale = Scale::One;
@@ -116,6 +117,7 @@ struct Dress {
     float x, y;
     Pos pos;
     Inset inset;
+    float dx, dy;
     bool anchored;
     float ax, ay;
     Scale scale;
@@ -135,7 +137,7 @@ reef::Ptr<reef::Node> make(const Row<Handle, Parent>& r, const char* file = null
     const std::optional<std::string> f = fileOf(file ? file : r.file, r.chosen);
     if (!f) return nullptr;
     reef::Ptr<reef::Node> n = makeNode(r.kind, *f);
-    if (n) dress(n.get(), {r.x, r.y, r.pos, r.inset, r.anchored, r.ax, r.ay, r.scale, r.k, r.ky, r.opacity,
+    if (n) dress(n.get(), {r.x, r.y, r.pos, r.inset, r.dx, r.dy, r.anchored, r.ax, r.ay, r.scale, r.k, r.ky, r.opacity,
                            r.rotation, r.hidden});
     return n;
 }
