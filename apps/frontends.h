@@ -7,5 +7,8 @@ int runHeadless(Session& s);
 // A real window with measured frame times (falls back to headless when no
 // window can be opened).
 int runWindowed(Session& s);
+// 0 when a window can be opened here; 1, with the reason on standard
+// error, when not.
+int checkDisplay();
 // Seeded random play with invariant checks.
 int runMonkey(Session& s);

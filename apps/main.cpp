@@ -6,8 +6,9 @@
 #include "apps/options.h"
 #include "apps/session.h"
 #include "apps/stop_signal.h"
+#include "apps/version.h"
 #include "engine/platform/log.h"
-#include "game/app/screen_table.h"
+#include "game/frame/screen_table.h"
 
 int main(int argc, char** argv) {
     Options opt;
@@ -22,6 +23,12 @@ int main(int argc, char** argv) {
         std::fputs("\n", stdout);
         return 0;
     }
+    if (opt.version) {
+        const char* commit = lagoonettaCommit();
+        std::printf("lagoonetta %s%s%s%s\n", lagoonettaVersion(), *commit ? " (commit " : "", commit, *commit ? ")" : "");
+        return 0;
+    }
+    if (opt.checkDisplay) return checkDisplay();
     catchStopSignals();
     Session session(opt);
     if (!session.ok()) return session.exitCode;

@@ -1,5 +1,7 @@
 #include "apps/options.h"
 
+#include "engine/platform/log.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -36,30 +38,59 @@ const char* helpText() {
            "  --trace FILE          write the JSON Lines trace to FILE ('-' = standard output)\n"
            "  --seed N              seed of the random source (default 1)\n"
            "  --window WxH          frame size in pixels (default 1024x768)\n"
-           "  --assets DIR          asset folder (default: the 'assets' folder beside the program)\n"
-           "  --data-dir DIR        where settings live (default $XDG_DATA_HOME/lagoonetta)\n"
+           "  --assets DIR          your own art: files in DIR are used in place of the built-in\n"
+           "                        pack's files of the same name (see README: Your own art)\n"
+           "  --data-dir DIR        where settings live (default $XDG_DATA_HOME/lagoonetta,\n"
+           "                        or ~/.local/share/lagoonetta when that is unset)\n"
            "  --screenshot-dir DIR  where the script command 'screenshot NAME' writes NAME.png\n"
            "  --java-host           start an embedded Java VM with the desktop host classes\n"
            "  --start SCREEN        go straight to a screen after start-up (the screens are listed below)\n"
            "  --monkey SECONDS      play SECONDS of seeded random input, checking invariants\n"
+           "  --log-level LEVEL     error, warn (default), info or debug: which log lines reach\n"
+           "                        standard error (the trace records them all)\n"
+           "  --stats               print start-up and frame figures to standard error at the end\n"
+           "  --check-display       exit 0 when a window can be opened here, 1 (saying why) when not\n"
+           "  --version             print the version and exit\n"
            "  --help                show this text\n"
            "\n"
            "A headless run ends when its script ends or after --seconds, whichever comes first\n"
-           "(60 s without either). A bad option or script line exits with status 2.\n";
+           "(60 s without either). Exit status: 0 when the run ends, 1 when it failed (a trace\n"
+           "that could not be written, a broken monkey invariant), 2 for bad input (an option,\n"
+           "a script), 128+N when stopped by signal N (Ctrl+C: 130) with the trace complete.\n"
+           "Options take their value as --name VALUE or --name=VALUE.\n"
+           "Keys in a window: F11 or Alt+Enter toggles fullscreen; Escape is the back key.\n";
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
+        // --name=value as well as --name value.
+        std::optional<std::string_view> inlineValue;
+        if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string_view::npos) {
+            inlineValue = a.substr(eq + 1);
+            a = a.substr(0, eq);
+        }
+        bool valueTaken = false;
         auto value = [&](std::string_view& v) -> bool {
+            valueTaken = true;
+            if (inlineValue) {
+                v = *inlineValue;
+                return true;
+            }
             if (i + 1 >= argc) return false;
             v = argv[++i];
             return true;
         };
         std::string_view v;
         if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--java-host") o.javaHost = true;
+        else if (a == "--stats") o.stats = true;
+        else if (a == "--check-display") o.checkDisplay = true;
+        else if (a == "--log-level") {
+            if (!value(v) || !reef::log::levelByName(v, o.logLevel)) return "--log-level needs error, warn, info or debug";
+        }
         else if (a == "--seconds") {
             double s = 0;
             if (!value(v) || !toDouble(v, s) || s < 0 || s > kMaxRunSeconds)
@@ -97,6 +128,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
         } else {
             return "unknown option " + reef::utf8::quoted(a) + " (try --help)";
         }
+        if (inlineValue && !valueTaken) return std::string(a) + " takes no value";
     }
     return std::nullopt;
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/log.h"
+
 struct Options {
     bool headless = false;
     std::optional<double> seconds;
@@ -19,6 +21,10 @@ struct Options {
     std::string startScreen;  // jump to this screen right after start-up
     std::optional<double> monkey;
     bool help = false;
+    bool version = false;
+    bool checkDisplay = false;
+    bool stats = false;  // figures for the benchmark table
+    reef::log::Level logLevel = reef::log::Level::Warn;
 };
 
 // Fills `out` or returns an error message naming the bad option.

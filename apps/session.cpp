@@ -8,6 +8,8 @@
 #include <optional>
 #include <unistd.h>
 
+#include "apps/asset_folders.h"
+#include "apps/platform.h"
 #include "engine/audio/audio.h"
 #include "engine/automation/dump.h"
 #include "engine/director/director.h"
@@ -20,9 +22,9 @@
 #include "engine/storage/file_utils.h"
 #include "engine/storage/safe_file.h"
 #include "engine/storage/user_defaults.h"
-#include "game/app/app_delegate.h"
-#include "game/app/screen_table.h"
-#include "game/app/script_file.h"
+#include "game/frame/app_delegate.h"
+#include "game/frame/screen_table.h"
+#include "game/frame/script_file.h"
 #include "game/bridge/host_callbacks.h"
 #include "game/bridge/java_host.h"
 
@@ -88,6 +90,7 @@ bool applyHostCommand(const std::string& name, const std::string& arg, bool hasA
 }
 
 Session::Session(const Options& o) : opt_(o) {
+    installPlatform();
     auto fail = [this](const std::string& msg) {
         std::fprintf(stderr, "lagoonetta: %s\n", msg.c_str());
         exitCode = 2;
@@ -130,12 +133,8 @@ Session::Session(const Options& o) : opt_(o) {
         }
     }
 
-    std::string assets = opt_.assets.empty() ? exeDir() + "/assets" : opt_.assets;
-    if (!fs::is_directory(assets)) {
-        if (!opt_.assets.empty()) { fail("asset folder not found: " + assets); return; }
-        log::printf("engine", "asset folder not found: %s (images and sounds will be missing)", assets.c_str());
-    }
-    FileUtils::get().setSearchPaths({assets});
+    log::setLevel(opt_.logLevel);
+    if (!useAssets(fail)) return;
 
     std::string data = opt_.dataDir.empty() ? defaultDataDir() : opt_.dataDir;
     if (auto why = files::createPrivateFolder(data)) { fail("cannot create data folder " + data + ": " + *why); return; }
@@ -167,6 +166,34 @@ Session::Session(const Options& o) : opt_(o) {
         hooks.screenshot = [this](const std::string& n) { screenshot(n); };
         player_ = std::make_unique<script::Player>(std::move(parsed.commands), std::move(hooks));
     }
+}
+
+// The player's own art first, then the built-in pack for everything else.
+bool Session::useAssets(const std::function<void(const std::string&)>& fail) {
+    const std::string pack = findBuiltInPack(exeDir());
+    std::vector<std::string> paths;
+    if (!opt_.assets.empty()) {
+        if (!fs::is_directory(opt_.assets)) {
+            fail("asset folder not found: " + opt_.assets);
+            return false;
+        }
+        paths.push_back(opt_.assets);
+    }
+    if (pack.empty())
+        log::printf("engine", "built-in asset pack not found in %s/assets nor %s/../share/lagoonetta%s", exeDir().c_str(),
+                    exeDir().c_str(), opt_.assets.empty() ? " (images and sounds will be missing)" : "");
+    else
+        paths.push_back(pack);
+    if (!opt_.assets.empty()) {
+        const OverlayCount c = countOverlay(opt_.assets, pack);
+        log::printf("assets", "%s overrides %zu of the built-in pack's files%s", opt_.assets.c_str(), c.overrides,
+                    c.truncated ? " (stopped counting: too many files)" : "");
+        if (c.unmatched > 0)
+            log::printf("assets", "%zu files in %s match no file of the pack and are not used (first: %s)", c.unmatched,
+                        opt_.assets.c_str(), c.firstUnmatched.c_str());
+    }
+    FileUtils::get().setSearchPaths(std::move(paths));
+    return true;
 }
 
 Session::~Session() { finish(0); }

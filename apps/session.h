@@ -2,13 +2,14 @@
 // One run of the game: settings, trace, assets, the application object,
 // and the script that drives it. Shared by the headless and window loops.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "apps/options.h"
 #include "engine/automation/script_player.h"
-#include "game/app/screen_table.h"
+#include "game/frame/screen_table.h"
 
 class Session {
 public:
@@ -34,6 +35,8 @@ public:
     void screenshot(const std::string& name);
 
 private:
+    bool useAssets(const std::function<void(const std::string&)>& fail);
+
     Options opt_;
     std::FILE* traceFile_ = nullptr;
     bool finished_ = false;

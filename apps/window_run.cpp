@@ -1,5 +1,6 @@
 // A real window: SDL drawing, sound and input, measured frame times.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,21 +12,25 @@
 #include "apps/frontends.h"
 #include "apps/session.h"
 #include "apps/stop_signal.h"
+#include "apps/window_conventions.h"
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/url_opener.h"
+#include "engine/platform/log.h"
 #include "engine/resources/texture_cache.h"
-#include "engine/sdl/sdl_audio.h"
-#include "engine/sdl/sdl_input.h"
-#include "engine/sdl/sdl_renderer.h"
+#include "engine/storage/file_utils.h"
+#include "engine/backends/sdl/sdl_audio.h"
+#include "engine/backends/sdl/sdl_input.h"
+#include "engine/backends/sdl/window_renderer.h"
 #include "engine/time/frame_time.h"
-#include "game/app/app_delegate.h"
+#include "game/frame/app_delegate.h"
 
 using namespace reef;
 
 namespace {
 constexpr double kFrame = reef::kFrameSeconds;
+constexpr int kIdleWaitMs = 250;
 using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
@@ -67,6 +72,17 @@ Size windowPoints(SDL_Window* w) {
 }
 }  // namespace
 
+int checkDisplay() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "%s\n", SDL_GetError());
+        return 1;
+    }
+    const bool ok = showsWindows();
+    if (!ok) std::fprintf(stderr, "no display answers (SDL video driver %s)\n", SDL_GetCurrentVideoDriver());
+    SDL_Quit();
+    return ok ? 0 : 1;
+}
+
 int runWindowed(Session& s) {
     const Options& o = s.options();
     // Fingers arrive as fingers; a mouse stays a mouse.
@@ -85,23 +101,22 @@ int runWindowed(Session& s) {
     }
     SDL_Window* window = SDL_CreateWindow("Lagoonetta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                           SDL_WINDOW_RESIZABLE);
-    std::unique_ptr<SdlRenderer> renderer = window ? SdlRenderer::forWindow(window, true) : nullptr;
+    std::unique_ptr<WindowRenderer> renderer = window ? openWindowRenderer(window, true) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "lagoonetta: cannot open a window (%s); running headless\n", SDL_GetError());
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
         return runHeadless(s);
     }
+    if (!setWindowIcon(window, FileUtils::get().fullPathForFilename("Icon.png")))
+        log::printf("engine", "no window icon: %s", IMG_GetError());
     installSound();
     setUrlHandler([](std::string_view u) { launchBrowser(u); });
 
-    const bool stats = std::getenv("LAGOONETTA_STATS") != nullptr;
+    const bool stats = o.stats;
     if (stats) {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer->sdl(), &info);
         const char* video = SDL_GetCurrentVideoDriver();
-        std::fprintf(stderr, "window: video %s, renderer %s, vsync %s\n", video ? video : "?", info.name ? info.name : "?",
-                     (info.flags & SDL_RENDERER_PRESENTVSYNC) ? "on" : "off");
+        std::fprintf(stderr, "window: video %s, %s\n", video ? video : "?", renderer->describe().c_str());
     }
 
     Director* d = Director::getInstance();
@@ -112,6 +127,7 @@ int runWindowed(Session& s) {
     SdlInput input({[] { if (auto* a = currentApplication()) a->applicationDidEnterBackground(); },
                     [] { if (auto* a = currentApplication()) a->applicationWillEnterForeground(); }});
 
+    FullscreenToggle fullscreen;
     FrameStats figures;
     Clock::time_point last = Clock::now();
     bool open = true;
@@ -124,8 +140,20 @@ int runWindowed(Session& s) {
             if (!(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
         }
         SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (view && !input.handle(e, *view, windowPoints(window))) open = false;
+        // Paused or in the background nothing moves: sleep until something
+        // happens (a few frames a second keep the window drawn).
+        const bool idle = d->isPaused() && !s.hasScript();
+        bool waited = idle && SDL_WaitEventTimeout(&e, kIdleWaitMs);
+        while (waited || SDL_PollEvent(&e)) {
+            waited = false;
+            if (isFullscreenKey(e)) {
+                if (!fullscreen.toggle(window)) log::printf("engine", "fullscreen refused: %s", SDL_GetError());
+            } else if (view && !input.handle(e, *view, windowPoints(window))) {
+                open = false;
+            }
+        }
+        // The title's back key with no host to take over ends a window run.
+        if (d->isEndRequested()) open = false;
         if (!open || stopSignal()) break;
         s.beforeFrame();
         if (s.quitRequested()) break;
@@ -142,7 +170,7 @@ int runWindowed(Session& s) {
 
         // Where the present does not wait for the screen, wait here.
         const double spent = secondsSince(frameStart);
-        if (spent < kFrame * 0.75) SDL_Delay(Uint32((kFrame - spent) * 1000.0));
+        if (!idle && spent < kFrame * 0.75) SDL_Delay(Uint32((kFrame - spent) * 1000.0));
     }
 
     if (stats && figures.frames > 0)

@@ -1,5 +1,6 @@
 #include "bench/bench_support.h"
 
+#include "engine/backends/sdl/sdl_services.h"
 #include "engine/director/director.h"
 #include "engine/director/engine_reset.h"
 #include "engine/director/glview.h"
@@ -9,13 +10,15 @@
 #include "engine/storage/file_utils.h"
 #include "engine/storage/user_defaults.h"
 #include "engine/time/frame_time.h"
-#include "game/app/globals.h"
+#include "game/frame/globals.h"
 
 using namespace reef;
 
 namespace bench {
 
 void freshEngine() {
+    installSdlServices();
+    Director::reset();
     resetGlobals();
     resetEngine({.searchPaths = {LAGOONETTA_BENCH_ASSETS}, .viewName = "bench", .designArea = true});
     applyDeviceProfile();

@@ -1,7 +1,7 @@
 #pragma once
 // A quiet headless game for measurements.
 #include "engine/scene/scene.h"
-#include "game/app/screen_table.h"
+#include "game/frame/screen_table.h"
 
 namespace bench {
 // Fresh engine, no trace, quiet log, the generated asset pack.

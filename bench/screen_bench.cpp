@@ -5,7 +5,7 @@
 #include "bench/bench_support.h"
 #include "engine/director/director.h"
 #include "engine/render/renderer.h"
-#include "engine/render/renderer_factory.h"
+#include "engine/backends/software/offscreen_renderer.h"
 #include "engine/time/frame_time.h"
 
 using namespace reef;
@@ -13,21 +13,29 @@ using namespace reef;
 namespace {
 // One benchmark case per row of the screen table.
 constexpr int kLastScreen = int(kScreenCount) - 1;
+// A screen is steady once every idle motion, blink and sound has come round
+// once and filled the texture and path caches.
+constexpr double kSteadyAfter = 30.0;
 }  // namespace
 
 // Engine update of one frame (actions, timers, per-frame updates), headless.
 static void BM_ScreenUpdate(benchmark::State& state) {
     ScreenId id = ScreenId(state.range(0));
-    if (!bench::startScreen(id, 2.0)) {
+    if (!bench::startScreen(id, kSteadyAfter)) {
         state.SkipWithError("the screen did not start");
         return;
     }
-    // Frames that build nothing new should not touch the heap; frames in
-    // which a blink or a hint starts do create their actions.
+    // No frame of a steady screen may touch the heap, those that start a
+    // blink or a hint included. A screen that moves on by itself (the
+    // splash) builds the next one: frames that change the scene are left
+    // out, the frames of the next screen count.
+    Director* d = Director::getInstance();
     std::uint64_t steadyFrames = 0, frames = 0;
     for (auto _ : state) {
+        Scene* shown = d->getRunningScene();
         const std::uint64_t before = alloc_counter::count();
-        Director::getInstance()->step(reef::kFrameSeconds);
+        d->step(reef::kFrameSeconds);
+        if (d->getRunningScene() != shown) continue;
         if (alloc_counter::count() == before) ++steadyFrames;
         ++frames;
     }

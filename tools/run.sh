@@ -10,7 +10,12 @@ if [ ! -x "$build/lagoonetta" ]; then
   exit 1
 fi
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "$build/lagoonetta" --window 1024x768 "$@"
+  if why=$("$build/lagoonetta" --check-display 2>&1); then
+    exec "$build/lagoonetta" --window 1024x768 "$@"
+  fi
+  # The last line is the program's reason; SDL may say more before it.
+  echo "run: the display (DISPLAY=${DISPLAY:-} WAYLAND_DISPLAY=${WAYLAND_DISPLAY:-}) cannot be opened: ${why##*$'\n'}; playing the headless tour instead"
+else
+  echo "run: no display found (DISPLAY and WAYLAND_DISPLAY are unset); playing the headless tour instead"
 fi
-echo "run: no display found (DISPLAY and WAYLAND_DISPLAY are unset); playing the headless tour instead"
 exec "$(dirname "$0")/tour.sh" "$build" out/tour

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/sdl_renderer.h"
 
 using namespace reef;
 

@@ -20,12 +20,13 @@
 #include "engine/director/glview.h"
 #include "engine/platform/trace.h"
 #include "engine/platform/url_opener.h"
+#include "engine/backends/headless/headless_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/texture_cache.h"
-#include "engine/sdl/sdl_audio.h"
-#include "engine/sdl/sdl_input.h"
-#include "engine/sdl/sdl_renderer.h"
-#include "game/app/app_delegate.h"
+#include "engine/backends/sdl/sdl_audio.h"
+#include "engine/backends/sdl/sdl_input.h"
+#include "engine/backends/sdl/sdl_renderer.h"
+#include "game/frame/app_delegate.h"
 
 using namespace reef;
 

@@ -25,16 +25,18 @@ constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-
 constexpr int kSaveEvery = 50;  // stamps are saved now and then, so an interrupted run keeps most work
 
 struct Options {
-    fs::path manifest, out;
+    fs::path manifest, out, stamps;
     bool noSounds = false;
     std::optional<Kind> only;
 };
 
 void usage(std::ostream& out) {
-    out << "usage: asset_pack --manifest DIR --out DIR [--no-sounds] [--only KIND] [--help]\n"
+    out << "usage: asset_pack --manifest DIR --out DIR [--stamps FILE] [--no-sounds] [--only KIND] [--help]\n"
            "  Draws the placeholder images, writes the particle files, copies the fonts\n"
            "  and (unless --no-sounds) makes the sounds listed in DIR/*.tsv.\n"
            "  Only entries whose manifest line changed since the last run are redone.\n"
+           "  The stamps (what each output was made from) go to FILE, by default\n"
+           "  DIR/.asset_pack.stamps; keep them elsewhere to leave DIR holding only the pack.\n"
            "  KIND: image, particle, font, music, effect or voice.\n"
            "  Sounds need espeak-ng, sox and lame on the PATH.\n";
 }
@@ -52,7 +54,7 @@ std::optional<int> parseArgs(int argc, char** argv, Options& o) {
             return 0;
         } else if (a == "--no-sounds") {
             o.noSounds = true;
-        } else if (a == "--manifest" || a == "--out" || a == "--only") {
+        } else if (a == "--manifest" || a == "--out" || a == "--only" || a == "--stamps") {
             auto v = value();
             if (!v) {
                 std::cerr << "asset_pack: " << a << " needs a value\n";
@@ -60,6 +62,7 @@ std::optional<int> parseArgs(int argc, char** argv, Options& o) {
             }
             if (a == "--manifest") o.manifest = *v;
             if (a == "--out") o.out = *v;
+            if (a == "--stamps") o.stamps = *v;
             if (a == "--only") {
                 o.only = kindFromName(*v);
                 if (!o.only) {
@@ -110,7 +113,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Stamps stamps(opt.out);
+    Stamps stamps(opt.out, opt.stamps);
     std::optional<ImagePainter> painter;  // started only when an image is due
     std::optional<SoundTools> tools;
     int made = 0, current = 0, failed = 0, noTool = 0, sinceSave = 0;

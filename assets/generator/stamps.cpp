@@ -9,8 +9,9 @@
 namespace lagoonetta::assets {
 namespace fs = std::filesystem;
 
-Stamps::Stamps(fs::path packDir) : dir_(std::move(packDir)) {
-    std::ifstream in(dir_ / kStampFileName, std::ios::binary);
+Stamps::Stamps(fs::path packDir, fs::path stampFile)
+    : dir_(std::move(packDir)), file_(stampFile.empty() ? dir_ / kStampFileName : std::move(stampFile)) {
+    std::ifstream in(file_, std::ios::binary);
     std::string line;
     while (std::getline(in, line)) {
         auto tab = line.find('\t');
@@ -48,7 +49,7 @@ void Stamps::record(const Entry& entry) { byName_[entry.name] = hashOf(entry); }
 void Stamps::save() const {
     std::string text = "# made by " + std::string(kGeneratorVersion) + ": hash<TAB>name\n";
     for (const auto& [name, hash] : byName_) text += hash + '\t' + name + '\n';
-    writeFileAtomically(dir_ / kStampFileName, text);
+    writeFileAtomically(file_, text);
 }
 
 }  // namespace lagoonetta::assets

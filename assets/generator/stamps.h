@@ -17,8 +17,9 @@ inline constexpr std::string_view kStampFileName = ".asset_pack.stamps";
 
 class Stamps {
 public:
-    // Loads <packDir>/.asset_pack.stamps if present; unreadable lines are dropped.
-    explicit Stamps(std::filesystem::path packDir);
+    // Loads the stamp file if present (default <packDir>/.asset_pack.stamps);
+    // unreadable lines are dropped.
+    explicit Stamps(std::filesystem::path packDir, std::filesystem::path stampFile = {});
 
     static std::string hashOf(const Entry& entry);
 
@@ -28,7 +29,7 @@ public:
     void save() const;
 
 private:
-    std::filesystem::path dir_;
+    std::filesystem::path dir_, file_;
     std::map<std::string, std::string> byName_;  // name -> hash
 };
 

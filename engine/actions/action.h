@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/slab_pool.h"
 #include "engine/core/ref.h"
 
 namespace reef {
 
 class Node;
 
-class Action : public RefCounted {
+class Action : public RefCounted, public slab::Pooled<slab::Region::Actions> {
 public:
     static constexpr double kForever = std::numeric_limits<double>::infinity();
 
@@ -24,6 +25,15 @@ public:
     virtual void seek(double t) = 0;
     // Called once the action has finished or was stopped.
     virtual void stop() {}
+    // Asks the caches for memory a step will read, `level` links below this
+    // action (0: the action itself). The runner calls it for growing levels
+    // on nodes ahead, each once the level above has arrived. Changes nothing.
+    virtual void warm(int level) const {
+        if (level == 0) warmBlock(this, 2);
+    }
+    static void warmBlock(const void* p, int lines) {
+        for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
+    }
     // Short lower-case name of the kind ("sequence", "move_to"), for dumps.
     virtual const char* name() const { return "action"; }
 

@@ -9,9 +9,10 @@ constexpr double kEpsilon = 1e-9;
 }
 
 // ---- sequence
-Sequence::Sequence(std::vector<ActionPtr> children) : children_(std::move(children)) {
+Sequence::Sequence(ActionChildren children) : children_(std::move(children)) {
     std::erase_if(children_, [](const ActionPtr& a) { return !a; });
     double t = 0;
+    starts_.reserve(children_.size());
     for (auto& c : children_) {
         starts_.push_back(t);
         t += c->duration();
@@ -66,8 +67,17 @@ void Sequence::stop() {
     if (cur_ < children_.size() && curStarted_) children_[cur_]->stop();
 }
 
+void Sequence::warm(int level) const {
+    if (level == 0) return warmBlock(this, 3);
+    if (level == 1) {
+        warmBlock(children_.data() + cur_, 1);
+        return warmBlock(starts_.data() + cur_, 1);
+    }
+    if (cur_ < children_.size()) children_[cur_]->warm(level - 2);
+}
+
 // ---- spawn
-Spawn::Spawn(std::vector<ActionPtr> children) : children_(std::move(children)) {
+Spawn::Spawn(ActionChildren children) : children_(std::move(children)) {
     std::erase_if(children_, [](const ActionPtr& a) { return !a; });
     for (auto& c : children_) total_ = std::max(total_, c->duration());
     finished_.assign(children_.size(), false);
@@ -101,6 +111,12 @@ void Spawn::seek(double t) {
 void Spawn::stop() {
     for (std::size_t i = 0; i < children_.size(); ++i)
         if (!finished_[i]) children_[i]->stop();
+}
+
+void Spawn::warm(int level) const {
+    if (level == 0) return warmBlock(this, 3);
+    if (level == 1) return warmBlock(children_.data(), 1);
+    for (const auto& c : children_) c->warm(level - 2);
 }
 
 // ---- repeat
@@ -152,7 +168,17 @@ void Repeat::stop() {
     if (inner_ && !finished_) inner_->stop();
 }
 
+void Repeat::warm(int level) const {
+    if (level == 0) return warmBlock(this, 2);
+    if (inner_) inner_->warm(level - 1);
+}
+
 // ---- repeat forever
+void RepeatForever::warm(int level) const {
+    if (level == 0) return warmBlock(this, 2);
+    if (inner_) inner_->warm(level - 1);
+}
+
 void RepeatForever::start(Node* target) {
     Action::start(target);
     last_ = 0;

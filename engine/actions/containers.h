@@ -9,12 +9,15 @@
 
 namespace reef {
 
+// Children of a container, kept in the action pool.
+using ActionChildren = std::vector<ActionPtr, slab::Allocator<ActionPtr>>;
+
 class Sequence : public Action {
 public:
-    static Ptr<Sequence> create(std::initializer_list<ActionPtr> children) {
-        return make<Sequence>(std::vector<ActionPtr>(children));
-    }
-    explicit Sequence(std::vector<ActionPtr> children);
+    void warm(int level) const override;
+    static Ptr<Sequence> create(std::initializer_list<ActionPtr> children) { return make<Sequence>(ActionChildren(children)); }
+    explicit Sequence(const std::vector<ActionPtr>& children) : Sequence(ActionChildren(children.begin(), children.end())) {}
+    explicit Sequence(ActionChildren children);
     double duration() const override { return total_; }
     void start(Node* target) override;
     void seek(double t) override;
@@ -22,8 +25,8 @@ public:
     const char* name() const override { return "sequence"; }
 
 private:
-    std::vector<ActionPtr> children_;
-    std::vector<double> starts_;
+    ActionChildren children_;
+    std::vector<double, slab::Allocator<double>> starts_;
     double total_ = 0;
     std::size_t cur_ = 0;
     bool curStarted_ = false;
@@ -31,10 +34,10 @@ private:
 
 class Spawn : public Action {
 public:
-    static Ptr<Spawn> create(std::initializer_list<ActionPtr> children) {
-        return make<Spawn>(std::vector<ActionPtr>(children));
-    }
-    explicit Spawn(std::vector<ActionPtr> children);
+    void warm(int level) const override;
+    static Ptr<Spawn> create(std::initializer_list<ActionPtr> children) { return make<Spawn>(ActionChildren(children)); }
+    explicit Spawn(const std::vector<ActionPtr>& children) : Spawn(ActionChildren(children.begin(), children.end())) {}
+    explicit Spawn(ActionChildren children);
     double duration() const override { return total_; }
     void start(Node* target) override;
     void seek(double t) override;
@@ -42,13 +45,14 @@ public:
     const char* name() const override { return "spawn"; }
 
 private:
-    std::vector<ActionPtr> children_;
-    std::vector<bool> finished_;
+    ActionChildren children_;
+    std::vector<bool, slab::Allocator<bool>> finished_;
     double total_ = 0;
 };
 
 class Repeat : public Action {
 public:
+    void warm(int level) const override;
     static Ptr<Repeat> create(ActionPtr inner, unsigned times) { return make<Repeat>(std::move(inner), times); }
     Repeat(ActionPtr inner, unsigned times);
     double duration() const override;
@@ -68,6 +72,7 @@ private:
 // once and carries the time left over, so loops do not drift.
 class RepeatForever : public Action {
 public:
+    void warm(int level) const override;
     static Ptr<RepeatForever> create(ActionPtr inner) { return make<RepeatForever>(std::move(inner)); }
     explicit RepeatForever(ActionPtr inner) : inner_(std::move(inner)) {}
     double duration() const override { return kForever; }

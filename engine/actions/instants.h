@@ -27,7 +27,8 @@ class CallFunc : public Instant {
 public:
     static Ptr<CallFunc> create(std::function<void()> fn) { return make<CallFunc>(std::move(fn)); }
     explicit CallFunc(std::function<void()> fn)
-        : fn_(fn ? std::make_shared<std::function<void()>>(std::move(fn)) : nullptr) {}
+        : fn_(fn ? std::allocate_shared<std::function<void()>>(slab::Allocator<std::function<void()>>(), std::move(fn))
+                 : nullptr) {}
     void execute() override;
     const char* name() const override { return "call"; }
 

@@ -1,6 +1,9 @@
 #include "engine/actions/intervals.h"
 
 #include <cmath>
+#include <functional>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/scene/node.h"
 #include "engine/scene/progress_timer.h"
@@ -120,20 +123,39 @@ void ProgressTo::update(double p) {
     static_cast<ProgressTimer*>(target_)->setPercentage(p == 1.0 ? to_ : float(from_ + (double(to_) - from_) * p));
 }
 
+namespace {
+const std::vector<std::string>* keptFrames(const std::vector<std::string>& frames) {
+    static std::mutex lock;
+    // Node-based: a kept list never moves.
+    static auto* lists = new std::unordered_multimap<std::size_t, std::vector<std::string>>;
+    std::size_t h = frames.size();
+    for (const auto& f : frames) h = h * 1000003u ^ std::hash<std::string>{}(f);
+    std::lock_guard<std::mutex> guard(lock);
+    auto [it, end] = lists->equal_range(h);
+    for (; it != end; ++it)
+        if (it->second == frames) return &it->second;
+    return &lists->emplace(h, frames)->second;
+}
+}  // namespace
+
+Animate::Animate(const std::vector<std::string>& frames, double delay)
+    : Interval(delay * double(frames.size())), frames_(keptFrames(frames)), delay_(delay) {}
+
 void Animate::start(Node* target) {
     Interval::start(target);
     shown_ = -1;
 }
 
 void Animate::update(double p) {
-    if (frames_.empty() || target_->kind() != NodeKind::Sprite) return;
+    const std::vector<std::string>& frames = *frames_;
+    if (frames.empty() || target_->kind() != NodeKind::Sprite) return;
     double t = p * d_;
-    int i = delay_ > 0 ? int(std::floor(t / delay_ + 1e-9)) : int(frames_.size()) - 1;
+    int i = delay_ > 0 ? int(std::floor(t / delay_ + 1e-9)) : int(frames.size()) - 1;
     if (i < 0) i = 0;
-    if (i >= int(frames_.size())) i = int(frames_.size()) - 1;
+    if (i >= int(frames.size())) i = int(frames.size()) - 1;
     if (i != shown_) {
         shown_ = i;
-        static_cast<Sprite*>(target_)->setTexture(frames_[std::size_t(i)]);
+        static_cast<Sprite*>(target_)->setTexture(frames[std::size_t(i)]);
     }
 }
 

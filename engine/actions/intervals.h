@@ -183,21 +183,21 @@ private:
 };
 
 // Frame animation: one image file a frame, frame i shown from i * delay;
-// the last frame stays on the sprite.
+// the last frame stays on the sprite. Each distinct list of frames is kept
+// once for the program, so a blink that comes back copies no names.
 class Animate : public Interval {
 public:
     const char* name() const override { return "animate"; }
-    static Ptr<Animate> create(std::vector<std::string> frames, double delay) {
-        return make<Animate>(std::move(frames), delay);
+    static Ptr<Animate> create(const std::vector<std::string>& frames, double delay) {
+        return make<Animate>(frames, delay);
     }
-    Animate(std::vector<std::string> frames, double delay)
-        : Interval(delay * double(frames.size())), frames_(std::move(frames)), delay_(delay) {}
+    Animate(const std::vector<std::string>& frames, double delay);
     void start(Node* target) override;
     void update(double p) override;
-    const std::vector<std::string>& frames() const { return frames_; }
+    const std::vector<std::string>& frames() const { return *frames_; }
 
 private:
-    std::vector<std::string> frames_;
+    const std::vector<std::string>* frames_;
     double delay_;
     int shown_ = -1;
 };

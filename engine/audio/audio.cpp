@@ -65,7 +65,7 @@ unsigned AudioEngine::playEffect(std::string_view file, bool loop, float pitch, 
     if (nextId_ == 0) nextId_ = 1;
     trace::Event("effect").str("file", file).boolean("loop", loop).integer("id", id).num("pitch", pitch).num("pan", pan).num(
         "gain", gain);
-    std::string path = FileUtils::get().fullPathForFilename(file);
+    const std::string& path = FileUtils::get().findPath(file);
     if (path.empty()) {
         complainOnce(file, "not found");
     } else if (!backend_->playEffect(id, path, loop, pitch, pan, clampVolume(gain))) {

@@ -112,6 +112,11 @@ void Director::resume() {
     trace::Event("director").str("state", "resumed");
 }
 
+void Director::end() {
+    endRequested_ = true;
+    trace::Event("director").str("state", "end");
+}
+
 void Director::runOnMainThread(std::function<void()> fn) {
     if (!fn) return;
     std::lock_guard<std::mutex> lock(postedMutex_);

@@ -57,6 +57,10 @@ public:
     void pause();
     void resume();
     bool isPaused() const { return paused_; }
+    // The game asks to end, as a phone's home screen takes over; what the
+    // program does with it is its own choice.
+    void end();
+    bool isEndRequested() const { return endRequested_; }
 
     // One frame: input, actions, updates, timers, scene swap, draw.
     void step(double dt);
@@ -104,6 +108,7 @@ private:
 
     bool displayStats_ = true;
     bool paused_ = false;
+    bool endRequested_ = false;
     double interval_ = kFrameSeconds;
     double clock_ = 0;
     double totalTime_ = 0;

@@ -1,14 +1,24 @@
 #pragma once
-// Tagged debug log: standard error and the trace ("log" events). Outside
-// text must go in as an argument, never as the format.
+// Tagged log: standard error and the trace ("log" events). Outside text
+// must go in as an argument, never as the format.
 #include <functional>
 #include <string_view>
 
 namespace reef::log {
 
-void write(std::string_view tag, std::string_view text);
-// printf-style; the format must be a literal of the caller.
+// How much a line matters; standard error shows lines up to the chosen
+// level, the trace records every line with its level.
+enum class Level { Error, Warn, Info, Debug };
+const char* levelName(Level level);
+bool levelByName(std::string_view name, Level& out);
+void setLevel(Level level);  // default Warn
+Level level();
+
+void write(std::string_view tag, std::string_view text, Level level = Level::Warn);
+// printf-style; the format must be a literal of the caller. Warnings.
 void printf(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// Progress worth knowing but not worth showing by default.
+void infof(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 // The engine's own debug log (tag "debug").
 void debugf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/slab_pool.h"
 #include "engine/core/ref.h"
 
 namespace reef {
@@ -18,9 +19,11 @@ class Scheduler;
 class ActionRunner;
 class EventDispatcher;
 
+using ActionList = std::vector<Ptr<Action>, slab::Allocator<Ptr<Action>, slab::Region::Nodes>>;
+
 enum class NodeKind : std::uint8_t { Node, Layer, Scene, Sprite, Label, Particles, Progress };
 
-class Node : public RefCounted {
+class Node : public RefCounted, public slab::Pooled<slab::Region::Nodes> {
 public:
     static Ptr<Node> create();
     Node();
@@ -133,7 +136,7 @@ public:
     virtual void draw(Renderer& r, const Affine& world);
 
     // engine internals
-    std::vector<Ptr<Action>>& actionsInternal() { return actions_; }
+    ActionList& actionsInternal() { return actions_; }
     int& actionIndexInternal() { return actionIndex_; }
     std::uint32_t hitOrder = 0;  // set by the dispatcher's priority walk
     void sortChildrenIfNeeded();
@@ -174,7 +177,7 @@ private:
     bool running_ = false;
     bool paused_ = false;
     int actionIndex_ = -1;
-    std::vector<Ptr<Action>> actions_;
+    ActionList actions_;
 };
 
 }  // namespace reef

@@ -29,6 +29,24 @@ std::string FileUtils::fullPathForFilename(std::string_view name) const {
     return {};
 }
 
+const std::string& FileUtils::findPath(std::string_view name) {
+    found_.clear();
+    if (name.empty()) return found_;
+    if (name.front() == '/') {
+        found_ = name;
+        if (!isRegularFile(found_)) found_.clear();
+        return found_;
+    }
+    for (const auto& dir : paths_) {
+        found_ = dir;
+        if (!dir.empty() && dir.back() != '/') found_ += '/';
+        found_ += name;
+        if (isRegularFile(found_)) return found_;
+    }
+    found_.clear();
+    return found_;
+}
+
 bool FileUtils::isFileExist(std::string_view path) const { return !fullPathForFilename(path).empty(); }
 
 std::optional<std::string> FileUtils::readFile(std::string_view name) const {

@@ -17,6 +17,10 @@ public:
     // Absolute paths as they are; relative ones in the search folders.
     // Empty when the file is nowhere.
     std::string fullPathForFilename(std::string_view name) const;
+    // The same into a buffer kept from call to call, for files asked for
+    // again and again (sound effects): no allocation once the buffer has
+    // held the longest path. Valid until the next call.
+    const std::string& findPath(std::string_view name);
     bool isFileExist(std::string_view path) const;
     std::optional<std::string> readFile(std::string_view name) const;
 
@@ -26,6 +30,7 @@ public:
 private:
     std::vector<std::string> paths_;
     std::string writable_;
+    std::string found_ = std::string(512, '\0');
 };
 
 }  // namespace reef

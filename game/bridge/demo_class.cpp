@@ -6,7 +6,7 @@ namespace {
 constexpr const char* kVoid = "()V";
 }  // namespace
 
-void demoClass::getInstance() { bridge::callHost("AppActivity", "getInstance", kVoid); }
+bool demoClass::getInstance() { return bridge::callHost("AppActivity", "getInstance", kVoid); }
 
 void demoClass::AISPromotion_ShowMoreButton() { bridge::callHost("AppActivity", "showMore", kVoid); }
 

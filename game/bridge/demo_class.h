@@ -5,7 +5,8 @@
 class demoClass {
 public:
     // The title screen's back key: the host decides what happens.
-    static void getInstance();
+    // False when no host has the call.
+    static bool getInstance();
     static void AISPromotion_ShowMoreButton();
     static void AISPromotion_HideMoreButton();
     // "mainScreenTrue" on the home screen, "mainScreenFalse" elsewhere.

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/platform/log.h"
+#include "game/bridge/host.h"
 #include "game/bridge/host_call.h"
 #include "game/bridge/host_classes.h"
 
@@ -11,8 +12,10 @@ namespace {
 constexpr const char* kTag = "GoogleAnalyticsJni";
 
 void call(const char* method, const char* signature, std::initializer_list<bridge::HostArg> args) {
+    // Without a Java host every lookup fails, and that is expected.
     if (!bridge::callHost(bridge::analyticsClassName(), method, signature, args)) {
-        reef::log::printf(kTag, "Failed to find static method of %s", method);
+        if (bridge::host().attached()) reef::log::printf(kTag, "Failed to find static method of %s", method);
+        else reef::log::infof(kTag, "Failed to find static method of %s", method);
     }
 }
 
@@ -29,7 +32,7 @@ void GoogleAnalytics::setTrackerWithTrackingId(std::string_view trackingId) {
 }
 
 void GoogleAnalytics::sendScreen(std::string_view screenName) {
-    reef::log::printf(kTag, "called");
+    reef::log::write(kTag, "called", reef::log::Level::Debug);
     call("sendScreen", "(Ljava/lang/String;)V", {screenName});
 }
 

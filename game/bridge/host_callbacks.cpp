@@ -4,7 +4,7 @@
 
 #include "engine/director/director.h"
 #include "engine/platform/log.h"
-#include "game/app/globals.h"
+#include "game/frame/globals.h"
 #include "game/bridge/main_thread.h"
 #include "game/bridge/view_scale.h"
 

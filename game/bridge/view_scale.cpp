@@ -4,7 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/user_defaults.h"
 #include "engine/platform/log.h"
-#include "game/app/globals.h"
+#include "game/frame/globals.h"
 #include "game/bridge/demo_class.h"
 #include "game/bridge/saturating_atoi.h"
 

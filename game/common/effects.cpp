@@ -5,7 +5,7 @@
 #include "engine/actions/intervals.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/particle_system.h"
-#include "game/app/scale.h"
+#include "game/frame/scale.h"
 
 using namespace reef;
 

@@ -4,7 +4,7 @@
 
 #include "engine/actions/containers.h"
 #include "engine/actions/intervals.h"
-#include "game/app/scale.h"
+#include "game/frame/scale.h"
 #include "game/common/file_names.h"
 
 using namespace reef;
@@ -18,16 +18,23 @@ std::vector<std::string> frames(const char* pattern, std::initializer_list<int> 
     return out;
 }
 
-void playFrames(Sprite* sprite, std::vector<std::string> files, float delay) {
-    if (sprite) sprite->runAction(Animate::create(std::move(files), delay));
+std::vector<std::string> blinkFrames(const char* pattern, std::span<const int> order) {
+    std::vector<std::string> out;
+    out.reserve(order.size());
+    for (int i : order) out.push_back(numberedFile(pattern, i));
+    return out;
+}
+
+void playFrames(Sprite* sprite, const std::vector<std::string>& files, float delay) {
+    if (sprite) sprite->runAction(Animate::create(files, delay));
 }
 
 void showFrame(Sprite* sprite, const std::string& file, float delay) { playFrames(sprite, {file}, delay); }
 
 void boyBlink(Sprite* boyLids) {
     if (!boyLids) return;
-    boyLids->runAction(Sequence::create({DelayTime::create(2.09), FadeTo::create(0.01, 255),
-                                         Animate::create(frames("P4B_boy_eye_ani_%d_03.png", {1, 2, 3, 4, 3, 2, 1}), 0.1),
+    static const auto lids = blinkFrames("P4B_boy_eye_ani_%d_03.png");
+    boyLids->runAction(Sequence::create({DelayTime::create(2.09), FadeTo::create(0.01, 255), Animate::create(lids, 0.1),
                                          FadeTo::create(0.01, 0)}));
 }
 

@@ -3,7 +3,9 @@
 // eyes that follow the finger, breathing. Each screen keeps its own
 // operations (charEyeBlink, fun_eyeRotateStart, ...) and constants and
 // calls these with its own sprites.
+#include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,15 @@ namespace face {
 
 // Frame files from a pattern holding one %d, in the given order.
 std::vector<std::string> frames(const char* pattern, std::initializer_list<int> order);
+// A blink: the lids close and open again. The pool's and the spa's
+// princess hold the closed frame twice.
+inline constexpr std::array<int, 7> kBlink{1, 2, 3, 4, 3, 2, 1};
+inline constexpr std::array<int, 8> kBlinkHoldingShut{1, 2, 3, 4, 4, 3, 2, 1};
+// The blink's frame files from a pattern holding one %d. Screens keep the
+// result in a static: a blink then allocates nothing.
+std::vector<std::string> blinkFrames(const char* pattern, std::span<const int> order = kBlink);
 // Runs the frames once on the sprite; the last one stays.
-void playFrames(reef::Sprite* sprite, std::vector<std::string> files, float delay);
+void playFrames(reef::Sprite* sprite, const std::vector<std::string>& files, float delay);
 // A one-frame animation: shows the file for `delay` seconds (and after).
 void showFrame(reef::Sprite* sprite, const std::string& file, float delay = 0.1f);
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <numbers>
 
+#include "game/activities/party/party_tables.h"
 #include "manifest.h"
 
 namespace lagoonetta::assets {
@@ -47,16 +48,24 @@ bool overlap(const Rect& a, const Rect& b) {
 TEST(AssetLayout, PartyButtonsStayApartWhileTheyPulseAndSwing) {
     const auto entries = readManifest(ASSET_MANIFEST_DIR);
     auto m = byName(entries);
+    // The buttons as the party's table builds them, at the design size
+    // (every design scale is 1), at their widest pulse and their furthest swing.
+    using namespace party;
     struct Button {
         const char* name;
         double x, y, ax, ay, scale, degrees;
     };
-    const Button buttons[] = {
-        {"P4_button01.png", 550, 220, 0.5, 0.5, 1.03, 0},  // drink, pulses to 1.03
-        {"P4_button02.png", 700, 195, 0.5, 0.5, 1.0, 6},   // horn, swings ±6°
-        {"P4_button03.png", 420, 170, 1.0, 0.0, 1.2, 5},   // balloons, anchored at its corner
-        {"P4_button04.png", 963, 378, 0.5, 0.5, 1.1, 0},   // radio, pulses to 1.1
-    };
+    std::vector<Button> buttons;
+    for (const Element& e : kScenery) {
+        if (e.handle != Handle::HornButton && e.handle != Handle::DrinkButton && e.handle != Handle::BalloonButton &&
+            e.handle != Handle::RadioButton)
+            continue;
+        double scale = e.scale == Scale::Mean || e.scale == Scale::Custom ? e.k : 1.0, degrees = 0;
+        if (e.idle.loop == Loop::ScaleMean) scale *= std::max(e.idle.a, e.idle.b);
+        if (e.idle.loop == Loop::RotateTo) degrees = std::max(std::abs(e.idle.a), std::abs(e.idle.b));
+        buttons.push_back({e.file, e.x, e.y, e.ax, e.ay, scale, degrees});
+    }
+    ASSERT_EQ(buttons.size(), 4u);
     std::vector<Rect> boxes;
     for (const auto& b : buttons) {
         ASSERT_TRUE(m.count(b.name)) << b.name;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "run_asset_pack.h"
+#include "stamps.h"
 
 namespace lagoonetta::assets {
 namespace {
@@ -44,6 +45,20 @@ TEST(AssetStamps, SecondRunSkipsAndAChangedLineRedoesOnlyItself) {
     ASSERT_NE(image, nullptr) << IMG_GetError();
     EXPECT_EQ(image->w, 50);
     SDL_FreeSurface(image);
+}
+
+// Stamps kept outside the pack leave the pack holding only what it ships.
+TEST(AssetStamps, StampFileElsewhereKeepsThePackClean) {
+    ScratchDir dir("stamps_elsewhere");
+    testing::writeText(dir.path() / "manifest" / "common.tsv", manifest("40x30"));
+    const auto stampFile = dir.path() / "tools" / "pack.stamps";
+    const std::vector<std::string> args = {"--manifest", (dir.path() / "manifest").string(), "--out",
+                                           (dir.path() / "out").string(), "--stamps", stampFile.string()};
+    ASSERT_EQ(runAssetPack(args).status, 0);
+    auto again = runAssetPack(args);
+    EXPECT_NE(again.output.find("0 made, 4 up to date"), std::string::npos) << again.output;
+    EXPECT_TRUE(std::filesystem::is_regular_file(stampFile));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "out" / kStampFileName));
 }
 
 }  // namespace

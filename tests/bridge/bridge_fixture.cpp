@@ -4,7 +4,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "engine/storage/user_defaults.h"
-#include "game/app/globals.h"
+#include "game/frame/globals.h"
 #include "tests/bridge/host_support.h"
 
 namespace bridge_test {

@@ -10,7 +10,7 @@
 
 #include "engine/director/director.h"
 #include "engine/time/frame_time.h"
-#include "game/app/globals.h"
+#include "game/frame/globals.h"
 #include "tests/bridge/bridge_fixture.h"
 #include "tests/bridge/host_support.h"
 

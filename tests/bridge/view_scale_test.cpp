@@ -13,7 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/user_defaults.h"
 #include "engine/time/frame_time.h"
-#include "game/app/globals.h"
+#include "game/frame/globals.h"
 #include "tests/bridge/bridge_fixture.h"
 #include "tests/bridge/host_support.h"
 

@@ -28,10 +28,10 @@ constexpr ScreenVisit kVisits[] = {
     {ScreenId::Splash, ""},
     {ScreenId::Title, ""},
     {ScreenId::LevelSelection, ""},
-    {ScreenId::Bath, "bath/bath_visit.script"},
-    {ScreenId::Pool, "pool/pool_visit.script"},
-    {ScreenId::Spa, "spa/spa_visit.script"},
-    {ScreenId::Party, "party/party_visit.script"},
+    {ScreenId::Bath, "activities/bath/bath_visit.script"},
+    {ScreenId::Pool, "activities/pool/pool_visit.script"},
+    {ScreenId::Spa, "activities/spa/spa_visit.script"},
+    {ScreenId::Party, "activities/party/party_visit.script"},
 };
 
 // A copy of the pack with the chosen files spoiled.

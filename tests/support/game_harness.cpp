@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/audio/audio.h"
+#include "engine/backends/sdl/sdl_services.h"
 #include "engine/automation/dump.h"
 #include "engine/automation/script_player.h"
 #include <fstream>
@@ -19,9 +20,9 @@
 #include "engine/storage/file_utils.h"
 #include "engine/storage/user_defaults.h"
 #include "engine/time/frame_time.h"
-#include "game/app/app_delegate.h"
-#include "game/app/globals.h"
-#include "game/app/script_file.h"
+#include "game/frame/app_delegate.h"
+#include "game/frame/globals.h"
+#include "game/frame/script_file.h"
 
 using namespace reef;
 
@@ -34,6 +35,7 @@ std::string makeTempDir() {
 }  // namespace
 
 GameHarness::GameHarness() {
+    installSdlServices();
     releaseApplication();
     resetGlobals();
     dataDir = makeTempDir();
@@ -137,21 +139,31 @@ void GameHarness::tapOn(Node* n) {
     tap(c.x, c.y);
 }
 
-std::vector<std::string> GameHarness::hostMethods() const {
-    std::vector<std::string> out;
-    const std::string key = "\"method\":\"";
-    for (const std::string& line : events("host")) {
-        const std::size_t at = line.find(key);
-        if (at == std::string::npos) continue;
-        const std::size_t from = at + key.size();
-        out.push_back(line.substr(from, line.find('"', from) - from));
+std::vector<TraceEvent> GameHarness::parsed(std::string_view ev, std::size_t from) const {
+    const std::string key = "\"ev\":\"" + std::string(ev) + "\"";
+    std::vector<TraceEvent> out;
+    for (std::size_t i = from; i < trace.size(); ++i) {
+        if (trace[i].find(key) == std::string::npos) continue;
+        TraceEvent e = parseTraceEvent(trace[i]);
+        if (e.ev == ev) out.push_back(std::move(e));
     }
     return out;
 }
 
-std::size_t GameHarness::played(std::string_view file) const {
-    const std::string needle = "\"file\":\"" + std::string(file) + "\"";
-    return count("effect", needle);
+std::vector<std::string> GameHarness::hostMethods(std::size_t from) const {
+    std::vector<std::string> out;
+    for (const TraceEvent& e : parsed("host", from))
+        if (e.has("method")) out.push_back(e.field("method"));
+    return out;
+}
+
+std::size_t GameHarness::played(std::string_view file) const { return effectTimes(file).size(); }
+
+std::vector<double> GameHarness::effectTimes(std::string_view file) const {
+    std::vector<double> out;
+    for (const TraceEvent& e : parsed("effect"))
+        if (e.field("file") == file) out.push_back(e.t);
+    return out;
 }
 
 Scene* GameHarness::scene() const { return Director::getInstance()->getActiveScene(); }

@@ -10,7 +10,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/time/frame_time.h"
-#include "game/app/screen_table.h"
+#include "game/frame/screen_table.h"
+#include "tests/support/trace_event.h"
 
 class GameHarness {
 public:
@@ -75,10 +76,13 @@ public:
     std::size_t count(std::string_view ev, std::string_view contains = {}) const;
     bool has(std::string_view ev, std::string_view contains = {}) const { return count(ev, contains) > 0; }
     void clearTrace() { trace.clear(); }
-    // The Java methods the game called so far, in order.
-    std::vector<std::string> hostMethods() const;
-    // Effects played so far with exactly this file name.
+    // The events of that name from line `from` on, parsed.
+    std::vector<TraceEvent> parsed(std::string_view ev, std::size_t from = 0) const;
+    // The Java methods the game called from line `from` on, in order.
+    std::vector<std::string> hostMethods(std::size_t from = 0) const;
+    // Effects played so far with exactly this file name, and when (game seconds).
     std::size_t played(std::string_view file) const;
+    std::vector<double> effectTimes(std::string_view file) const;
 
     std::string dataDir;  // where this case's settings live
 

@@ -1,0 +1,21 @@
+#pragma once
+// A desktop window's habits: F11 or Alt+Enter for fullscreen, the game's
+// icon in the title bar and the task switcher.
+#include <SDL.h>
+
+#include <string>
+
+// F11, or Enter (either one) with Alt held; a held key's repeats do not count.
+bool isFullscreenKey(const SDL_Event& e);
+// Between the window and the whole screen at the desktop's own resolution
+// (no mode change); back in a window, the window has its old size again.
+class FullscreenToggle {
+public:
+    // False when the system refuses.
+    bool toggle(SDL_Window* window);
+
+private:
+    int windowedW_ = 0, windowedH_ = 0;
+};
+// The icon from an image file; false when it cannot be read.
+bool setWindowIcon(SDL_Window* window, const std::string& imagePath);

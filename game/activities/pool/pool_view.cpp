@@ -1,0 +1,348 @@
+#include "game/activities/pool/pool_view.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/actions/containers.h"
+#include "engine/actions/eases.h"
+#include "engine/actions/instants.h"
+#include "engine/actions/intervals.h"
+#include "engine/director/director.h"
+#include "engine/platform/random.h"
+#include "engine/scene/particle_system.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
+#include "game/frame/screen_table.h"
+#include "game/bridge/demo_class.h"
+#include "game/common/effects.h"
+#include "game/common/file_names.h"
+#include "game/menus/panel/setting_panel.h"
+
+using namespace reef;
+using namespace pool;
+
+Ptr<Scene> Pool_View::createScene() { return createScreenSceneOf<Pool_View>(ScreenId::Pool); }
+
+namespace {
+
+std::vector<std::string> numbered(const char* pattern, int count) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= count; ++i) out.push_back(numberedFile(pattern, i));
+    return out;
+}
+
+float mean() { return float(ScaleMean()); }
+
+// Three small squeezes of a pulsing prop, after its own pause.
+Ptr<Action> squeezeLoop(double delay, float a, float b, float c) {
+    const float m = mean();
+    return RepeatForever::create(Sequence::create({DelayTime::create(delay), ScaleTo::create(0.2, a * m),
+                                                   ScaleTo::create(0.2, b * m), ScaleTo::create(0.2, c * m)}));
+}
+
+// The drinks on the table breathe in, out, and give a little hop.
+Ptr<Action> drinkLoop() {
+    const float m = mean();
+    return RepeatForever::create(Sequence::create({ScaleTo::create(0.2, 0.9f * m), ScaleTo::create(0.2, m),
+                                                   ScaleTo::create(0.1, 1.1f * m), ScaleTo::create(0.1, m)}));
+}
+
+Ptr<Action> swayLoop(float angle) {
+    return RepeatForever::create(
+        Sequence::create({RotateTo::create(kTreeSwaySecs, angle), RotateTo::create(kTreeSwaySecs, 0)}));
+}
+
+Ptr<Action> wiggleLoop(double delay, float sign) {
+    const float step = float(kWiggleStep * ScaleX()) * sign;
+    std::vector<ActionPtr> steps{DelayTime::create(delay)};
+    float dir = 1;
+    for (float secs : kWiggleSecs) {
+        steps.push_back(EaseElasticIn(MoveBy::create(secs, {step * dir, 0}), kWigglePeriod));
+        dir = -dir;
+    }
+    return RepeatForever::create(make<Sequence>(std::move(steps)));
+}
+
+Ptr<Action> squashLoop(double delay) {
+    const float m = mean();
+    return RepeatForever::create(Sequence::create({DelayTime::create(delay), ScaleTo::create(0.2, 0.9f * m),
+                                                   ScaleTo::create(0.1, m), ScaleTo::create(0.2, 0.95f * m),
+                                                   ScaleTo::create(0.1, m)}));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- building
+
+Sprite* Pool_View::place(const Row& r) {
+    Node* parent = r.parent == Parent::Layer ? static_cast<Node*>(this)
+                   : r.parent == Parent::ChairLayer ? static_cast<Node*>(chairLayer)
+                                                    : static_cast<Node*>(faceLayer);
+    Ptr<Node> s = layout::make(r);
+    layout::place(r, s.get(), parent);
+    return static_cast<Sprite*>(s.get());
+}
+
+void Pool_View::buildClouds() {
+    // Each cloud keeps its own crossing time and its own wait before every
+    // crossing; the waits stagger them 2 to 5 s apart.
+    double wait = 0;
+    for (std::size_t i = 0; i < kCloudStarts.size(); ++i) {
+        const Vec2 start = designPoint(kCloudStarts[i].x, kCloudStarts[i].y);
+        Sprite* cloud = createSprite(this, kCloudImage, start, 0);
+        cloud->setScale(float(ScaleMean() / 3));
+        const int secs = random::range(kCloudSecsLo, kCloudSecsHi, "cloud crossing");
+        if (i > 0) wait += random::range(kCloudGapLo, kCloudGapHi, "cloud gap");
+        cloud->runAction(RepeatForever::create(Sequence::create(
+            {DelayTime::create(wait), MoveBy::create(secs, {float(kCloudTravel * ScaleX()), 0}), Place::create(start)})));
+    }
+}
+
+void Pool_View::buildScenery() {
+    const float m = mean();
+    handIndicator = place(kHand);
+    handIndicator->setRotation(kHandBuildRotation);
+    place(kRock);
+    place(kHome);
+    Sprite* tree = place(kTree);
+    tree->runAction(RepeatForever::create(
+        Sequence::create({ScaleTo::create(kTreeSwaySecs, kTreePulse), ScaleTo::create(kTreeSwaySecs, 1.0f)})));
+    place(kLeftTree1)->runAction(swayLoop(kLeftTree1Angle));
+    place(kLeftTree2)->runAction(swayLoop(kLeftTree2Angle));
+    place(kRightTree)->runAction(swayLoop(kRightTreeAngle));
+
+    Sprite* umbrella = place(kUmbrella);
+    umbrella->setPositionY(float(kUmbrella.y * ScaleY()) - umbrella->getContentSize().height / 2);
+    umbrella->runAction(RepeatForever::create(Sequence::create({
+        Spawn::create({RotateTo::create(1.2, -5),
+                       Sequence::create({ScaleTo::create(0.6, 0.98f * m), ScaleTo::create(0.6, m)})}),
+        Spawn::create({RotateTo::create(2.2, 0),
+                       Sequence::create({ScaleTo::create(1.1, 0.98f * m), ScaleTo::create(1.1, m)})}),
+    })));
+
+    place(kChair);
+    for (std::size_t i = 0; i < kObjects.size(); ++i) {
+        const PoolObject& o = kObjects[i];
+        char image[64];
+        std::snprintf(image, sizeof image, kObjectPattern, int(i + 1));
+        Vec2 p = designPoint(o.x, o.y);
+        if (o.addInset) p.x += float(I5_Width);
+        Sprite* s = createSprite(this, image, p, 0);
+        const double delay = random::real(o.delayLo, o.delayHi, "object idle delay");
+        switch (o.idle) {
+            case Idle::WiggleRight: s->runAction(wiggleLoop(delay, +1)); break;
+            case Idle::WiggleLeft: s->runAction(wiggleLoop(delay, -1)); break;
+            case Idle::Squash: s->runAction(squashLoop(delay)); break;
+        }
+    }
+    place(kDeck);
+
+    poolWater = place(kPoolWater);
+    scheduleOnce("water_ani", [this](float) { water_ani(); }, kFrameLoopStart);
+
+    ball = place(kBall);
+    ball->runAction(squeezeLoop(kBallPulseDelay, 1.1f, 0.9f, 1.0f));
+    tube = place(kTube);
+    tube->runAction(squeezeLoop(random::real(kTubePulseDelayLo, kTubePulseDelayHi, "tube pulse delay"), 1.1f, 0.9f, 1.0f));
+
+    // The duck paddles left, turns, paddles back, turns; twice a cycle.
+    Sprite* duck = place(kDuck);
+    const float travel = kDuckTravel * Director::getInstance()->getWinSize().width / 1024.0f;
+    const float sx = float(ScaleX()), sy = float(ScaleY());
+    duck->runAction(RepeatForever::create(Repeat::create(
+        Sequence::create({MoveBy::create(kDuckLeftSecs, {-travel, 0}), ScaleTo::create(kDuckFlipSecs, -sx, sy),
+                          MoveBy::create(kDuckRightSecs, {travel, 0}), ScaleTo::create(kDuckFlipSecs, sx, sy)}),
+        2)));
+
+    place(kTable);
+    tableDrinkA = place(kTableDrinkA);
+    tableDrinkA->setOpacity(255);
+    tableDrinkA->runAction(drinkLoop());
+    tableDrinkB = place(kTableDrinkB);
+    tableDrinkB->runAction(drinkLoop());
+    heldDrink = place(kHeldDrink);
+    heldDrink->setOpacity(0);
+
+    Ptr<Layer> chair = Layer::create();
+    if (!chair) chair = make<Layer>();
+    chair->setPosition(0, 0);
+    chair->setAnchorPoint(kGirlLayerAnchor);
+    addChild(chair.get());
+    chairLayer = chair.get();
+    place(kChairHandle);
+}
+
+void Pool_View::buildGirl() {
+    Ptr<Layer> face = Layer::create();
+    if (!face) face = make<Layer>();
+    face->setPosition(0, 0);
+    face->setAnchorPoint(kGirlLayerAnchor);
+    addChild(face.get());
+    faceLayer = face.get();
+    Character_Breathing();
+
+    bodySprite = place(kBody);
+    browL = place(kBrowL);
+    browR = place(kBrowR);
+    eyeBackL = place(kEyeBackL);
+    eyeBackR = place(kEyeBackR);
+    eyeBallL = place(kEyeBallL);
+    eyeBallR = place(kEyeBallR);
+    faceSprite = place(kFace);
+    hairSprite = place(kHair);
+    place(kEar);
+    lipsSprite = place(kLips);
+    blinkSprite = place(kBlink);
+
+    schedule("eye_animation_girl", [this](float) { eye_animation_girl(); }, kBlinkEvery);
+    eyeRestLeft = eyeBallL->getPosition();
+    eyeRestRight = eyeBallR->getPosition();
+    eyes_.left = eyeBallL;
+    eyes_.right = eyeBallR;
+    eyes_.homeLeft = eyeRestLeft;
+    eyes_.homeRight = eyeRestRight;
+    eyes_.factor = eyeFollowFactor;
+
+    scheduleChairVoices();
+    drinkHand = place(kDrinkHand);
+    drinkHand->setVisible(true);
+}
+
+void Pool_View::startFirstHint() {
+    // The hand slides from the table to her mouth: drag a drink there.
+    const Vec2 from = designPoint(kFirstHintFrom.x, kFirstHintFrom.y);
+    handIndicator->setVisible(true);
+    handIndicator->setOpacity(255);
+    handIndicator->stopAllActions();
+    handIndicator->setRotation(0);
+    handIndicator->setPosition(from);
+    handIndicator->runAction(RepeatForever::create(
+        Sequence::create({MoveTo::create(kFirstHintSlide, designPoint(kFirstHintTo.x, kFirstHintTo.y)),
+                          DelayTime::create(kFirstHintRest), Place::create(from)})));
+}
+
+bool Pool_View::init() {
+    if (!begin(ScreenId::Pool)) return false;
+    wireInput();
+
+    demoClass::AISPromotion_HideMoreButton();
+
+    place(kSand);
+    place(kSky);
+    buildClouds();
+
+    eyeFollowFactor = kEyeFollowFactor;
+    // Stays 0 for the rest of the process: the bath and the party read it.
+    I5_Height = 0;
+
+    waterSurface = place(kWaterSurface);
+    toysOpen = 1;
+    scheduleOnce("bg_anim", [this](float) { bg_anim(); }, kFrameLoopStart);
+
+    place(kMountain);
+    scheduleOnce("indicationAction", [this](float) { indicationAction(); }, kWelcomeDelay);
+
+    Ptr<SettingPanel> panel = SettingPanel::create();
+    if (panel) {
+        addChild(panel.get(), kPanelZ);
+        settingPanel = panel.get();
+    }
+    drinkState = DrinkState::Idle;
+    buildScenery();
+    buildGirl();
+    startFirstHint();
+
+    announce();
+    return true;
+}
+
+// ---------------------------------------------------------------- idle loops
+
+void Pool_View::bg_anim() {
+    waterSurface->runAction(
+        RepeatForever::create(Animate::create(numbered(kSurfaceFrames, kSurfaceFrameCount), kSurfaceFrameSecs)));
+}
+
+void Pool_View::water_ani() {
+    poolWater->runAction(
+        RepeatForever::create(Animate::create(numbered(kWaterFrames, kWaterFrameCount), kWaterFrameSecs)));
+}
+
+void Pool_View::indicationAction() { playEffect(kWelcomeVoice); }
+
+// ---------------------------------------------------------------- hints and completion
+
+void Pool_View::parkHand() {
+    handIndicator->stopAllActions();
+    handIndicator->setPosition(kParked);
+}
+
+void Pool_View::pulseHandUnder(Sprite* toy) {
+    handIndicator->setVisible(true);
+    handIndicator->setOpacity(255);
+    handIndicator->setPosition(toy->getPositionX(), toy->getPositionY() - kToyHintBelow);
+    handIndicator->runAction(RepeatForever::create(
+        Sequence::create({ScaleTo::create(kToyHintStep, kToyHintSmall), ScaleTo::create(kToyHintStep, kToyHintBig)})));
+}
+
+void Pool_View::countActivity(bool& done) {
+    if (done) return;
+    done = true;
+    if (doneCount == kActivities - 1)
+        waterSurface->runAction(
+            Sequence::create({DelayTime::create(kRewardDelay), CallFunc::create([this] { completionReward(); })}));
+    ++doneCount;
+}
+
+void Pool_View::completionReward() {
+    AddPhaseCompletedParticle(this);
+    if (settingPanel) settingPanel->pulseLevelButton();
+}
+
+void Pool_View::burstAt(Vec2 position) {
+    Ptr<ParticleSystem> p = ParticleSystem::create(kBurst);
+    p->setScale(float(ScaleX()), float(ScaleY()));
+    p->setPosition(position);
+    addChild(p.get(), kBurstZ);
+    // Finite bursts go once played out, so taps do not pile them up.
+    if (p->getDuration() >= 0) p->setAutoRemoveOnFinish(true);
+}
+
+// ---------------------------------------------------------------- touches
+
+bool Pool_View::onTouchBegan(Touch* t, Event*) {
+    const Vec2 p = touchPoint(t);
+    if (tableDrinkA->getBoundingBox().containsPoint(p))
+        pickDrinkA();
+    else if (tableDrinkB->getBoundingBox().containsPoint(p))
+        pickDrinkB();
+    // The toys are tested whatever the drinks did: one tap may do both.
+    if (toysOpen == 1) {
+        if (ball->getBoundingBox().containsPoint(p))
+            chooseToy(kBallRow);
+        else if (tube->getBoundingBox().containsPoint(p))
+            chooseToy(kTubeRow);
+    }
+    return true;
+}
+
+void Pool_View::onTouchMoved(Touch* t, Event*) {
+    const Vec2 p = touchPoint(t);
+    fun_eyeRotateStart(p);
+    if (drinkState != DrinkState::Held) return;
+    holdAboveFinger();
+    const Rect probe{p.x - kProbeLeft, p.y + kProbeAbove, kProbeSide, kProbeSide};
+    if (probe.intersectsRect(kMouthZone)) startDrinking();
+}
+
+void Pool_View::onTouchEnded(Touch* t, Event*) {
+    touchPoint(t);
+    fun_eyeRotateStop();
+    if (drinkState == DrinkState::Held) releaseDrink();
+}
+
+std::string Pool_View::invariantProblem() const {
+    std::string p = outOfRange("doneCount", doneCount, 0, kActivities);
+    return p.empty() ? outOfRange("drinkState", int(drinkState), 0, 3) : p;
+}

@@ -1,9 +1,0 @@
-#include "game/app/globals.h"
-
-Globals globals;
-
-void applyDeviceProfile() {
-    isIphone5 = true;
-    I5_Height = 44;
-    I5_Width = 132;
-}

@@ -1,0 +1,141 @@
+#include "game/common/layout.h"
+
+#include <vector>
+
+#include "engine/actions/containers.h"
+#include "engine/actions/instants.h"
+#include "engine/actions/intervals.h"
+#include "engine/director/director.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/progress_timer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "game/common/face_rig.h"
+#include "game/common/file_names.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
+
+using namespace reef;
+
+namespace layout {
+
+namespace {
+
+constexpr const char* kWaterFrames = "phase3_bg_water_%d.png";
+constexpr int kWaterFrameCount = 6;
+constexpr double kCloudRest = 0.01;
+
+float insetOf(Inset i) {
+    switch (i) {
+        case Inset::None: return 0;
+        case Inset::MinusI5Height: return float(-I5_Height);
+        case Inset::MinusI5Width: return float(-I5_Width);
+        case Inset::PlusI5Height: return float(I5_Height);
+        case Inset::PlusI5Width: return float(I5_Width);
+        case Inset::PlusI5WidthOffPanel: return float(I5_Width) + 500.0f;
+    }
+    return 0;
+}
+
+Ptr<Action> forever(ActionPtr a, ActionPtr b) { return RepeatForever::create(Sequence::create({std::move(a), std::move(b)})); }
+
+}  // namespace
+
+std::optional<std::string> fileOf(const char* file, Chosen chosen) {
+    if (chosen == Chosen::Always) return std::string(file ? file : "");
+    const int n = chosen == Chosen::TopLight ? topLightNo : tableLightNo;
+    if (n == 0) return std::nullopt;
+    return numberedFile(file, n);
+}
+
+Ptr<Node> makeNode(Kind kind, const std::string& file) {
+    switch (kind) {
+        case Kind::Sprite: return file.empty() ? Sprite::create() : Sprite::create(file);
+        case Kind::EmptySprite: return Sprite::create();
+        case Kind::Bar:
+        case Kind::FillBar: {
+            Ptr<ProgressTimer> bar = ProgressTimer::create(Sprite::create(file).get());
+            bar->setType(ProgressTimer::Type::Bar);
+            if (kind == Kind::FillBar) {
+                bar->setMidpoint({0.5f, 0.0f});
+                bar->setBarChangeRate({0.0f, 1.0f});
+            }
+            bar->setPercentage(100);
+            return bar;
+        }
+        case Kind::FaceLayer: return Layer::create();
+        case Kind::Particles: return ParticleSystem::create(file);
+        case Kind::Panel: return nullptr;
+    }
+    return nullptr;
+}
+
+void dress(Node* n, const Dress& d) {
+    if (d.anchored) n->setAnchorPoint({d.ax, d.ay});
+    Vec2 p;
+    const Size win = Director::getInstance()->getWinSize();
+    switch (d.pos) {
+        case Pos::Design: p = designPoint(d.x, d.y); break;
+        case Pos::Raw: p = {d.x, d.y}; break;
+        case Pos::WindowCentre: p = {win.width / 2, win.height / 2}; break;
+        case Pos::HangFrom: p = {d.x, d.y - n->getContentSize().height / 2}; break;
+        case Pos::FromTop: p = {d.x, win.height - d.y}; break;
+    }
+    p.x += insetOf(d.inset);
+    p.x += d.dx;
+    p.y += d.dy;
+    n->setPosition(p);
+    switch (d.scale) {
+        case Scale::One: break;
+        case Scale::XY: n->setScale(float(ScaleX()), float(ScaleY())); break;
+        case Scale::Mean: n->setScale(float(d.k * ScaleMean())); break;
+        case Scale::Custom: n->setScale(d.k, d.ky); break;
+    }
+    if (d.opacity >= 0) n->setOpacity(static_cast<std::uint8_t>(d.opacity));
+    if (d.rotation != 0) n->setRotation(d.rotation);
+    if (d.hidden) n->setVisible(false);
+}
+
+Ptr<Action> idleMotion(const IdleLoop& l, Node* n) {
+    const double sx = ScaleX(), sy = ScaleY(), m = ScaleMean();
+    switch (l.loop) {
+        case Loop::None:
+            return nullptr;
+        case Loop::WaterFrames: {
+            std::vector<std::string> files;
+            for (int i = 1; i <= kWaterFrameCount; ++i) files.push_back(numberedFile(kWaterFrames, i));
+            return RepeatForever::create(Animate::create(std::move(files), l.d));
+        }
+        case Loop::CloudDrift:
+            if (!n) return nullptr;
+            // Drifts across, then jumps back to where it was built.
+            return RepeatForever::create(Sequence::create({DelayTime::create(l.b),
+                                                           MoveBy::create(l.d, Vec2(float(l.a * sx), 0)),
+                                                           Place::create(n->getPosition()), DelayTime::create(kCloudRest)}));
+        case Loop::ScaleTo:
+            return forever(ScaleTo::create(l.d, float(l.a)), ScaleTo::create(l.d, float(l.b)));
+        case Loop::ScaleXY:
+            return forever(ScaleTo::create(l.d, float(l.a * sx), float(l.a * sy)),
+                           ScaleTo::create(l.d, float(l.b * sx), float(l.b * sy)));
+        case Loop::ScaleMean:
+            return forever(ScaleTo::create(l.d, float(l.a * m)), ScaleTo::create(l.d, float(l.b * m)));
+        case Loop::ScaleUniformX:
+            return forever(ScaleTo::create(l.d, float(l.a * sx)), ScaleTo::create(l.d, float(l.b * sx)));
+        case Loop::RotateTo:
+            return forever(RotateTo::create(l.d, float(l.a)), RotateTo::create(l.d, float(l.b)));
+        case Loop::RotateBy:
+            return forever(RotateBy::create(l.d, float(l.a)), RotateBy::create(l.d, float(l.b)));
+        case Loop::Wave: {
+            std::vector<std::string> files;
+            for (int i = 0; i < l.rounds; ++i) files.insert(files.end(), {l.frames[0], l.frames[1]});
+            return forever(Animate::create(std::move(files), l.d), DelayTime::create(l.a));
+        }
+    }
+    return nullptr;
+}
+
+void startIdle(const IdleLoop& loop, Node* n) {
+    if (Ptr<Action> idle = idleMotion(loop, n)) n->runAction(idle.get());
+}
+
+}  // namespace layout

@@ -1,0 +1,79 @@
+// Builds the title screen from its layout sheet and starts the idle loops.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/actions/containers.h"
+#include "engine/actions/eases.h"
+#include "engine/actions/instants.h"
+#include "engine/actions/intervals.h"
+#include "engine/director/director.h"
+#include "engine/scene/progress_timer.h"
+#include "game/common/file_names.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
+#include "game/common/effects.h"
+#include "game/common/face_rig.h"
+#include "game/menus/moreapps/more_app_btn_common.h"
+#include "game/menus/title/main_screen.h"
+#include "game/menus/title/title_layout.h"
+
+using namespace reef;
+using namespace title;
+
+void MainScreen::buildRow(const Row& r) {
+    Node* parent = r.parent == In::GirlFace ? static_cast<Node*>(girlFace_)
+                   : r.parent == In::BoyFace ? static_cast<Node*>(boyFace_)
+                                             : static_cast<Node*>(this);
+    if (!parent) return;
+
+    // The switches show their state.
+    const char* file = r.handle == Part::Sound ? (music == 1 ? kSoundOn : kSoundOff)
+                       : r.handle == Part::Voice ? (effects == 1 ? kVocalOn : kVocalOff)
+                                                 : nullptr;
+    Ptr<Node> node = layout::make(r, file);
+    if (!node) return;
+    parent->addChild(node.get(), r.z);
+
+    // Handles first: the title's drop starts before its pulse.
+    Sprite* sprite = node->kind() == NodeKind::Sprite ? static_cast<Sprite*>(node.get()) : nullptr;
+    switch (r.handle) {
+        case Part::Busy: busy_ = sprite; break;
+        case Part::GirlFace: girlFace_ = static_cast<Layer*>(node.get()); break;
+        case Part::BoyFace: boyFace_ = static_cast<Layer*>(node.get()); break;
+        case Part::GirlLids: girlLids_ = sprite; break;
+        case Part::BoyLids: boyLids_ = sprite; break;
+        case Part::Play: play_ = sprite; break;
+        case Part::Radio: radio_ = sprite; break;
+        case Part::Title: title_ = sprite; dropTitle(); break;
+        case Part::RadioParticle:
+            radioParticle_ = static_cast<ParticleSystem*>(node.get());
+            radioOn_ = true;
+            break;
+        case Part::Sound: sound_ = sprite; break;
+        case Part::Voice: voice_ = sprite; break;
+        case Part::None: break;
+    }
+    layout::startIdle(r.idle, node.get());
+}
+
+void MainScreen::dropTitle() {
+    title_->runAction(Sequence::create({EaseBackOut(MoveTo::create(kTitleDrop, Vec2(kTitleLandingX, kTitleLandingY))),
+                                        CallFunc::create([this] { titleVoice(); })}));
+}
+
+void MainScreen::buildPrivacyAndMoreApps() {
+    const Size win = Director::getInstance()->getWinSize();
+    privacy_ = createLabelSystem(this, kPrivacyText, kPrivacyFont, kPrivacyX, win.height - kPrivacyFromTop,
+                                 kPrivacySize, Color3B::black(), kPrivacyTag);
+    privacy_->setAnchorPoint({0.0f, 1.0f});
+    privacy_->enableBold(true);
+    privacy_->setTextColor({0, 0, 0, 255});
+    reorderChild(privacy_, kPrivacyZ);
+
+    Ptr<MoreAppBTNCommon> more = MoreAppBTNCommon::create();
+    if (!more) return;
+    addChild(more.get(), kMoreAppsZ);
+    moreApps_ = more.get();
+    if (Sprite* button = more->button()) button->setPosition(designPoint(kMoreAppsX, kMoreAppsY));
+}

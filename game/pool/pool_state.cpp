@@ -1,9 +1,0 @@
-// What the pool shows the dump: where the girl is, the drink, the toys.
-#include "game/pool/pool_view.h"
-
-void Pool_View::reportScreenState(reef::StateReport& r) const {
-    r.add("doneCount", doneCount).add("girlPlace", girlPlace).add("drinkState", drinkState);
-    r.add("selectedItem", selectedItem).add("toysOpen", toysOpen).add("pendingToy", pendingToy);
-    r.add("drinkDone", drinkDone).add("ballDone", ballDone).add("tubeDone", tubeDone);
-    r.add("ballHintShown", ballHintShown).add("tubeHintShown", tubeHintShown);
-}

@@ -1,4 +1,0 @@
-// What the exit popup shows the dump: the touch switch it gives back.
-#include "game/popup/yes_no_popup.h"
-
-void YES_NO_Popup::reportScreenState(reef::StateReport& r) const { r.add("dispatcherWasOn", dispatcherWasOn_); }

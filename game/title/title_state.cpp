@@ -1,6 +1,0 @@
-// What the title shows the dump: the radio switch and the play gate.
-#include "game/title/main_screen.h"
-
-void MainScreen::reportScreenState(reef::StateReport& r) const {
-    r.add("radioOn", radioOn_).add("playTaken", playTaken_);
-}

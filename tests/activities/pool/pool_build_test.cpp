@@ -1,0 +1,81 @@
+// The pool as it stands once built: globals, the scene's name, the back
+// key, and props that a tap must tell apart.
+#include <cmath>
+
+#include "engine/director/director.h"
+#include "engine/scene/scene.h"
+#include "game/frame/globals.h"
+#include "game/frame/scale.h"
+#include "game/menus/panel/setting_panel.h"
+#include "tests/activities/pool/pool_fixture.h"
+
+using namespace reef;
+
+TEST_F(PoolTest, BuildingThePoolLeavesI5HeightAtZeroForGood) {
+    EXPECT_EQ(I5_Height, 0);
+    EXPECT_EQ(View_No, 2);
+    EXPECT_TRUE(h.has("scene", "\"Pool_View\""));
+
+    // Leaving the pool does not bring the inset back.
+    Ptr<Scene> elsewhere = Scene::create();
+    Director::getInstance()->replaceScene(elsewhere.get());
+    h.frames(2);
+    EXPECT_EQ(h.scene(), elsewhere.get());
+    EXPECT_EQ(I5_Height, 0);
+}
+
+TEST_F(PoolTest, TheBackKeyNeverDoesAnything) {
+    for (double at : {0.2, 1.5, 3.0}) {
+        h.seconds(at);
+        h.back();
+    }
+    h.frames(2);
+    EXPECT_EQ(h.screen<Pool_View>(), pool);
+    EXPECT_EQ(h.count("scene"), 1u);
+    ASSERT_NE(pool->keyListener(), nullptr);
+    EXPECT_FALSE(pool->keyListener()->isEnabled());
+}
+
+TEST_F(PoolTest, BuildStateAndFirstHint) {
+    EXPECT_EQ(pool->toysOpen, 1);
+    EXPECT_EQ(pool->drinkState, pool::DrinkState::Idle);
+    EXPECT_EQ(pool->girlPlace, pool::GirlPlace::Chair);
+    EXPECT_FLOAT_EQ(pool->eyeFollowFactor, 0.002f);
+    ASSERT_NE(pool->settingPanel, nullptr);
+    EXPECT_EQ(pool->settingPanel->getLocalZOrder(), 100000);
+    EXPECT_TRUE(samePoint(pool->eyeRestLeft, {841, 711}));
+    EXPECT_TRUE(samePoint(pool->eyeRestRight, {861, 711}));
+
+    // The hand slides from the table towards her mouth, then jumps back.
+    EXPECT_NEAR(pool->handIndicator->getPositionX(), 954, 2);  // one frame on its way
+    EXPECT_NEAR(pool->handIndicator->getPositionY(), 478, 2);
+    EXPECT_EQ(pool->handIndicator->getRotation(), 0);
+    bool atMouth = false, backAtTable = false;
+    for (int i = 0; i < 75; ++i) {
+        h.frames(1);
+        const Vec2 p = pool->handIndicator->getPosition();
+        if (std::abs(p.x - 854) < 0.01f && std::abs(p.y - 563) < 0.01f) atMouth = true;
+        if (atMouth && p.x > 945) backAtTable = true;
+    }
+    EXPECT_TRUE(atMouth);
+    EXPECT_TRUE(backAtTable);
+    h.seconds(0.5);
+
+    EXPECT_EQ(played("wow this place is so good.mp3"), 1u);
+}
+
+// Taps are told apart by boxes: the two drinks on the table and the two
+// toys must not overlap, and the held drink must reach the mouth.
+TEST_F(PoolTest, HitBoxesOfNeighboursDoNotOverlap) {
+    const Rect a = pool->tableDrinkA->getBoundingBox(), b = pool->tableDrinkB->getBoundingBox();
+    EXPECT_GT(a.size.width, 20);
+    EXPECT_GT(b.size.width, 20);
+    EXPECT_FALSE(a.intersectsRect(b));
+    EXPECT_FALSE(pool->ball->getBoundingBox().intersectsRect(pool->tube->getBoundingBox()));
+    EXPECT_GT(pool->ball->getBoundingBox().size.width, 40);
+    EXPECT_GT(pool->tube->getBoundingBox().size.width, 40);
+    // Nothing at the mouth finger spot or on the bare sand picks anything.
+    for (Vec2 p : {kMouthFinger, kSand})
+        for (Sprite* s : {pool->tableDrinkA, pool->tableDrinkB, pool->ball, pool->tube})
+            EXPECT_FALSE(s->getBoundingBox().containsPoint(p)) << s->getImageFile();
+}
