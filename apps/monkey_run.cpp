@@ -12,6 +12,7 @@
 #include "apps/monkey_steering.h"
 #include "apps/session.h"
 #include "apps/stop_signal.h"
+#include "engine/backends/headless/headless_renderer.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"

@@ -47,10 +47,12 @@ else:
     add("Engine update, busiest screen", None, "", "<= 17 us", False)
 draws = [b for n, b in bench.items() if n.startswith("BM_ScreenDraw/")]
 if draws:
-    worst = max(draws, key=time_us)
-    add(f"Update + software drawing, busiest screen ({worst.get('label', '?')})", time_us(worst) / 1000, "ms", "<= 4 ms", time_us(worst) <= 4000)
+    # Every screen has the target, not only the busiest.
+    for b in sorted(draws, key=lambda b: int(b["name"].split("/")[1])):
+        ms = time_us(b) / 1000
+        add(f"Update + software drawing (pixman), {b.get('label', '?')}", ms, "ms", "<= 1.5 ms", ms <= 1.5)
 else:
-    add("Update + software drawing, busiest screen", None, "", "<= 4 ms", False)
+    add("Update + software drawing", None, "", "<= 1.5 ms", False)
 builds = [b for n, b in bench.items() if n.startswith("BM_ScreenBuildWarm/")]
 if builds:
     worst = max(builds, key=time_us)
@@ -91,6 +93,20 @@ if t and float(t["wall_s"]) > 0:
     add("Headless replay speed, visit of every screen", speed, "x real time", ">= 2000x", speed >= 2000)
     rss = float(t["maxrss_kb"]) / 1024
     add("Peak resident memory, visit of every screen", rss, "MB", "<= 80 MB", rss <= 80)
+
+try:
+    m = re.search(r"window_cpu_pct=([0-9.]+)%", (out / "window.time").read_text())
+    if m:
+        cpu = float(m.group(1))
+        add("A window at the title, software GL only (Xvfb), 60 frames a second", cpu, "% of a core", "< 30 %", cpu < 30)
+except OSError:
+    pass  # no Xvfb here: not measured
+
+# The same table in Markdown, for the README.
+with open(out / "table.md", "w") as md:
+    md.write("| Figure | Measured | Target | Verdict |\n|---|---|---|---|\n")
+    for name, shown, target, verdict in rows:
+        md.write(f"| {name} | {shown} | {target.replace('<=', '≤').replace('>=', '≥')} | {verdict} |\n")
 
 w = max(len(r[0]) for r in rows)
 print(f"{'Figure'.ljust(w)}  {'Measured':>18}  {'Target':>16}  Verdict")

@@ -10,6 +10,7 @@
 #include "game/frame/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/file_names.h"
+#include "game/common/layout.h"
 #include "game/menus/splash/splash_layout.h"
 
 using namespace reef;
@@ -20,11 +21,10 @@ namespace {
 // Worked out in double, handed over as float seconds, as the timeline was tuned.
 double secs(double v) { return double(float(v)); }
 
-Sprite* addSprite(Node* parent, const char* file, Point at) {
-    Ptr<Sprite> s = Sprite::create(file);
-    s->setPosition(at.x, at.y);
-    parent->addChild(s.get(), 0);
-    return s.get();
+Sprite* addRow(Node* parent, const Row& r) {
+    Ptr<Node> n = layout::make(r);
+    layout::place(r, n.get(), parent);
+    return static_cast<Sprite*>(n.get());
 }
 
 }  // namespace
@@ -36,17 +36,13 @@ bool SplashScreen::init() {
     announce();
     demoClass::AISPromotion_HideMoreButton();
 
-    const Size win = Director::getInstance()->getWinSize();
-    background_ = addSprite(this, kBackground, {win.width / 2, win.height / 2});
-    Ptr<ParticleSystem> sparkle = ParticleSystem::create(kParticle);
-    sparkle->setPosition(kParticleAt.x, kParticleAt.y);
-    addChild(sparkle.get(), 0);
+    background_ = addRow(this, kBackground);
+    Ptr<Node> sparkle = layout::make(kSparkle);
+    layout::place(kSparkle, sparkle.get(), this);
 
-    puzzleShadow_ = addSprite(this, kPuzzleShadow, kPuzzleShadowAt);
-    puzzleShadow_->setOpacity(0);
+    puzzleShadow_ = addRow(this, kPuzzleShadow);
     puzzleShadow_->runAction(FadeIn(kShadowFadeIn));
-    textShadow_ = addSprite(this, kTextShadow, kTextShadowAt);
-    textShadow_->setOpacity(0);
+    textShadow_ = addRow(this, kTextShadow);
     textShadow_->runAction(FadeIn(kShadowFadeIn));
 
     buildPuzzle();
