@@ -16,7 +16,7 @@ SANITIZED = . tools/sanitizer_options.sh &&
 # $(call configure,PRESET,FOLDER): the one configure line.
 configure_preset = cmake --preset $(1) -B $(2) $(CMAKE_FLAGS) >/dev/null
 
-.PHONY: all setup configure build sounds run tour test test-asan monkey-asan soak bench-build bench fuzz screenshots install package clean
+.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage kill-test soak bench-build bench bench-peer fuzz screenshots install package clean
 
 all: build
 
@@ -60,9 +60,22 @@ MONKEY_SECONDS ?= 600
 monkey-asan: test-asan
 	@tools/monkey.sh $(ASAN_BUILD) $(MONKEY_SECONDS) $(MONKEY_SEEDS)
 
-# An hour of game time on each seed.
+# How far the monkey gets: 100 seeds of 30 minutes, visits and completions.
+COVERAGE_SEEDS ?= 100
+COVERAGE_SECONDS ?= 1800
+monkey-coverage: build
+	@tools/monkey_coverage.sh $(BUILD) $(COVERAGE_SECONDS) $(COVERAGE_SEEDS)
+
+# The program killed at random instants while it saves: the settings file
+# must be the old or the new one, byte for byte, after every trial.
+KILL_TRIALS ?= 1000
+kill-test: build
+	@tools/kill_test.sh $(BUILD) $(KILL_TRIALS)
+
+# An hour of game time on each seed, and the full kill test.
 soak: build
 	@tools/monkey.sh $(BUILD) 3600 $(MONKEY_SEEDS) 4 5 6 7 8
+	@tools/kill_test.sh $(BUILD) $(KILL_TRIALS)
 
 bench-build: setup
 	@$(call configure_preset,bench,$(BENCH_BUILD))
@@ -70,6 +83,12 @@ bench-build: setup
 
 bench: bench-build
 	@tools/bench.sh $(BENCH_BUILD)
+
+# Our sprite loop against the peer engine's, side by side (PEER_SIZES="1000
+# 10000 100000" adds the peer's slow 100,000).
+PEER_SIZES ?= 1000 10000
+bench-peer: bench-build
+	@PEER_SIZES="$(PEER_SIZES)" tools/bench_peer.sh $(BENCH_BUILD)
 
 FUZZ_SECONDS ?= 60
 fuzz:

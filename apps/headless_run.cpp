@@ -7,8 +7,9 @@
 #include "apps/session.h"
 #include "apps/stop_signal.h"
 #include "engine/director/director.h"
+#include "apps/platform.h"
+#include "engine/backends/headless/headless_renderer.h"
 #include "engine/render/renderer.h"
-#include "engine/render/renderer_factory.h"
 #include "engine/time/frame_time.h"
 
 using namespace reef;
@@ -18,7 +19,7 @@ int runHeadless(Session& s) {
     Director* d = Director::getInstance();
     // Pictures need real drawing; otherwise count only.
     std::unique_ptr<Renderer> renderer = o.screenshotDir.empty() ? std::make_unique<HeadlessRenderer>()
-                                                                  : makeOffscreenRenderer(o.width, o.height);
+                                                                  : makePictureRenderer(o.width, o.height);
     if (!renderer) renderer = std::make_unique<HeadlessRenderer>();
     d->setRenderer(renderer.get());
     const auto t0 = std::chrono::steady_clock::now();

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "apps/frontends.h"
+#include "apps/monkey_dice.h"
+#include "apps/monkey_screen.h"
+#include "apps/monkey_steering.h"
 #include "apps/session.h"
 #include "apps/stop_signal.h"
+#include "engine/backends/headless/headless_renderer.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"
@@ -25,19 +29,6 @@ using namespace reef;
 
 namespace {
 
-// Its own generator, so the monkey's choices do not disturb the game's.
-struct Dice {
-    std::uint64_t s;
-    std::uint32_t next() {
-        std::uint64_t z = (s += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return std::uint32_t((z ^ (z >> 31)) >> 32);
-    }
-    int below(int n) { return n <= 0 ? 0 : int(next() % std::uint32_t(n)); }
-    float real(float lo, float hi) { return lo + (hi - lo) * float(next() >> 8) / 16777216.0f; }
-};
-
 bool finite(float v) { return std::isfinite(v); }
 
 
@@ -48,6 +39,7 @@ struct Monkey {
     int touchId = 1000;
     int completionsThisScene = 0;
     std::string sceneName;
+    Steering steering;
 
     void note(const char* fmt, double a = 0, double b = 0, double c = 0, double d = 0) {
         char buf[160];
@@ -146,13 +138,30 @@ struct Monkey {
     }
 
     void frame() {
+        const ScreenLook look = ScreenLook::now();
+        steering.observe(look, dice, reef::kFrameSeconds);
         if (!queued.empty()) {
             auto f = std::move(queued.front());
             queued.pop_front();
             f();
-        } else {
+            return;
+        }
+        const Steering::Move m = steering.act(look, dice);
+        if (!m.note.empty()) remember(m.note);
+        if (m.kind == Steering::Move::Kind::Tap) {
+            const int id = ++touchId;
+            touch(TouchPhase::Began, id, m.at);
+            queued.push_back([=, this] { touch(TouchPhase::Ended, id, m.at); });
+        } else if (m.kind == Steering::Move::Kind::None) {  // Wait: nothing this frame
             plan();
         }
+    }
+
+    void remember(const std::string& what) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "t=%.3f ", Director::getInstance()->totalTime());
+        inputs.emplace_back(stamp + what);
+        if (inputs.size() > 50) inputs.pop_front();
     }
 
     // Returns an empty string when all is well.
@@ -198,6 +207,7 @@ int runMonkey(Session& s) {
         } else if (line.find("\"ev\":\"effect\"") != std::string_view::npos &&
                    line.find("ViewCmplt_StarParticle.mp3") != std::string_view::npos) {
             ++m.completionsThisScene;
+            if (Scene* active = Director::getInstance()->getActiveScene()) m.steering.completed(active->getName());
         }
         if (downstream) downstream(line);
     });
@@ -211,12 +221,14 @@ int runMonkey(Session& s) {
             std::fprintf(stderr, "monkey: invariant broken at frame %ld (t=%.3f): %s\nmonkey: seed %llu\nmonkey: last inputs:\n",
                          f, d->totalTime(), bad.c_str(), static_cast<unsigned long long>(o.seed));
             for (auto& in : m.inputs) std::fprintf(stderr, "  %s\n", in.c_str());
+            m.steering.report(stderr);
             d->setRenderer(nullptr);
             return 1;
         }
     }
     std::fprintf(stderr, "monkey: %ld frames with seed %llu, no invariant broken\n", frames,
                  static_cast<unsigned long long>(o.seed));
+    m.steering.report(stderr);
     d->setRenderer(nullptr);
     return 0;
 }

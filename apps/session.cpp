@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "apps/asset_folders.h"
+#include "apps/platform.h"
 #include "engine/audio/audio.h"
 #include "engine/automation/dump.h"
 #include "engine/director/director.h"
@@ -89,6 +90,7 @@ bool applyHostCommand(const std::string& name, const std::string& arg, bool hasA
 }
 
 Session::Session(const Options& o) : opt_(o) {
+    installPlatform();
     auto fail = [this](const std::string& msg) {
         std::fprintf(stderr, "lagoonetta: %s\n", msg.c_str());
         exitCode = 2;

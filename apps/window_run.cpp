@@ -20,9 +20,9 @@
 #include "engine/platform/log.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/storage/file_utils.h"
-#include "engine/sdl/sdl_audio.h"
-#include "engine/sdl/sdl_input.h"
-#include "engine/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/sdl_audio.h"
+#include "engine/backends/sdl/sdl_input.h"
+#include "engine/backends/sdl/window_renderer.h"
 #include "engine/time/frame_time.h"
 #include "game/frame/app_delegate.h"
 
@@ -30,6 +30,7 @@ using namespace reef;
 
 namespace {
 constexpr double kFrame = reef::kFrameSeconds;
+constexpr int kIdleWaitMs = 250;
 using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
@@ -100,7 +101,7 @@ int runWindowed(Session& s) {
     }
     SDL_Window* window = SDL_CreateWindow("Lagoonetta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                           SDL_WINDOW_RESIZABLE);
-    std::unique_ptr<SdlRenderer> renderer = window ? SdlRenderer::forWindow(window, true) : nullptr;
+    std::unique_ptr<WindowRenderer> renderer = window ? openWindowRenderer(window, true) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "lagoonetta: cannot open a window (%s); running headless\n", SDL_GetError());
         if (window) SDL_DestroyWindow(window);
@@ -114,11 +115,8 @@ int runWindowed(Session& s) {
 
     const bool stats = o.stats;
     if (stats) {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer->sdl(), &info);
         const char* video = SDL_GetCurrentVideoDriver();
-        std::fprintf(stderr, "window: video %s, renderer %s, vsync %s\n", video ? video : "?", info.name ? info.name : "?",
-                     (info.flags & SDL_RENDERER_PRESENTVSYNC) ? "on" : "off");
+        std::fprintf(stderr, "window: video %s, %s\n", video ? video : "?", renderer->describe().c_str());
     }
 
     Director* d = Director::getInstance();
@@ -142,7 +140,12 @@ int runWindowed(Session& s) {
             if (!(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
         }
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        // Paused or in the background nothing moves: sleep until something
+        // happens (a few frames a second keep the window drawn).
+        const bool idle = d->isPaused() && !s.hasScript();
+        bool waited = idle && SDL_WaitEventTimeout(&e, kIdleWaitMs);
+        while (waited || SDL_PollEvent(&e)) {
+            waited = false;
             if (isFullscreenKey(e)) {
                 if (!fullscreen.toggle(window)) log::printf("engine", "fullscreen refused: %s", SDL_GetError());
             } else if (view && !input.handle(e, *view, windowPoints(window))) {
@@ -167,7 +170,7 @@ int runWindowed(Session& s) {
 
         // Where the present does not wait for the screen, wait here.
         const double spent = secondsSince(frameStart);
-        if (spent < kFrame * 0.75) SDL_Delay(Uint32((kFrame - spent) * 1000.0));
+        if (!idle && spent < kFrame * 0.75) SDL_Delay(Uint32((kFrame - spent) * 1000.0));
     }
 
     if (stats && figures.frames > 0)

@@ -1,5 +1,6 @@
 #include "bench/bench_support.h"
 
+#include "engine/backends/sdl/sdl_services.h"
 #include "engine/director/director.h"
 #include "engine/director/engine_reset.h"
 #include "engine/director/glview.h"
@@ -16,6 +17,8 @@ using namespace reef;
 namespace bench {
 
 void freshEngine() {
+    installSdlServices();
+    Director::reset();
     resetGlobals();
     resetEngine({.searchPaths = {LAGOONETTA_BENCH_ASSETS}, .viewName = "bench", .designArea = true});
     applyDeviceProfile();

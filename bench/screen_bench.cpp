@@ -5,7 +5,7 @@
 #include "bench/bench_support.h"
 #include "engine/director/director.h"
 #include "engine/render/renderer.h"
-#include "engine/render/renderer_factory.h"
+#include "engine/backends/software/offscreen_renderer.h"
 #include "engine/time/frame_time.h"
 
 using namespace reef;

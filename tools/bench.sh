@@ -30,4 +30,14 @@ checked "$out/startup.log" "$build/lagoonetta" --headless --stats --seconds 0 --
 # The tour with every trace event written, as tools replay it.
 checked "$out/tour.log" "$build/lagoonetta" --headless --stats --script "$script" --data-dir "$data" \
   --trace "$out/tour.jsonl"
+# A window at the title on a display with only software GL (Xvfb): CPU
+# time of one core, start-up included.
+rm -f "$out/window.time"
+if command -v xvfb-run >/dev/null && [ -x /usr/bin/time ]; then
+  echo "bench: a window at the title under Xvfb, 10 s"
+  checked "$out/window.log" env SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
+    /usr/bin/time -f "window_cpu_pct=%P" -o "$out/window.time" \
+    "$build/lagoonetta" --start MainScreen --seconds 10 --data-dir "$data"
+fi
 /usr/bin/python3 "$root/tools/bench_table.py" "$out"
+echo "bench: the table in Markdown: $out/table.md"

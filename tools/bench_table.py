@@ -47,10 +47,12 @@ else:
     add("Engine update, busiest screen", None, "", "<= 17 us", False)
 draws = [b for n, b in bench.items() if n.startswith("BM_ScreenDraw/")]
 if draws:
-    worst = max(draws, key=time_us)
-    add(f"Update + software drawing, busiest screen ({worst.get('label', '?')})", time_us(worst) / 1000, "ms", "<= 4 ms", time_us(worst) <= 4000)
+    # Every screen has the target, not only the busiest.
+    for b in sorted(draws, key=lambda b: int(b["name"].split("/")[1])):
+        ms = time_us(b) / 1000
+        add(f"Update + software drawing (pixman), {b.get('label', '?')}", ms, "ms", "<= 1.5 ms", ms <= 1.5)
 else:
-    add("Update + software drawing, busiest screen", None, "", "<= 4 ms", False)
+    add("Update + software drawing", None, "", "<= 1.5 ms", False)
 builds = [b for n, b in bench.items() if n.startswith("BM_ScreenBuildWarm/")]
 if builds:
     worst = max(builds, key=time_us)
@@ -64,6 +66,12 @@ if len(forever) >= 2:
     ns = sorted(forever)
     ratio = (forever[ns[-1]] / ns[-1]) / (forever[ns[0]] / ns[0])
     add("Cost per sprite, largest / smallest count", ratio, "x", "about 1 (linear)", ratio < 3)
+peer = {int(n.split("/")[1]): time_us(b) for n, b in bench.items() if re.match(r"BM_PeerSprites/\d+$", n)}
+for n in sorted(peer):
+    add(f"{n} sprites with the peer's loops and transforms, a frame", peer[n] / 1000, "ms", "see bench-peer", True)
+if 10000 in peer and 100000 in peer:
+    growth = (peer[100000] / 100000) / (peer[10000] / 10000)
+    add("Cost per sprite with the peer's loops, 100,000 / 10,000", growth, "x", "<= 1.5x", growth <= 1.5)
 if "BM_TouchDispatch1000" in bench:
     t = time_us(bench["BM_TouchDispatch1000"])
     add("Touch dispatch with 1,000 listeners", t, "us", "<= 20 us", t <= 20)
@@ -85,6 +93,20 @@ if t and float(t["wall_s"]) > 0:
     add("Headless replay speed, visit of every screen", speed, "x real time", ">= 2000x", speed >= 2000)
     rss = float(t["maxrss_kb"]) / 1024
     add("Peak resident memory, visit of every screen", rss, "MB", "<= 80 MB", rss <= 80)
+
+try:
+    m = re.search(r"window_cpu_pct=([0-9.]+)%", (out / "window.time").read_text())
+    if m:
+        cpu = float(m.group(1))
+        add("A window at the title, software GL only (Xvfb), 60 frames a second", cpu, "% of a core", "< 30 %", cpu < 30)
+except OSError:
+    pass  # no Xvfb here: not measured
+
+# The same table in Markdown, for the README.
+with open(out / "table.md", "w") as md:
+    md.write("| Figure | Measured | Target | Verdict |\n|---|---|---|---|\n")
+    for name, shown, target, verdict in rows:
+        md.write(f"| {name} | {shown} | {target.replace('<=', '≤').replace('>=', '≥')} | {verdict} |\n")
 
 w = max(len(r[0]) for r in rows)
 print(f"{'Figure'.ljust(w)}  {'Measured':>18}  {'Target':>16}  Verdict")

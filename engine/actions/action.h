@@ -12,7 +12,7 @@ namespace reef {
 
 class Node;
 
-class Action : public RefCounted, public slab::Pooled {
+class Action : public RefCounted, public slab::Pooled<slab::Region::Actions> {
 public:
     static constexpr double kForever = std::numeric_limits<double>::infinity();
 
@@ -25,6 +25,15 @@ public:
     virtual void seek(double t) = 0;
     // Called once the action has finished or was stopped.
     virtual void stop() {}
+    // Asks the caches for memory a step will read, `level` links below this
+    // action (0: the action itself). The runner calls it for growing levels
+    // on nodes ahead, each once the level above has arrived. Changes nothing.
+    virtual void warm(int level) const {
+        if (level == 0) warmBlock(this, 2);
+    }
+    static void warmBlock(const void* p, int lines) {
+        for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
+    }
     // Short lower-case name of the kind ("sequence", "move_to"), for dumps.
     virtual const char* name() const { return "action"; }
 

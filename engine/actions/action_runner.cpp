@@ -35,11 +35,39 @@ std::size_t ActionRunner::trackedNodes() const {
     return std::size_t(std::count_if(nodes_.begin(), nodes_.end(), [](Node* n) { return n != nullptr; }));
 }
 
+namespace {
+// Stepping many nodes walks memory the caches do not hold. Ahead of the
+// node being stepped, ask for a later node, then (once it has arrived) for
+// its list of actions, then level by level down its actions. Only what is
+// already there is read, of nodes still tracked, so a step does the same.
+// A few thousand nodes stay in the caches anyway: below that it would only
+// cost time.
+constexpr std::size_t kWarmFrom = 4096;
+constexpr std::size_t kNodeAhead = 16, kListAhead = 14, kLevelsAhead = 12;
+constexpr int kLevels = 6;
+
+void warmNode(const Node* n) { Action::warmBlock(n, 4); }
+}  // namespace
+
+void ActionRunner::warmAheadOf(std::size_t i) const {
+    const std::size_t n = nodes_.size();
+    if (i + kNodeAhead < n && nodes_[i + kNodeAhead]) warmNode(nodes_[i + kNodeAhead]);
+    if (i + kListAhead < n && nodes_[i + kListAhead]) Action::warmBlock(nodes_[i + kListAhead]->actionsInternal().data(), 1);
+    for (int level = 0; level < kLevels; ++level) {
+        // Level 0 twelve nodes ahead, the deepest two ahead.
+        const std::size_t ahead = kLevelsAhead - std::size_t(level) * 2;
+        if (i + ahead >= n || !nodes_[i + ahead]) continue;
+        for (const auto& a : nodes_[i + ahead]->actionsInternal()) a->warm(level);
+    }
+}
+
 void ActionRunner::step(double clock) {
     ++pass_;
     inPass_ = true;
     const std::size_t n = nodes_.size();
+    const bool warmAhead = n >= kWarmFrom;
     for (std::size_t i = 0; i < n; ++i) {
+        if (warmAhead) warmAheadOf(i);
         Node* node = nodes_[i];
         if (!node) continue;
         Ptr<Node> keep(node);

@@ -67,6 +67,15 @@ void Sequence::stop() {
     if (cur_ < children_.size() && curStarted_) children_[cur_]->stop();
 }
 
+void Sequence::warm(int level) const {
+    if (level == 0) return warmBlock(this, 3);
+    if (level == 1) {
+        warmBlock(children_.data() + cur_, 1);
+        return warmBlock(starts_.data() + cur_, 1);
+    }
+    if (cur_ < children_.size()) children_[cur_]->warm(level - 2);
+}
+
 // ---- spawn
 Spawn::Spawn(ActionChildren children) : children_(std::move(children)) {
     std::erase_if(children_, [](const ActionPtr& a) { return !a; });
@@ -102,6 +111,12 @@ void Spawn::seek(double t) {
 void Spawn::stop() {
     for (std::size_t i = 0; i < children_.size(); ++i)
         if (!finished_[i]) children_[i]->stop();
+}
+
+void Spawn::warm(int level) const {
+    if (level == 0) return warmBlock(this, 3);
+    if (level == 1) return warmBlock(children_.data(), 1);
+    for (const auto& c : children_) c->warm(level - 2);
 }
 
 // ---- repeat
@@ -153,7 +168,17 @@ void Repeat::stop() {
     if (inner_ && !finished_) inner_->stop();
 }
 
+void Repeat::warm(int level) const {
+    if (level == 0) return warmBlock(this, 2);
+    if (inner_) inner_->warm(level - 1);
+}
+
 // ---- repeat forever
+void RepeatForever::warm(int level) const {
+    if (level == 0) return warmBlock(this, 2);
+    if (inner_) inner_->warm(level - 1);
+}
+
 void RepeatForever::start(Node* target) {
     Action::start(target);
     last_ = 0;

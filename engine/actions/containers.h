@@ -14,6 +14,7 @@ using ActionChildren = std::vector<ActionPtr, slab::Allocator<ActionPtr>>;
 
 class Sequence : public Action {
 public:
+    void warm(int level) const override;
     static Ptr<Sequence> create(std::initializer_list<ActionPtr> children) { return make<Sequence>(ActionChildren(children)); }
     explicit Sequence(const std::vector<ActionPtr>& children) : Sequence(ActionChildren(children.begin(), children.end())) {}
     explicit Sequence(ActionChildren children);
@@ -33,6 +34,7 @@ private:
 
 class Spawn : public Action {
 public:
+    void warm(int level) const override;
     static Ptr<Spawn> create(std::initializer_list<ActionPtr> children) { return make<Spawn>(ActionChildren(children)); }
     explicit Spawn(const std::vector<ActionPtr>& children) : Spawn(ActionChildren(children.begin(), children.end())) {}
     explicit Spawn(ActionChildren children);
@@ -50,6 +52,7 @@ private:
 
 class Repeat : public Action {
 public:
+    void warm(int level) const override;
     static Ptr<Repeat> create(ActionPtr inner, unsigned times) { return make<Repeat>(std::move(inner), times); }
     Repeat(ActionPtr inner, unsigned times);
     double duration() const override;
@@ -69,6 +72,7 @@ private:
 // once and carries the time left over, so loops do not drift.
 class RepeatForever : public Action {
 public:
+    void warm(int level) const override;
     static Ptr<RepeatForever> create(ActionPtr inner) { return make<RepeatForever>(std::move(inner)); }
     explicit RepeatForever(ActionPtr inner) : inner_(std::move(inner)) {}
     double duration() const override { return kForever; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace reef {
 
@@ -15,6 +16,12 @@ public:
     StateReport& add(std::string_view key, double v);
     StateReport& add(std::string_view key, std::string_view v);
     StateReport& add(std::string_view key, const char* v) { return add(key, std::string_view(v ? v : "")); }
+    // A named state shows as the number it stands for.
+    template <class E>
+        requires std::is_enum_v<E>
+    StateReport& add(std::string_view key, E v) {
+        return add(key, static_cast<int>(static_cast<std::underlying_type_t<E>>(v)));
+    }
     // The fields as one JSON object.
     std::string json() const { return "{" + fields_ + "}"; }
 

@@ -65,12 +65,14 @@ void Player::beforeFrame() {
             }
             case Op::Down:
                 inject(TouchPhase::Began, ++touchId_, c.a[0], c.a[1]);
+                fingerDown_ = true;
                 return;
             case Op::Move:
                 inject(TouchPhase::Moved, touchId_, c.a[0], c.a[1]);
                 return;
             case Op::Up:
                 inject(TouchPhase::Ended, touchId_, c.a[0], c.a[1]);
+                fingerDown_ = false;
                 return;
             case Op::Drag: {
                 drag_ = Drag{true, ++touchId_, c.a[0], c.a[1], c.a[2], c.a[3],

@@ -30,6 +30,8 @@ public:
     // Inputs made ahead and waiting for their frame (a long drag makes its
     // moves as it plays, so this stays small).
     std::size_t queuedInputs() const { return pending_.size(); }
+    // No finger is down for it: a good moment to stop playing it.
+    bool betweenGestures() const { return pending_.empty() && !drag_.active && !fingerDown_; }
     // The last commands run (newest last), for error reports.
     const std::deque<std::string>& recent() const { return recent_; }
 
@@ -51,6 +53,7 @@ private:
     } drag_;
     std::deque<std::string> recent_;
     bool quit_ = false;
+    bool fingerDown_ = false;  // after "down", until "up"
     int touchId_ = 0;
 };
 

@@ -48,7 +48,9 @@ void write(std::string_view tag, std::string_view text, Level level) {
     if (g_echo && level <= g_level) {
         // Outside text in a line must not drive the terminal.
         std::string safe;
-        for (char c : text) safe += (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F ? '?' : c;
+        utf8::appendValid(safe, text);
+        for (char& c : safe)
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) c = '?';
         std::fprintf(stderr, "[%.*s] %s\n", int(tag.size()), tag.data(), safe.c_str());
     }
     trace::Event("log").str("tag", tag).str("text", text).str("level", levelName(level));

@@ -1,17 +1,11 @@
 #include "engine/resources/texture_cache.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "engine/platform/log.h"
+#include "engine/resources/image_decoder.h"
 #include "engine/resources/image_header.h"
 #include "engine/storage/file_utils.h"
 
 namespace reef {
-
-Texture::~Texture() {
-    if (surface) SDL_FreeSurface(surface);
-}
 
 TextureCache& TextureCache::get() {
     static TextureCache c;
@@ -26,8 +20,11 @@ Texture* TextureCache::texture(std::string_view name) {
     t->name = key;
     t->path = FileUtils::get().fullPathForFilename(name);
     // The header first, in every mode: the decoder only sees images of a
-    // sane size. Without drawing the size is all that counts.
+    // sane size. Without drawing a PNG's size is all that counts.
     const ImageHeader header = t->path.empty() ? ImageHeader{} : readImageHeader(t->path);
+    ImageDecoder* decoder = imageDecoder();
+    std::string problem = "no image decoder";
+    auto pixels = keepPixels_ ? std::make_unique<Image>() : nullptr;
     if (t->path.empty()) {
         log::printf("engine", "image not found: %s", key.c_str());
     } else if (header.result == ImageHeader::Result::TooLarge) {
@@ -38,14 +35,12 @@ Texture* TextureCache::texture(std::string_view name) {
         t->width = header.width;
         t->height = header.height;
         t->ok = true;
-    } else if (SDL_Surface* s = IMG_Load(t->path.c_str())) {
-        t->width = s->w;
-        t->height = s->h;
+    } else if (decoder && decoder->read(t->path, t->width, t->height, pixels.get(), problem)) {
         t->ok = true;
-        if (keepPixels_) t->surface = s;
-        else SDL_FreeSurface(s);
+        t->pixels = std::move(pixels);
     } else {
-        log::printf("engine", "image unreadable: %s (%s)", key.c_str(), IMG_GetError());
+        t->width = t->height = 0;
+        log::printf("engine", "image unreadable: %s (%s)", key.c_str(), problem.c_str());
     }
     // What is not drawn is not looked for again by a renderer.
     if (!t->ok) t->path.clear();

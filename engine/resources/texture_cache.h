@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-struct SDL_Surface;
+#include "engine/resources/image_decoder.h"
 
 namespace reef {
 
@@ -15,11 +15,10 @@ struct Texture {
     std::string path;  // resolved file, empty when missing or not drawable
     int width = 0, height = 0;
     bool ok = false;
-    // Pixels kept for a drawing backend (nullptr when headless drops them).
-    SDL_Surface* surface = nullptr;
+    // Pixels kept for a drawing backend (null when only the size counts).
+    std::unique_ptr<Image> pixels;
     // Drawing backend's handle (owned by the backend).
     void* gpu = nullptr;
-    ~Texture();
 };
 
 class TextureCache {
@@ -27,8 +26,8 @@ public:
     static TextureCache& get();
     // Never null.
     Texture* texture(std::string_view name);
-    // Keep decoded pixels for drawing (SDL backend) or only sizes (headless,
-    // where a PNG's size comes from its header and its end is checked).
+    // Keep decoded pixels for drawing, or only sizes (which the decoder may
+    // read from a file's header).
     void setKeepPixels(bool keep) { keepPixels_ = keep; }
     bool keepPixels() const { return keepPixels_; }
     void clear();

@@ -168,8 +168,14 @@ void Node::setContentSize(Size s) {
 
 Affine Node::nodeToParentTransform() const {
     if (!transformDirty_) return localTransform_;
-    const double phi = -double(rotation_) * std::numbers::pi / 180.0;
-    const float cs = float(std::cos(phi)), sn = float(std::sin(phi));
+    // Upright nodes skip the trigonometry; the signs of zero stay what
+    // cos and sin give, so the matrix is the same to the bit.
+    float cs = 1, sn = std::signbit(rotation_) ? 0.0f : -0.0f;
+    if (rotation_ != 0) {
+        const double phi = -double(rotation_) * std::numbers::pi / 180.0;
+        cs = float(std::cos(phi));
+        sn = float(std::sin(phi));
+    }
     Affine m;
     m.a = cs * scaleX_;
     m.b = sn * scaleX_;

@@ -19,11 +19,11 @@ class Scheduler;
 class ActionRunner;
 class EventDispatcher;
 
-using ActionList = std::vector<Ptr<Action>, slab::Allocator<Ptr<Action>>>;
+using ActionList = std::vector<Ptr<Action>, slab::Allocator<Ptr<Action>, slab::Region::Nodes>>;
 
 enum class NodeKind : std::uint8_t { Node, Layer, Scene, Sprite, Label, Particles, Progress };
 
-class Node : public RefCounted, public slab::Pooled {
+class Node : public RefCounted, public slab::Pooled<slab::Region::Nodes> {
 public:
     static Ptr<Node> create();
     Node();

@@ -164,7 +164,7 @@ std::string keepAside(const std::string& path) {
 
 std::optional<std::string> createPrivateFolder(const std::string& dir) {
     struct stat st{};
-    if (::stat(dir.c_str(), &st) == 0) return std::nullopt;
+    if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? std::nullopt : std::optional<std::string>("not a folder");
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(dir).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);

@@ -34,15 +34,15 @@ constexpr std::array<ScreenInfo, kScreenCount> kScreens{{
      .create = &DanceParty::createScene},
 }};
 
-// A row left out leaves an unnamed row at the end. (A factory cannot be
-// compared in a constant expression under the sanitizers; the screen table
-// test checks that each row builds its scene.)
+// A row left out leaves an unnamed row at the end.
 constexpr bool complete(const std::array<ScreenInfo, kScreenCount>& table) {
     for (std::size_t i = 0; i < table.size(); ++i)
         if (table[i].id != ScreenId(i) || table[i].name == nullptr) return false;
     return true;
 }
-static_assert(complete(kScreens), "every ScreenId needs its row, in ScreenId order, with its name");
+// A factory's address is no constant under the sanitizers, so that each row
+// has one is checked by the tests that build every screen.
+static_assert(complete(kScreens), "every ScreenId needs its row, in ScreenId order, with a name");
 
 }  // namespace
 

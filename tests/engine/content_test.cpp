@@ -1,10 +1,10 @@
 // Sprites, labels, particles and bars, with real and broken files.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <vector>
+
+#include <png.h>
 
 #include "engine/actions/intervals.h"
 #include "engine/resources/texture_cache.h"
@@ -33,9 +33,13 @@ protected:
         EngineTest::TearDown();
     }
     void png(const std::string& name, int w, int h) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        IMG_SavePNG(s, (dir / name).c_str());
-        SDL_FreeSurface(s);
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = png_uint_32(w);
+        image.height = png_uint_32(h);
+        image.format = PNG_FORMAT_RGBA;
+        const std::vector<png_byte> clear(std::size_t(w) * std::size_t(h) * 4, 0);
+        png_image_write_to_file(&image, (dir / name).c_str(), 0, clear.data(), 0, nullptr);
     }
     void text(const std::string& name, const std::string& content) { std::ofstream(dir / name) << content; }
     int logsNaming(const std::string& file) const {

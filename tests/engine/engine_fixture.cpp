@@ -1,5 +1,6 @@
 #include "tests/engine/engine_fixture.h"
 
+#include "engine/backends/headless/headless_services.h"
 #include "engine/director/engine_reset.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
@@ -8,6 +9,7 @@
 using namespace reef;
 
 void EngineTest::SetUp() {
+    installHeadlessServices();
     resetEngine({.searchPaths = {LAGOONETTA_TEST_ASSETS},
                  .logObserver = [this](std::string_view, std::string_view text) { logs.emplace_back(text); },
                  .traceSink = [this](std::string_view l) { trace.emplace_back(l); },

@@ -1,5 +1,6 @@
-// The pool under nodes and actions, frame lists kept once, and path lookups
-// into a reused buffer: what keeps a steady frame off the heap.
+// The pool under nodes and actions, frame lists kept once, path lookups
+// into a reused buffer (what keeps a steady frame off the heap), and the
+// runner looking ahead over thousands of nodes.
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/actions/containers.h"
+#include "engine/actions/eases.h"
+#include "engine/actions/instants.h"
 #include "engine/actions/intervals.h"
 #include "engine/core/slab_pool.h"
 #include "engine/storage/file_utils.h"
@@ -28,10 +32,19 @@ TEST(SlabPool, BlocksOfABatchAreApartAndAFreedBlockServesItsSizeAgain) {
         for (std::size_t b = 0; b < blocks[i].second; ++b) ASSERT_EQ(blocks[i].first[b], i & 0xff) << "block " << i;
     for (auto [p, size] : blocks) slab::release(p, size);
     if (slab::reuses()) {
+        void* keep = slab::allocate(32);  // the pool is not empty meanwhile
         void* a = slab::allocate(96);
         slab::release(a, 96);
         EXPECT_EQ(slab::allocate(90), a);  // same class of 16 bytes
         slab::release(a, 90);
+        slab::release(keep, 32);
+        if (slab::liveBlocks(slab::Region::Actions) == 0) {
+            // Empty again, the pool starts over from its first slab.
+            void* first = slab::allocate(64);
+            slab::release(first, 64);
+            EXPECT_EQ(slab::allocate(200), first);
+            slab::release(first, 200);
+        }
     }
 }
 
@@ -63,4 +76,40 @@ TEST_F(EngineTest, FindPathLooksInEveryFolderAndForgetsTheLastAnswer) {
     EXPECT_EQ(fu.findPath((root / "a" / "none.mp3").string()), "");
     fu.setSearchPaths(saved);
     fs::remove_all(root);
+}
+
+// Thousands of nodes: the runner asks the caches for nodes ahead. Every node
+// must still move exactly as a lone one does, also while calls stop and
+// remove nodes the runner has already looked at.
+TEST_F(EngineTest, ThousandsOfNodesStepLikeOneEvenWhileCallsRemoveNodesAhead) {
+    auto loop = [] {
+        return RepeatForever::create(Spawn::create({
+            Sequence::create({MoveBy::create(1.0, {0, 10}), EaseIn(MoveBy::create(1.0, {0, -10}), 2)}),
+            Repeat::create(Sequence::create({ScaleTo::create(0.5, 1.1f), ScaleTo::create(0.5, 1.0f)}), 2),
+        }));
+    };
+    auto lone = node();
+    lone->runAction(loop());
+    std::vector<Ptr<Node>> many;
+    for (int i = 0; i < 6000; ++i) {
+        many.push_back(node());
+        many.back()->runAction(loop());
+    }
+    // Every 100th node, at 1.5 s, stops the node 3 ahead and removes the one 5 ahead.
+    for (int i = 0; i + 5 < 6000; i += 100) {
+        Node* stop = many[std::size_t(i + 3)].get();
+        Node* gone = many[std::size_t(i + 5)].get();
+        many[std::size_t(i)]->runAction(Sequence::create({DelayTime::create(1.5), CallFunc::create([stop, gone] {
+                                                              stop->stopAllActions();
+                                                              gone->removeFromParent();
+                                                          })}));
+    }
+    seconds(3.25);
+    for (int i = 0; i < 6000; ++i) {
+        if (i % 100 == 3 || i % 100 == 5) continue;
+        ASSERT_EQ(many[std::size_t(i)]->getPosition(), lone->getPosition()) << i;
+        ASSERT_EQ(many[std::size_t(i)]->getScaleX(), lone->getScaleX()) << i;
+    }
+    EXPECT_EQ(many[3]->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(many[5]->getParent(), nullptr);
 }

@@ -9,6 +9,7 @@
 #include "game/frame/app_delegate.h"
 #include "game/frame/globals.h"
 #include "game/frame/scale.h"
+#include "game/frame/screen_table.h"
 #include "tests/support/game_harness.h"
 
 using namespace reef;
@@ -120,5 +121,19 @@ TEST(Lifecycle, BackgroundSilencesAndForegroundRestoresOnlySwitchedOnChannels) {
         EXPECT_EQ(AudioEngine::get().getEffectsVolume(), c.effectsAfter);
         EXPECT_TRUE(h.has("director", "paused"));
         EXPECT_TRUE(h.has("director", "resumed"));
+    }
+}
+
+TEST(ScreenTable, EveryRowBuildsItsScreenAndIsFoundByName) {
+    for (const ScreenInfo& info : allScreens()) {
+        SCOPED_TRACE(info.name);
+        ASSERT_NE(info.create, nullptr);
+        ScreenId found{};
+        ASSERT_TRUE(screenByName(info.name, found));
+        EXPECT_EQ(found, info.id);
+        GameHarness h;
+        h.start(info.id);
+        h.frames(2);
+        EXPECT_TRUE(h.has("screen", std::string("\"name\":\"") + info.name + "\""));
     }
 }

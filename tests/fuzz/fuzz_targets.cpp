@@ -7,13 +7,18 @@
 #include <unistd.h>
 
 #include "engine/automation/script.h"
+#include "engine/automation/script_player.h"
+#include "engine/director/engine_reset.h"
+#include "engine/resources/image_header.h"
 #include "engine/director/director.h"
 #include "engine/platform/log.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/user_defaults.h"
 #include "engine/time/frame_time.h"
+#include "game/frame/app_delegate.h"
 #include "game/frame/globals.h"
+#include "game/frame/screen_table.h"
 #include "game/bridge/host_callbacks.h"
 #include "game/bridge/main_thread.h"
 #include "game/bridge/saturating_atoi.h"
@@ -71,6 +76,52 @@ void hostStrings(const std::uint8_t* data, std::size_t size) {
     bridge::onScaleMyView(s);
     if (!std::isfinite(ScalePixels)) __builtin_trap();
     reef::Director::getInstance()->step(reef::kFrameSeconds);
+}
+
+void imageHeader(const std::uint8_t* data, std::size_t size) {
+    const std::string_view all = text(data, size);
+    const reef::ImageHeader h =
+        reef::parseImageHeader(all, size >= 12 ? all.substr(size - 12) : std::string_view());
+    if (h.result == reef::ImageHeader::Result::Ok &&
+        (h.width <= 0 || h.height <= 0 || h.width > reef::kMaxImageSide ||
+         std::int64_t(h.width) * h.height > reef::kMaxImagePixels))
+        __builtin_trap();
+    if (h.result != reef::ImageHeader::Result::Ok && (h.width != 0 || h.height != 0)) __builtin_trap();
+}
+
+void scriptPlay(const std::uint8_t* data, std::size_t size) {
+    quiet();
+    auto parsed = reef::script::parse(text(data, size));
+    if (!parsed.ok) return;
+    using namespace reef;
+    releaseApplication();
+    resetGlobals();
+    resetEngine({.searchPaths = {LAGOONETTA_FUZZ_ASSETS}, .viewName = "AndroidSampleProject"});
+    bridgeSetMainThread();
+    lagoonettaNativeEntry();
+    currentApplication()->initGLContextAttrs();
+    currentApplication()->applicationDidFinishLaunching();
+    // The script's length picks the screen it starts on, so every screen
+    // gets played.
+    const ScreenId screens[] = {ScreenId::Title, ScreenId::LevelSelection, ScreenId::Bath, ScreenId::Pool,
+                                ScreenId::Spa, ScreenId::Party, ScreenId::Splash};
+    if (Ptr<Scene> s = createScreenScene(screens[size % 7])) Director::getInstance()->replaceScene(s.get());
+    script::Hooks hooks;
+    hooks.background = [] { currentApplication()->applicationDidEnterBackground(); };
+    hooks.foreground = [] { currentApplication()->applicationWillEnterForeground(); };
+    hooks.host = [](const std::string& name, const std::string& arg, bool) {
+        if (name == "getMorePath") bridge::onMorePath(arg);
+        else if (name == "ScaleMyView") bridge::onScaleMyView(arg);
+        else if (name == "PauseView") bridge::onPauseView();
+        else if (name == "ResumeView") bridge::onResumeView();
+    };
+    script::Player player(std::move(parsed.commands), std::move(hooks));
+    for (int f = 0; f < 240 && !player.finished() && !player.quitRequested(); ++f) {
+        player.beforeFrame();
+        Director::getInstance()->step(kFrameSeconds);
+    }
+    shutDownEngine();
+    releaseApplication();
 }
 
 }  // namespace fuzz

@@ -91,7 +91,7 @@ TEST(ImageLimit, AnImageOverTheLimitIsNamedOnceAndDrawnAsMissingWithOrWithoutPix
                 const Texture* t = cache.texture(name);
                 EXPECT_FALSE(t->ok) << name;
                 EXPECT_EQ(t->width, 0);
-                EXPECT_EQ(t->surface, nullptr);
+                EXPECT_EQ(t->pixels, nullptr);
                 EXPECT_TRUE(t->path.empty()) << "a renderer would decode it";
             }
         }

@@ -60,9 +60,10 @@ TEST(Program, BadInputIsRefusedWithAShortMessageAndNoHang) {
         {"--headless --seconds 0.1 --screenshot-dir " + (dir / "file/pictures"), 2, "cannot write screenshots to"},
         {"--headless --seconds 0.1 --trace /dev/full", 1, "cannot write trace /dev/full: No space left on device"},
         {"\"$(cat " + (dir / "word") + ")\"", 2, "unknown option '\\x01\\x01"},
+        {"--headless --seconds 0.1 --data-dir " + (dir / "file"), 2, "cannot create data folder " + (dir / "file") + ": not a folder"},
     };
     for (const Case& c : cases) {
-        const Outcome r = run(dir, c.args + " " + data);
+        const Outcome r = run(dir, c.args.find("--data-dir") == std::string::npos ? c.args + " " + data : c.args);
         EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << "\n" << r.err;
         EXPECT_LT(r.err.size(), 2000u) << c.args;

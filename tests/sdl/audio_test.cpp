@@ -11,7 +11,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/platform/log.h"
-#include "engine/sdl/sdl_audio.h"
+#include "engine/backends/sdl/sdl_audio.h"
 #include "engine/storage/file_utils.h"
 #include "tests/sdl/sdl_files.h"
 

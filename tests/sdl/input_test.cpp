@@ -12,7 +12,7 @@
 #include "engine/director/glview.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
-#include "engine/sdl/sdl_input.h"
+#include "engine/backends/sdl/sdl_input.h"
 #include "engine/time/frame_time.h"
 
 using namespace reef;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/label.h"
-#include "engine/sdl/text_textures.h"
+#include "engine/backends/sdl/text_textures.h"
 #include "tests/sdl/render_fixture.h"
 
 using namespace reef;

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl/sdl_services.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/visit.h"
-#include "engine/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/backends/software/pixman_renderer.h"
 #include "engine/storage/file_utils.h"
 #include "tests/sdl/sdl_files.h"
 
@@ -32,6 +34,7 @@ inline reef::Color4B quarters(int x, int y) {
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        reef::installSdlServices();
         reef::Director::reset();
         reef::log::setEcho(false);
         reef::TextureCache::get().clear();
@@ -57,6 +60,18 @@ protected:
         return reef::SdlRenderer::offscreen(w, h);
     }
 
+    // Both software pictures of the design area: SDL's renderer offscreen
+    // and the pixman one (what screenshots and windows without a GPU use).
+    std::vector<std::unique_ptr<reef::Renderer>> pictures(int w, int h) {
+        std::vector<std::unique_ptr<reef::Renderer>> v;
+        v.push_back(frame(w, h));
+        v.push_back(std::make_unique<reef::PixmanRenderer>(w, h));
+        return v;
+    }
+    static const char* nameOf(const reef::Renderer& r) {
+        return dynamic_cast<const reef::PixmanRenderer*>(&r) ? "pixman" : "sdl";
+    }
+
     // A root holding a grey background over the whole design area.
     reef::Ptr<reef::Node> stage() {
         reef::Ptr<reef::Node> root = reef::Node::create();
@@ -68,7 +83,7 @@ protected:
     }
 
     // Draws the tree as the director does and reads the picture back.
-    std::unique_ptr<Picture> draw(reef::SdlRenderer& r, reef::Node* root, const std::string& name = "frame.png") {
+    std::unique_ptr<Picture> draw(reef::Renderer& r, reef::Node* root, const std::string& name = "frame.png") {
         std::vector<reef::DrawItem> items;
         r.beginFrame();
         reef::buildDrawList(root, reef::Affine(), true, items);

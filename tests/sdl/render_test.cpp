@@ -1,20 +1,24 @@
-// The SDL renderer draws the engine's tree where the engine's transforms
+// The software renderers (SDL's and pixman's) draw the engine's tree where the engine's transforms
 // put it: checked pixel by pixel in the saved picture.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <tuple>
 #include <vector>
 
-#include "engine/render/renderer_factory.h"
+#include "engine/backends/software/offscreen_renderer.h"
+#include "engine/backends/software/pixman_renderer.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/scene.h"
-#include "engine/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/window_renderer.h"
 #include "tests/sdl/render_fixture.h"
 
 using namespace reef;
@@ -32,50 +36,51 @@ class SpriteInLayer : public RenderTest, public ::testing::WithParamInterface<Fr
 // half transparent, inside a squeezed and moved layer whose own opacity
 // and colour must not reach it.
 TEST_P(SpriteInLayer, LandsWhereItsWorldTransformSays) {
-    auto r = frame(GetParam().w, GetParam().h);
-    ASSERT_TRUE(r);
-    Ptr<Node> root = stage();
-    Ptr<Layer> layer = Layer::create();
-    layer->setScale(0.8f, 1.1f);
-    layer->setPosition(30, -20);
-    layer->setOpacity(20);
-    layer->setColor({0, 0, 0});
-    root->addChild(layer.get());
-    Ptr<Sprite> s = Sprite::create("quarters.png");
-    s->setPosition(480, 400);
-    s->setRotation(30);
-    s->setScale(3.0f, -2.0f);
-    s->setFlippedX(true);
-    s->setOpacity(128);
-    layer->addChild(s.get());
-    auto pic = draw(*r, root.get());
+    for (auto& r : pictures(GetParam().w, GetParam().h)) {
+        SCOPED_TRACE(nameOf(*r));
+        Ptr<Node> root = stage();
+        Ptr<Layer> layer = Layer::create();
+        layer->setScale(0.8f, 1.1f);
+        layer->setPosition(30, -20);
+        layer->setOpacity(20);
+        layer->setColor({0, 0, 0});
+        root->addChild(layer.get());
+        Ptr<Sprite> s = Sprite::create("quarters.png");
+        s->setPosition(480, 400);
+        s->setRotation(30);
+        s->setScale(3.0f, -2.0f);
+        s->setFlippedX(true);
+        s->setOpacity(128);
+        layer->addChild(s.get());
+        auto pic = draw(*r, root.get());
 
-    // Quarters of the sprite in its own space (y up); mirrored, the left
-    // half shows the image's right half.
-    struct Quarter {
-        Vec2 centre;
-        Color4B colour;
-    };
-    const Quarter inside[] = {{{16, 24}, kGreen}, {{48, 24}, kRed}, {{16, 8}, kYellow}, {{48, 8}, kBlue}};
-    for (const Quarter& q : inside)
-        for (float dx : {-6.0f, 0.0f, 6.0f})
-            for (float dy : {-3.0f, 0.0f, 3.0f}) {
-                const Vec2 local{q.centre.x + dx, q.centre.y + dy};
-                const Color4B got = at(*pic, s->convertToWorldSpace(local));
-                const Color4B want = over(q.colour, 128, kGrey);
-                EXPECT_TRUE(near(got, want)) << "local (" << local.x << ", " << local.y << "): " << str(got) << ", want "
-                                             << str(want);
-            }
+        // Quarters of the sprite in its own space (y up); mirrored, the left
+        // half shows the image's right half.
+        struct Quarter {
+            Vec2 centre;
+            Color4B colour;
+        };
+        const Quarter inside[] = {{{16, 24}, kGreen}, {{48, 24}, kRed}, {{16, 8}, kYellow}, {{48, 8}, kBlue}};
+        for (const Quarter& q : inside)
+            for (float dx : {-6.0f, 0.0f, 6.0f})
+                for (float dy : {-3.0f, 0.0f, 3.0f}) {
+                    const Vec2 local{q.centre.x + dx, q.centre.y + dy};
+                    const Color4B got = at(*pic, s->convertToWorldSpace(local));
+                    const Color4B want = over(q.colour, 128, kGrey);
+                    EXPECT_TRUE(near(got, want)) << "local (" << local.x << ", " << local.y << "): " << str(got) << ", want "
+                                                 << str(want);
+                }
 
-    // Just outside the engine's box of the sprite: only the background.
-    const Rect box = s->nodeToWorldTransform().applyRect(Rect(0, 0, 64, 32));
-    const float px = 1024.0f / float(GetParam().w) * 3, py = 768.0f / float(GetParam().h) * 3;
-    const Vec2 outside[] = {{box.minX() - px, box.midY()}, {box.maxX() + px, box.midY()},
-                            {box.midX(), box.minY() - py}, {box.midX(), box.maxY() + py},
-                            {box.minX() - px, box.minY() - py}, {box.maxX() + px, box.maxY() + py}};
-    for (Vec2 p : outside) {
-        const Color4B got = at(*pic, p);
-        EXPECT_TRUE(near(got, kGrey, 0)) << "(" << p.x << ", " << p.y << "): " << str(got);
+        // Just outside the engine's box of the sprite: only the background.
+        const Rect box = s->nodeToWorldTransform().applyRect(Rect(0, 0, 64, 32));
+        const float px = 1024.0f / float(GetParam().w) * 3, py = 768.0f / float(GetParam().h) * 3;
+        const Vec2 outside[] = {{box.minX() - px, box.midY()}, {box.maxX() + px, box.midY()},
+                                {box.midX(), box.minY() - py}, {box.midX(), box.maxY() + py},
+                                {box.minX() - px, box.minY() - py}, {box.maxX() + px, box.maxY() + py}};
+        for (Vec2 p : outside) {
+            const Color4B got = at(*pic, p);
+            EXPECT_TRUE(near(got, kGrey, 0)) << "(" << p.x << ", " << p.y << "): " << str(got);
+        }
     }
 }
 
@@ -88,40 +93,44 @@ INSTANTIATE_TEST_SUITE_P(Frames, SpriteInLayer, ::testing::Values(FrameSize{1024
 TEST_F(RenderTest, FullScreenImageKeepsItsTexels) {
     auto cell = [](int cx, int cy) { return Color4B{std::uint8_t(20 * (cx % 12)), std::uint8_t(20 * (cy % 12)), 128, 255}; };
     writePng(dir.file("board.png"), 1280, 768, [&](int x, int y) { return cell(x / 64, y / 64); });
-    auto r = frame(1024, 768);
-    Ptr<Node> root = Node::create();
-    Ptr<Sprite> s = Sprite::create("board.png");
-    s->setPosition(512, 384);
-    s->setScaleX(0.8f);
-    root->addChild(s.get());
-    auto pic = draw(*r, root.get());
-    int wrong = 0;
-    for (int cy = 0; cy < 12; ++cy)
-        for (int cx = 0; cx < 20; ++cx) {
-            const int x = int((64 * cx + 32) * 0.8f), y = 64 * cy + 32;
-            if (!near(pic->at(x, y), cell(cx, cy), 0)) {
-                if (++wrong < 5) ADD_FAILURE() << "cell " << cx << "," << cy << ": " << str(pic->at(x, y));
+    for (auto& r : pictures(1024, 768)) {
+        SCOPED_TRACE(nameOf(*r));
+        Ptr<Node> root = Node::create();
+        Ptr<Sprite> s = Sprite::create("board.png");
+        s->setPosition(512, 384);
+        s->setScaleX(0.8f);
+        root->addChild(s.get());
+        auto pic = draw(*r, root.get());
+        int wrong = 0;
+        for (int cy = 0; cy < 12; ++cy)
+            for (int cx = 0; cx < 20; ++cx) {
+                const int x = int((64 * cx + 32) * 0.8f), y = 64 * cy + 32;
+                if (!near(pic->at(x, y), cell(cx, cy), 0)) {
+                    if (++wrong < 5) ADD_FAILURE() << "cell " << cx << "," << cy << ": " << str(pic->at(x, y));
+                }
             }
-        }
-    EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(RenderTest, ColourTintsTheImageAndOpacityBlendsIt) {
-    auto r = frame(256, 192);
-    Ptr<Node> root = stage();
-    Ptr<Sprite> tinted = Sprite::create("white.png");
-    tinted->setPosition(256, 384);
-    tinted->setScale(40);
-    tinted->setColor({0, 128, 255});
-    root->addChild(tinted.get());
-    Ptr<Sprite> faint = Sprite::create("white.png");
-    faint->setPosition(768, 384);
-    faint->setScale(40);
-    faint->setOpacity(64);
-    root->addChild(faint.get());
-    auto pic = draw(*r, root.get());
-    EXPECT_TRUE(near(at(*pic, {256, 384}), {0, 128, 255, 255})) << str(at(*pic, {256, 384}));
-    EXPECT_TRUE(near(at(*pic, {768, 384}), over({255, 255, 255, 255}, 64, kGrey))) << str(at(*pic, {768, 384}));
+    for (auto& r : pictures(256, 192)) {
+        SCOPED_TRACE(nameOf(*r));
+        Ptr<Node> root = stage();
+        Ptr<Sprite> tinted = Sprite::create("white.png");
+        tinted->setPosition(256, 384);
+        tinted->setScale(40);
+        tinted->setColor({0, 128, 255});
+        root->addChild(tinted.get());
+        Ptr<Sprite> faint = Sprite::create("white.png");
+        faint->setPosition(768, 384);
+        faint->setScale(40);
+        faint->setOpacity(64);
+        root->addChild(faint.get());
+        auto pic = draw(*r, root.get());
+        EXPECT_TRUE(near(at(*pic, {256, 384}), {0, 128, 255, 255})) << str(at(*pic, {256, 384}));
+        EXPECT_TRUE(near(at(*pic, {768, 384}), over({255, 255, 255, 255}, 64, kGrey))) << str(at(*pic, {768, 384}));
+    }
 }
 
 // Bars show the part of the image the engine's source and target
@@ -137,20 +146,22 @@ class ProgressBars : public RenderTest, public ::testing::WithParamInterface<Bar
 
 TEST_P(ProgressBars, ShowTheirPartOfTheImage) {
     const BarCase& c = GetParam();
-    auto r = frame(512, 384);
-    Ptr<Node> root = stage();
-    Ptr<ProgressTimer> bar = ProgressTimer::create(Sprite::create("quarters.png").get());
-    bar->setType(ProgressTimer::Type::Bar);
-    bar->setMidpoint(c.midpoint);
-    bar->setBarChangeRate(c.rate);
-    bar->setPercentage(c.percent);
-    bar->setPosition(512, 384);
-    bar->setScale(6);
-    root->addChild(bar.get());
-    auto pic = draw(*r, root.get());
-    for (auto& [local, want] : c.expect) {
-        const Color4B got = at(*pic, bar->convertToWorldSpace(local));
-        EXPECT_TRUE(near(got, want)) << "local (" << local.x << ", " << local.y << "): " << str(got) << ", want " << str(want);
+    for (auto& r : pictures(512, 384)) {
+        SCOPED_TRACE(nameOf(*r));
+        Ptr<Node> root = stage();
+        Ptr<ProgressTimer> bar = ProgressTimer::create(Sprite::create("quarters.png").get());
+        bar->setType(ProgressTimer::Type::Bar);
+        bar->setMidpoint(c.midpoint);
+        bar->setBarChangeRate(c.rate);
+        bar->setPercentage(c.percent);
+        bar->setPosition(512, 384);
+        bar->setScale(6);
+        root->addChild(bar.get());
+        auto pic = draw(*r, root.get());
+        for (auto& [local, want] : c.expect) {
+            const Color4B got = at(*pic, bar->convertToWorldSpace(local));
+            EXPECT_TRUE(near(got, want)) << "local (" << local.x << ", " << local.y << "): " << str(got) << ", want " << str(want);
+        }
     }
 }
 
@@ -162,45 +173,52 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, ParticlesAreTurnedSquaresInOneBatchPerSystem) {
-    auto r = frame(1024, 768);
-    Ptr<Node> root = stage();
-    std::vector<DrawItem> items;
-    r->beginFrame();
-    buildDrawList(root.get(), Affine(), true, items);
-    for (auto& it : items) it.node->draw(*r, it.world);
-    const std::size_t before = r->batchCount();
-    // No texture: plain squares in the particles' colours. The system sits
-    // at (300, 300); the first square is turned 45 degrees.
-    Affine at300;
-    at300.tx = 300, at300.ty = 300;
-    const ParticleQuad one[] = {{{0, 0}, 40, 45, kRed}, {{200, 0}, 40, 0, {0, 255, 0, 128}}};
-    r->drawParticles(nullptr, one, 2, at300);
-    const ParticleQuad two[] = {{{0, 200}, 40, 0, kBlue}};
-    r->drawParticles(nullptr, two, 1, at300);
-    EXPECT_EQ(r->batchCount(), before + 2);
-    r->endFrame();
-    ASSERT_TRUE(r->saveScreenshot(dir.file("p.png")));
-    Picture pic(dir.file("p.png"));
-    EXPECT_TRUE(near(at(pic, {300, 300}), kRed));
-    EXPECT_TRUE(near(at(pic, {317, 300}), kRed)) << "inside the turned square";
-    EXPECT_TRUE(near(at(pic, {316, 316}), kGrey, 0)) << "a corner of the square before turning";
-    EXPECT_TRUE(near(at(pic, {500, 300}), over(kGreen, 128, kGrey))) << str(at(pic, {500, 300}));
-    EXPECT_TRUE(near(at(pic, {300, 500}), kBlue));
+    for (auto& r : pictures(1024, 768)) {
+        SCOPED_TRACE(nameOf(*r));
+        Ptr<Node> root = stage();
+        std::vector<DrawItem> items;
+        r->beginFrame();
+        buildDrawList(root.get(), Affine(), true, items);
+        for (auto& it : items) it.node->draw(*r, it.world);
+        auto* sdl = dynamic_cast<SdlRenderer*>(r.get());
+        const std::size_t before = sdl ? sdl->batchCount() : 0;
+        // No texture: plain squares in the particles' colours. The system sits
+        // at (300, 300); the first square is turned 45 degrees.
+        Affine at300;
+        at300.tx = 300, at300.ty = 300;
+        const ParticleQuad one[] = {{{0, 0}, 40, 45, kRed}, {{200, 0}, 40, 0, {0, 255, 0, 128}}};
+        r->drawParticles(nullptr, one, 2, at300);
+        const ParticleQuad two[] = {{{0, 200}, 40, 0, kBlue}};
+        r->drawParticles(nullptr, two, 1, at300);
+        if (sdl) {
+            EXPECT_EQ(sdl->batchCount(), before + 2);
+        }
+        r->endFrame();
+        ASSERT_TRUE(r->saveScreenshot(dir.file("p.png")));
+        Picture pic(dir.file("p.png"));
+        EXPECT_TRUE(near(at(pic, {300, 300}), kRed));
+        EXPECT_TRUE(near(at(pic, {317, 300}), kRed)) << "inside the turned square";
+        EXPECT_TRUE(near(at(pic, {316, 316}), kGrey, 0)) << "a corner of the square before turning";
+        EXPECT_TRUE(near(at(pic, {500, 300}), over(kGreen, 128, kGrey))) << str(at(pic, {500, 300}));
+        EXPECT_TRUE(near(at(pic, {300, 500}), kBlue));
+    }
 }
 
 TEST_F(RenderTest, FadeCoversTheWholeFrame) {
-    auto r = frame(320, 240);
-    Ptr<Node> root = stage();
-    std::vector<DrawItem> items;
-    r->beginFrame();
-    buildDrawList(root.get(), Affine(), true, items);
-    for (auto& it : items) it.node->draw(*r, it.world);
-    r->fillScreen({255, 255, 255, 128});
-    r->endFrame();
-    ASSERT_TRUE(r->saveScreenshot(dir.file("f.png")));
-    Picture pic(dir.file("f.png"));
-    for (auto [x, y] : {std::pair{0, 0}, {319, 0}, {0, 239}, {319, 239}, {160, 120}})
-        EXPECT_TRUE(near(pic.at(x, y), over({255, 255, 255, 255}, 128, kGrey))) << x << "," << y << ": " << str(pic.at(x, y));
+    for (auto& r : pictures(320, 240)) {
+        SCOPED_TRACE(nameOf(*r));
+        Ptr<Node> root = stage();
+        std::vector<DrawItem> items;
+        r->beginFrame();
+        buildDrawList(root.get(), Affine(), true, items);
+        for (auto& it : items) it.node->draw(*r, it.world);
+        r->fillScreen({255, 255, 255, 128});
+        r->endFrame();
+        ASSERT_TRUE(r->saveScreenshot(dir.file("f.png")));
+        Picture pic(dir.file("f.png"));
+        for (auto [x, y] : {std::pair{0, 0}, {319, 0}, {0, 239}, {319, 239}, {160, 120}})
+            EXPECT_TRUE(near(pic.at(x, y), over({255, 255, 255, 255}, 128, kGrey))) << x << "," << y << ": " << str(pic.at(x, y));
+    }
 }
 
 // One texture per file, however many sprites or names show it; dropped
@@ -234,11 +252,11 @@ TEST_F(RenderTest, KeptPixelsAreUploadedThenDropped) {
     auto r = frame(256, 192);
     Ptr<Node> root = stage();
     const Texture* grey = TextureCache::get().texture("grey.png");
-    ASSERT_NE(grey->surface, nullptr);
+    ASSERT_NE(grey->pixels, nullptr);
     std::filesystem::remove(dir.file("grey.png"));
     auto pic = draw(*r, root.get());
     TextureCache::get().setKeepPixels(false);
-    EXPECT_EQ(grey->surface, nullptr);
+    EXPECT_EQ(grey->pixels, nullptr);
     EXPECT_TRUE(near(pic->at(100, 100), kGrey, 0)) << str(pic->at(100, 100));
 }
 
@@ -262,13 +280,12 @@ TEST_F(RenderTest, OffscreenDrawsOnDemandOrEveryFrame) {
 }
 
 // The program's headless screenshots come from here.
-TEST_F(RenderTest, TheOffscreenFactoryMakesTheSdlPicture) {
+TEST_F(RenderTest, TheOffscreenFactoryMakesThePixmanPicture) {
     std::unique_ptr<Renderer> r = makeOffscreenRenderer(320, 240);
     ASSERT_TRUE(r);
-    auto* sdl = dynamic_cast<SdlRenderer*>(r.get());
-    ASSERT_TRUE(sdl);
-    EXPECT_TRUE(sdl->isOffscreen());
-    EXPECT_EQ(sdl->outputSize(), Size(320, 240));
+    auto* soft = dynamic_cast<PixmanRenderer*>(r.get());
+    ASSERT_TRUE(soft);
+    EXPECT_EQ(soft->outputSize(), Size(320, 240));
 }
 
 // A window's picture is the frame it last showed.
@@ -303,6 +320,69 @@ TEST_F(RenderTest, WindowScreenshotIsTheLastFrameShown) {
         EXPECT_TRUE(near(at(*pic, s->convertToWorldSpace({16, 24})), kRed)) << str(at(*pic, s->convertToWorldSpace({16, 24})));
         EXPECT_TRUE(near(at(*pic, s->convertToWorldSpace({48, 8})), kYellow));
         EXPECT_TRUE(near(pic->at(5, 5), kGrey, 0)) << str(pic->at(5, 5));
+    }
+    SDL_DestroyWindow(w);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a GPU the window shows pixman's frames through its surface, and
+// a frame that moves one sprite sends only what changed.
+TEST_F(RenderTest, SurfaceWindowShowsPixmanFramesAndOnlyWhatChanged) {
+    struct Env {
+        Env() { setenv("LAGOONETTA_RENDERER", "software", 1); }
+        ~Env() {
+            unsetenv("LAGOONETTA_RENDERER");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+        }
+    } env;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    SDL_Window* w = SDL_CreateWindow("test", 0, 0, 320, 240, SDL_WINDOW_HIDDEN);
+    if (!w) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "no window: " << SDL_GetError();
+    }
+    {
+        frame(320, 240);  // the design view
+        std::unique_ptr<WindowRenderer> r = openWindowRenderer(w, false);
+        ASSERT_TRUE(r);
+        ASSERT_TRUE(dynamic_cast<SurfaceWindow*>(r.get()));
+        EXPECT_EQ(r->outputSize(), Size(320, 240));
+        Ptr<Node> root = stage();
+        Ptr<Sprite> s = Sprite::create("white.png");
+        s->setPosition(200, 200);
+        s->setScale(10);
+        root->addChild(s.get());
+        auto shown = [&](Vec2 design) {
+            SDL_Surface* surf = SDL_GetWindowSurface(w);
+            const int x = int(design.x * 320 / 1024), y = int((768 - design.y) * 240 / 768);
+            Uint32 px = 0;
+            std::memcpy(&px, static_cast<Uint8*>(surf->pixels) + y * surf->pitch + x * 4, 4);
+            Uint8 red = 0, green = 0, blue = 0;
+            SDL_GetRGB(px, surf->format, &red, &green, &blue);
+            return Color4B{red, green, blue, 255};
+        };
+        auto paint = [&] {
+            std::vector<DrawItem> items;
+            r->beginFrame();
+            buildDrawList(root.get(), Affine(), true, items);
+            for (auto& it : items) it.node->draw(*r, it.world);
+            r->endFrame();
+        };
+        paint();
+        paint();  // steady sizes now come from stretched copies
+        EXPECT_TRUE(near(shown({200, 200}), {255, 255, 255, 255}, 0)) << str(shown({200, 200}));
+        EXPECT_TRUE(near(shown({700, 500}), kGrey, 0));
+        s->setPosition(700, 500);
+        paint();
+        EXPECT_TRUE(near(shown({200, 200}), kGrey, 0)) << str(shown({200, 200}));
+        EXPECT_TRUE(near(shown({700, 500}), {255, 255, 255, 255}, 0));
+        auto* soft = dynamic_cast<SurfaceWindow*>(r.get());
+        ASSERT_TRUE(soft);
+        ASSERT_EQ(soft->painted().size(), 2u) << "the old and the new place, apart";
     }
     SDL_DestroyWindow(w);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

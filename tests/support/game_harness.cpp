@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/audio/audio.h"
+#include "engine/backends/sdl/sdl_services.h"
 #include "engine/automation/dump.h"
 #include "engine/automation/script_player.h"
 #include <fstream>
@@ -34,6 +35,7 @@ std::string makeTempDir() {
 }  // namespace
 
 GameHarness::GameHarness() {
+    installSdlServices();
     releaseApplication();
     resetGlobals();
     dataDir = makeTempDir();

@@ -30,6 +30,8 @@ public:
     // asked), or SDL's software one when no accelerated one opens. Null
     // (with a log line) when neither opens. The window stays the caller's.
     static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, bool vsync);
+    // Takes over a renderer already made for a window.
+    static std::unique_ptr<SdlRenderer> wrap(SDL_Renderer* renderer);
     // Draws into a width x height picture; needs no video subsystem.
     static std::unique_ptr<SdlRenderer> offscreen(int width, int height);
     ~SdlRenderer() override;

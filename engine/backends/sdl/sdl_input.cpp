@@ -1,4 +1,4 @@
-#include "engine/sdl/sdl_input.h"
+#include "engine/backends/sdl/sdl_input.h"
 
 #include "engine/director/glview.h"
 

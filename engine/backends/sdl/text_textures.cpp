@@ -1,4 +1,4 @@
-#include "engine/sdl/text_textures.h"
+#include "engine/backends/sdl/text_textures.h"
 
 #include <SDL_ttf.h>
 
@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <iterator>
 
+#include "engine/backends/sdl/sdl_images.h"
 #include "engine/scene/label.h"
-#include "engine/text/fonts.h"
+#include "engine/text/text_raster.h"
+#include "engine/backends/sdl/ttf_fonts.h"
 
 namespace reef {
 
@@ -53,7 +55,7 @@ TextTextures::~TextTextures() {
 
 SDL_Surface* TextTextures::render(const Label& l) {
     const int pt = pointSize(l);
-    TTF_Font* fill = fonts::open(l.fontPath(), pt, 0);
+    TTF_Font* fill = ttf::open(l.fontPath(), pt, 0);
     if (!fill) return nullptr;
     const int outline = l.outlineWidth();
     // A fixed box narrower than the text wraps it inside the box.
@@ -66,7 +68,7 @@ SDL_Surface* TextTextures::render(const Label& l) {
     }
     SDL_Surface* text = renderWith(fill, l, sdlColour(l.getTextColor()), wrap);
     if (!text || outline <= 0) return text;
-    TTF_Font* outer = fonts::open(l.fontPath(), pt, outline);
+    TTF_Font* outer = ttf::open(l.fontPath(), pt, outline);
     SDL_Surface* under = outer ? renderWith(outer, l, sdlColour(l.outlineColour()), wrap ? wrap + 2 * outline : 0) : nullptr;
     if (!under) return text;
     // The outline glyphs are larger by the outline width on every side.
@@ -77,15 +79,16 @@ SDL_Surface* TextTextures::render(const Label& l) {
     return under;
 }
 
+bool SdlTextRasteriser::render(const Label& label, Image& out) {
+    SDL_Surface* s = TextTextures::render(label);
+    if (!s) return false;
+    const bool ok = copyToImage(s, out);
+    SDL_FreeSurface(s);
+    return ok;
+}
+
 const TextTextures::Entry& TextTextures::get(const Label& l) {
-    const Color4B t = l.getTextColor(), o = l.outlineColour();
-    char head[160];
-    std::snprintf(head, sizeof head, "%d|%d|%u,%u,%u,%u|%u,%u,%u,%u|%d|%g|%d|", pointSize(l), l.outlineWidth(), t.r, t.g,
-                  t.b, t.a, o.r, o.g, o.b, o.a, l.isBold() ? 1 : 0, double(l.dimensions().width), int(l.hAlign()));
-    std::string key = l.fontPath();
-    key += '|';
-    key += head;
-    key += l.getString();
+    std::string key = textKey(l);
 
     if (auto it = map_.find(key); it != map_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);

@@ -1,18 +1,19 @@
-#include "engine/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"
+#include "engine/render/quad_corners.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/label.h"
-#include "engine/sdl/text_textures.h"
+#include "engine/text/text_raster.h"
+#include "engine/backends/sdl/text_textures.h"
 
 namespace reef {
 
@@ -44,6 +45,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool vsy
         log::printf("engine", "cannot draw into the window: %s", SDL_GetError());
         return nullptr;
     }
+    return wrap(r);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::wrap(SDL_Renderer* r) {
+    if (!r) return nullptr;
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
 }
 
@@ -198,8 +204,8 @@ bool SdlRenderer::blitUpright(const Texture* image, SDL_Texture* direct, SDL_Rec
 void SdlRenderer::drawQuad(const Texture& tex, const Rect& src, const Rect& dst, const Affine& world, Color4B colour,
                            bool flipX) {
     if (!tex.ok || tex.width <= 0 || tex.height <= 0 || colour.a == 0) return;
-    const Vec2 corners[4] = {world.apply({dst.minX(), dst.minY()}), world.apply({dst.maxX(), dst.minY()}),
-                             world.apply({dst.maxX(), dst.maxY()}), world.apply({dst.minX(), dst.maxY()})};
+    Vec2 corners[4];
+    quadCorners(dst, world, corners);
     const SDL_Rect srcPx{int(std::lround(src.minX())), int(std::lround(src.minY())), int(std::lround(src.size.width)),
                          int(std::lround(src.size.height))};
     if (srcPx.w > 0 && srcPx.h > 0 && blitUpright(&tex, nullptr, srcPx, corners, flipX, sdlColour(colour))) return;
@@ -221,16 +227,8 @@ void SdlRenderer::drawParticles(const Texture* tex, const ParticleQuad* quads, s
     for (std::size_t i = 0; i < n; ++i) {
         const ParticleQuad& q = quads[i];
         if (q.colour.a == 0 || !(q.size > 0)) continue;
-        const float h = q.size * 0.5f;
-        // Clockwise degrees in a y-up space.
-        const float rad = q.rotation * std::numbers::pi_v<float> / 180.0f;
-        const float cs = std::cos(rad), sn = std::sin(rad);
-        const Vec2 local[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
         Vec2 corners[4];
-        for (int k = 0; k < 4; ++k) {
-            const Vec2 r{local[k].x * cs + local[k].y * sn, -local[k].x * sn + local[k].y * cs};
-            corners[k] = world.apply(q.pos + r);
-        }
+        particleCorners(q, world, corners);
         addQuad(batch, corners, uv, sdlColour(q.colour));
     }
 }
@@ -239,21 +237,8 @@ void SdlRenderer::drawLabel(const Label& label, const Affine& world) {
     if (label.getOpacity() == 0) return;
     const TextTextures::Entry& e = text_->get(label);
     if (!e.tex) return;
-    const Size box = label.getContentSize();
-    const float w = float(e.width), h = float(e.height);
-    float x = 0, y = box.height - h;
-    switch (label.hAlign()) {
-        case TextHAlign::Center: x = (box.width - w) * 0.5f; break;
-        case TextHAlign::Right: x = box.width - w; break;
-        default: break;
-    }
-    switch (label.vAlign()) {
-        case TextVAlign::Center: y = (box.height - h) * 0.5f; break;
-        case TextVAlign::Bottom: y = 0; break;
-        default: break;
-    }
-    const Vec2 corners[4] = {world.apply({x, y}), world.apply({x + w, y}), world.apply({x + w, y + h}),
-                             world.apply({x, y + h})};
+    Vec2 corners[4];
+    quadCorners(textPlacement(label, float(e.width), float(e.height)), world, corners);
     constexpr SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     const Color3B c = label.getColor();
     addQuad(batchFor(nullptr, e.tex, true), corners, uv, {c.r, c.g, c.b, label.getOpacity()});
@@ -393,10 +378,12 @@ SDL_Texture* SdlRenderer::textureOf(const Texture& ct) {
     if (fresh) {
         // Pixels the cache kept are uploaded and dropped; otherwise the
         // file is read again.
-        if (t.surface) {
-            shared.tex = SDL_CreateTextureFromSurface(renderer_, t.surface);
-            SDL_FreeSurface(t.surface);
-            t.surface = nullptr;
+        if (t.pixels && !t.pixels->argb.empty()) {
+            const Image& img = *t.pixels;
+            shared.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width,
+                                           img.height);
+            if (shared.tex) SDL_UpdateTexture(shared.tex, nullptr, img.argb.data(), img.width * 4);
+            t.pixels.reset();
         } else {
             shared.tex = IMG_LoadTexture(renderer_, file.c_str());
         }

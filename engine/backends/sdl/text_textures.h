@@ -9,9 +9,17 @@
 
 #include <SDL.h>
 
+#include "engine/text/text_raster.h"
+
 namespace reef {
 
 class Label;
+
+// Label text through SDL_ttf, for software drawing.
+class SdlTextRasteriser : public TextRasteriser {
+public:
+    bool render(const Label& label, Image& out) override;
+};
 
 class TextTextures {
 public:

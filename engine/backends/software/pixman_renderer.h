@@ -1,0 +1,146 @@
+#pragma once
+// Draws the engine's frames in software with pixman, into a picture of its
+// own (offscreen, or shown by a window that has no GPU).
+//
+// Images are premultiplied once when first drawn. Every quad is composited
+// OVER the frame with the inverse of its affine as the source transform
+// (nearest, no repeat); opacity goes through a cached solid mask and a tint
+// through a cached tinted copy. Upright images that keep one size from
+// frame to frame are stretched once (bilinear) and then copied 1:1 at whole
+// pixels; rotating or pulsing ones are drawn with their transform.
+//
+// World transforms arrive in the design space (origin bottom left, y up);
+// the picture is in pixels, stretched by picture / design and flipped in y.
+// A frame's commands are kept until the next frame begins, so a screenshot
+// draws the last frame; by default the picture is painted only then.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+#include <pixman.h>
+
+namespace reef {
+
+class PixmanRenderer : public Renderer {
+public:
+    // A width x height picture (1024 x 768 when either is not positive).
+    PixmanRenderer(int width, int height);
+    ~PixmanRenderer() override;
+    PixmanRenderer(const PixmanRenderer&) = delete;
+    PixmanRenderer& operator=(const PixmanRenderer&) = delete;
+
+    void beginFrame() override;
+    void drawQuad(const Texture& tex, const Rect& src, const Rect& dst, const Affine& world, Color4B colour,
+                  bool flipX) override;
+    void drawParticles(const Texture* tex, const ParticleQuad* quads, std::size_t n, const Affine& world) override;
+    void drawLabel(const Label& label, const Affine& world) override;
+    void fillScreen(Color4B colour) override;
+    void endFrame() override;
+    // The last frame, as an RGB PNG.
+    bool saveScreenshot(const std::string& path) override;
+
+    // The design area the world transforms use (default 1024 x 768; the
+    // director's design resolution wins when one is set).
+    void setDesignSize(Size s) { design_ = s; }
+    // A new picture size (a window that was resized); the frame is cleared.
+    void resize(int width, int height);
+    Size outputSize() const { return {float(width_), float(height_)}; }
+    // Paint every frame (what a window or a benchmark of drawing wants), not
+    // only when a picture is asked for.
+    void setDrawEveryFrame(bool on) { everyFrame_ = on; }
+    // Called with each painted frame (0xAARRGGBB premultiplied, opaque).
+    using Presenter = std::function<void(const std::uint32_t* pixels, int width, int height, int stride)>;
+    void setPresenter(Presenter p) { present_ = std::move(p); }
+    // The next painting repaints the whole picture, not only what changed.
+    void repaintAll() { fullDamage_ = true; }
+    // Commands the current (or last) frame holds: what a frame costs.
+    std::size_t commandCount() const { return commands_.size(); }
+    // Files with pixels now.
+    std::size_t liveImages() const { return images_.size(); }
+
+    struct Pic;
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    // The parts of the picture the last painting changed.
+    const std::vector<Box>& lastPainted() const { return damage_; }
+
+private:
+    enum class Kind : std::uint8_t { Quad, Particle, Fill };
+    struct Command {
+        Kind kind = Kind::Quad;
+        const Texture* tex = nullptr;  // nullptr: text (pic) or an untextured particle
+        Pic* pic = nullptr;            // rendered text
+        Vec2 px[4];                    // corners in picture pixels
+        int sx = 0, sy = 0, sw = 0, sh = 0;
+        bool flipX = false;
+        Color4B colour;
+    };
+    struct ScaledKey {
+        const Pic* pic;
+        int sx, sy, sw, sh, w, h, flip;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& k) const;
+    };
+    struct Scaled;
+    struct Loaded;
+    struct Text;
+
+    Vec2 toPixels(Vec2 design) const;
+    void record(Kind kind, const Texture* tex, Pic* pic, const Vec2 corners[4], int sx, int sy, int sw, int sh,
+                bool flipX, Color4B colour);
+    void rasterise();
+    Pic* imageOf(const Texture& t);
+    Pic* textOf(const Label& l);
+    Pic* scaledCopy(Pic& pic, int sx, int sy, int sw, int sh, int w, int h, int flip);
+    pixman_image_t* view(Pic& pic, int sx, int sy, int sw, int sh);
+    pixman_image_t* opacityMask(std::uint8_t alpha);
+    pixman_image_t* colourMask(Color4B c);
+    // A command as it will be painted: what, where, and how.
+    enum class Path : std::uint8_t { None, Fill, Blit, Transformed, Particle };
+    struct Drawn {
+        Path path = Path::None;
+        int op = 0;                    // blits: copy or blend
+        std::uint64_t srcId = 0;       // the pixels shown
+        pixman_image_t* src = nullptr;
+        pixman_image_t* mask = nullptr;   // opacity
+        pixman_image_t* mask2 = nullptr;  // particles: tint times opacity
+        Color4B colour;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // picture pixels covered
+        int sx = 0, sy = 0;                  // blits: source of (x0, y0)
+        pixman_transform_t t{};              // picture to source
+        Box core{0, 0, 0, 0};                // blits: opaque pixels, copied
+        bool operator==(const Drawn& o) const;
+    };
+    Drawn resolve(const Command& c);
+    void paint(const Drawn& d, const Box& area);
+    void addDamage(int x0, int y0, int x1, int y1);
+    void dropCopiesOf(const Pic* pic);
+
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint32_t> frame_;
+    pixman_image_t* target_ = nullptr;
+    Size design_{1024, 768};
+    bool everyFrame_ = false;
+    Presenter present_;
+    std::vector<Command> commands_;
+    std::vector<Drawn> drawn_, previous_;  // this painting's and the last one's
+    std::vector<Box> damage_;
+    bool fullDamage_ = true;
+    std::uint64_t frames_ = 0, rasters_ = 0;
+    std::unique_ptr<Pic> white_;  // untextured particles
+    pixman_image_t* opacity_[256] = {};
+    std::unordered_map<std::uint32_t, pixman_image_t*> colourMasks_;
+    std::unordered_map<const Texture*, std::unique_ptr<Loaded>> images_;
+    std::unordered_map<std::string, std::unique_ptr<Text>> texts_;
+    std::unordered_map<ScaledKey, std::unique_ptr<Scaled>, ScaledKeyHash> scaled_;
+};
+
+}  // namespace reef
