@@ -362,10 +362,6 @@ pixman_image_t* PixmanRenderer::opacityMask(std::uint8_t alpha) {
 pixman_image_t* PixmanRenderer::colourMask(Color4B c) {
     const std::uint32_t key = rgbKey(c) | std::uint32_t(c.a) << 24;
     if (auto it = colourMasks_.find(key); it != colourMasks_.end()) return it->second;
-    if (colourMasks_.size() >= kMaxColourMasks) {
-        for (auto& [k, m] : colourMasks_) pixman_image_unref(m);
-        colourMasks_.clear();
-    }
     auto times = [&c](std::uint32_t v) { return (v * c.a + 127) / 255; };
     const pixman_color_t pc = colourOf(times(c.r), times(c.g), times(c.b), c.a);
     pixman_image_t* m = pixman_image_create_solid_fill(&pc);
@@ -379,7 +375,6 @@ static PixmanRenderer::Pic* tinted(PixmanRenderer::Pic& pic, Color4B c) {
     const std::uint32_t key = rgbKey(c);
     for (auto& [k, p] : pic.tints)
         if (k == key) return p.get();
-    if (pic.tints.size() >= kMaxTintsPerImage) pic.tints.clear();
     auto copy = std::make_unique<PixmanRenderer::Pic>(pic.w, pic.h);
     if (!copy->img) return nullptr;
     auto mul = [](std::uint32_t v, std::uint32_t m) { return (v * m + 127) / 255; };
@@ -633,8 +628,34 @@ void PixmanRenderer::addDamage(int x0, int y0, int x1, int y1) {
     }
 }
 
+// Copies and views past their bounds go, between paintings only: the
+// painting in progress may still use any of them.
+static void trim(PixmanRenderer::Pic& pic) {
+    constexpr std::size_t kMaxViews = 32;
+    if (pic.views.size() > kMaxViews) {
+        for (auto& v : pic.views) pixman_image_unref(v.img);
+        pic.views.clear();
+    }
+    if (pic.tints.size() > kMaxTintsPerImage) pic.tints.clear();
+    for (auto& [k, t] : pic.tints) trim(*t);
+}
+
+void PixmanRenderer::trimCaches() {
+    if (colourMasks_.size() > kMaxColourMasks) {
+        for (auto& [k, m] : colourMasks_) pixman_image_unref(m);
+        colourMasks_.clear();
+    }
+    for (auto& [t, l] : images_)
+        if (l->pic) trim(*l->pic);
+    for (auto& [k, t] : texts_)
+        if (t->pic) trim(*t->pic);
+    for (auto& [k, c] : scaled_)
+        if (c->pic) trim(*c->pic);
+}
+
 void PixmanRenderer::rasterise() {
     ++rasters_;
+    trimCaches();
     drawn_.clear();
     for (const Command& c : commands_) drawn_.push_back(resolve(c));
     // Only what changed since the last painted frame is painted again: the

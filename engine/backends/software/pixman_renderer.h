@@ -123,6 +123,7 @@ private:
     void paint(const Drawn& d, const Box& area);
     void addDamage(int x0, int y0, int x1, int y1);
     void dropCopiesOf(const Pic* pic);
+    void trimCaches();
 
     int width_ = 0, height_ = 0;
     std::vector<std::uint32_t> frame_;
