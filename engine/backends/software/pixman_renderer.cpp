@@ -399,6 +399,14 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& pic, int sx, int sy, int sw
     // A size seen once is likely a pulse passing through: drawn directly. A
     // picture painted only for a screenshot has no last time.
     if ((everyFrame_ && !seenLastTime) || scaled_.size() > kMaxScaledCopies) return nullptr;
+    // A part stretched to ever new sizes (a slow pulse stays two frames at
+    // some sizes) would make a copy every few frames: drawn directly a while.
+    constexpr std::uint64_t kChurnWindow = 120;
+    constexpr int kCopiesInWindow = 3;
+    Churn& churn = churn_[ScaledKey{&pic, sx, sy, sw, sh, 0, 0, 0}];
+    if (churn.since + kChurnWindow < rasters_) churn = {rasters_, 0};
+    if (everyFrame_ && churn.made >= kCopiesInWindow) return nullptr;
+    ++churn.made;
     pixman_image_t* src = view(pic, sx, sy, sw, sh);
     if (!src) return nullptr;
     auto copy = std::make_unique<Pic>(w, h);
@@ -431,7 +439,9 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& pic, int sx, int sy, int sw
 }
 
 void PixmanRenderer::dropCopiesOf(const Pic* pic) {
-    if (pic) std::erase_if(scaled_, [pic](const auto& e) { return e.first.pic == pic; });
+    if (!pic) return;
+    std::erase_if(scaled_, [pic](const auto& e) { return e.first.pic == pic; });
+    std::erase_if(churn_, [pic](const auto& e) { return e.first.pic == pic; });
 }
 
 namespace {
@@ -480,6 +490,8 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
         d.src = view(*pic, c.sx, c.sy, c.sw, c.sh);
         if (!d.src || !sourceTransform(c.px, false, c.sw, c.sh, false, d.t)) return d;
         d.path = Path::Particle;
+        d.turned = true;
+        std::copy(c.px, c.px + 4, d.px);
         d.srcId = pic->id;
         d.mask = opacityMask(c.colour.a);
         d.mask2 = isWhite(c.colour) ? nullptr : colourMask(c.colour);
@@ -530,6 +542,8 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
     d.src = shown ? view(*shown, c.sx, c.sy, c.sw, c.sh) : nullptr;
     if (!d.src || !sourceTransform(c.px, c.flipX, c.sw, c.sh, upright, d.t)) return d;
     d.path = Path::Transformed;
+    d.turned = !upright;
+    std::copy(c.px, c.px + 4, d.px);
     d.srcId = shown->id;
     d.sx = c.sx, d.sy = c.sy;  // which part of the image
     return d;
@@ -571,17 +585,47 @@ void PixmanRenderer::paint(const Drawn& d, const Box& area) {
             return;
         }
         case Path::Transformed:
-        case Path::Particle:
+        case Path::Particle: {
             // The transform maps picture pixels straight to the source.
             pixman_image_set_transform(d.src, &d.t);
-            if (d.path == Path::Transformed || !d.mask2) {
-                pixman_image_composite32(PIXMAN_OP_OVER, d.src, d.mask, target_, x0, y0, 0, 0, x0, y0, w, h);
+            auto composite = [&](int bx0, int by0, int bx1, int by1) {
+                if (bx1 <= bx0 || by1 <= by0) return;
+                if (d.path == Path::Transformed || !d.mask2) {
+                    pixman_image_composite32(PIXMAN_OP_OVER, d.src, d.mask, target_, bx0, by0, 0, 0, bx0, by0,
+                                             bx1 - bx0, by1 - by0);
+                } else {
+                    pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, d.src, d.mask, target_, bx0, by0, 0, 0, bx0, by0,
+                                             bx1 - bx0, by1 - by0);
+                    pixman_image_composite32(PIXMAN_OP_ADD, d.src, d.mask2, target_, bx0, by0, 0, 0, bx0, by0,
+                                             bx1 - bx0, by1 - by0);
+                }
+            };
+            constexpr int kBand = 16;
+            if (!d.turned || h <= 2 * kBand) {
+                composite(x0, y0, x1, y1);
             } else {
-                pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, d.src, d.mask, target_, x0, y0, 0, 0, x0, y0, w, h);
-                pixman_image_composite32(PIXMAN_OP_ADD, d.src, d.mask2, target_, x0, y0, 0, 0, x0, y0, w, h);
+                // Turned: bands of rows, each only as wide as the quad is
+                // there (the box's corners hold nothing to draw).
+                for (int by = y0; by < y1; by += kBand) {
+                    const int bEnd = std::min(y1, by + kBand);
+                    float lo = 1e30f, hi = -1e30f;
+                    for (int k = 0; k < 4; ++k) {
+                        const Vec2 a = d.px[k], b = d.px[(k + 1) % 4];
+                        const float ya = std::clamp(a.y, float(by), float(bEnd)), yb = std::clamp(b.y, float(by), float(bEnd));
+                        for (float y : {ya, yb}) {
+                            const float t = b.y == a.y ? 0.0f : std::clamp((y - a.y) / (b.y - a.y), 0.0f, 1.0f);
+                            if ((a.y - y) * (b.y - y) > 0 && b.y != a.y) continue;  // the edge misses the band
+                            const float x = a.x + (b.x - a.x) * t;
+                            lo = std::min(lo, x), hi = std::max(hi, x);
+                        }
+                    }
+                    if (lo > hi) continue;
+                    composite(std::max(x0, int(std::floor(lo)) - 1), by, std::min(x1, int(std::ceil(hi)) + 1), bEnd);
+                }
             }
             pixman_image_set_transform(d.src, nullptr);
             return;
+        }
     }
 }
 
@@ -684,9 +728,11 @@ void PixmanRenderer::rasterise() {
     }
     std::swap(drawn_, previous_);
     // Scaled copies not drawn for a second go (their ids are never reused,
-    // so a later copy cannot pass for an old one).
-    if (rasters_ % 60 == 0)
+    // so a later copy cannot pass for an old one), and old counts of copies.
+    if (rasters_ % 60 == 0) {
         std::erase_if(scaled_, [this](const auto& e) { return e.second->lastRaster + 60 < rasters_; });
+        std::erase_if(churn_, [this](const auto& e) { return e.second.since + 240 < rasters_; });
+    }
 }
 
 }  // namespace reef
