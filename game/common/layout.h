@@ -12,6 +12,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
 
 namespace layout {
 
@@ -150,6 +151,16 @@ template <class Handle, class Parent>
 void place(const Row<Handle, Parent>& r, reef::Node* node, reef::Node* parent) {
     parent->addChild(node, r.z);
     startIdle(r.idle, node);
+}
+
+// make() and place() for a row the screen keeps as a sprite; null when the
+// row shows nothing.
+template <class Handle, class Parent>
+reef::Sprite* addSprite(const Row<Handle, Parent>& r, reef::Node* parent, const char* file = nullptr) {
+    reef::Ptr<reef::Node> n = make(r, file);
+    if (!n) return nullptr;
+    place(r, n.get(), parent);
+    return n->kind() == reef::NodeKind::Sprite ? static_cast<reef::Sprite*>(n.get()) : nullptr;
 }
 
 // The words a table is written in: `using namespace layout::words;`.

@@ -45,13 +45,11 @@ Row atRaw(const char* image, int z, Vec2 p, float scale, std::uint8_t opacity) {
 // ---------------------------------------------------------------- building
 
 Sprite* BathView::place(const Row& r, const char* image) {
-    Ptr<Node> s = layout::make(r, image);
     Node* parent = this;
     if (r.parent == P::Body && body) parent = body;
     if (r.parent == P::Face && face) parent = face;
     if (r.parent == P::ShampooInHand && shampooInHand) parent = shampooInHand;
-    layout::place(r, s.get(), parent);
-    return static_cast<Sprite*>(s.get());
+    return layout::addSprite(r, parent, image);
 }
 
 bool BathView::init() {

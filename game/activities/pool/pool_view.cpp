@@ -79,9 +79,7 @@ Sprite* Pool_View::place(const Row& r) {
     Node* parent = r.parent == Parent::Layer ? static_cast<Node*>(this)
                    : r.parent == Parent::ChairLayer ? static_cast<Node*>(chairLayer)
                                                     : static_cast<Node*>(faceLayer);
-    Ptr<Node> s = layout::make(r);
-    layout::place(r, s.get(), parent);
-    return static_cast<Sprite*>(s.get());
+    return layout::addSprite(r, parent);
 }
 
 void Pool_View::buildClouds() {

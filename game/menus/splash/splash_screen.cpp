@@ -21,12 +21,6 @@ namespace {
 // Worked out in double, handed over as float seconds, as the timeline was tuned.
 double secs(double v) { return double(float(v)); }
 
-Sprite* addRow(Node* parent, const Row& r) {
-    Ptr<Node> n = layout::make(r);
-    layout::place(r, n.get(), parent);
-    return static_cast<Sprite*>(n.get());
-}
-
 }  // namespace
 
 Ptr<Scene> SplashScreen::createScene() { return createScreenSceneOf<SplashScreen>(ScreenId::Splash); }
@@ -36,13 +30,13 @@ bool SplashScreen::init() {
     announce();
     demoClass::AISPromotion_HideMoreButton();
 
-    background_ = addRow(this, kBackground);
+    background_ = layout::addSprite(kBackground, this);
     Ptr<Node> sparkle = layout::make(kSparkle);
     layout::place(kSparkle, sparkle.get(), this);
 
-    puzzleShadow_ = addRow(this, kPuzzleShadow);
+    puzzleShadow_ = layout::addSprite(kPuzzleShadow, this);
     puzzleShadow_->runAction(FadeIn(kShadowFadeIn));
-    textShadow_ = addRow(this, kTextShadow);
+    textShadow_ = layout::addSprite(kTextShadow, this);
     textShadow_->runAction(FadeIn(kShadowFadeIn));
 
     buildPuzzle();
