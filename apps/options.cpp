@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/core/number_text.h"
 #include "engine/platform/utf8.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr double kMaxRunSeconds = 1e9;
 
 bool toDouble(std::string_view s, double& v) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto r = reef::fromChars(s.data(), s.data() + s.size(), v);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
 }
 bool toU64(std::string_view s, std::uint64_t& v) {

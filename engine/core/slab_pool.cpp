@@ -69,6 +69,7 @@ void enterSlab(Arena& s, std::size_t i) {
 void nextSlab(Arena& s) {
     if (!s.slabs.empty() && s.current + 1 < s.slabs.size()) return enterSlab(s, s.current + 1);
     const std::size_t size = s.slabs.empty() ? kFirstSlab : std::min(kLargestSlab, 2 * s.slabs.back().size);
+    s.slabs.reserve(s.slabs.size() + 1);
     // Through operator new, so the allocation counters see a pool that grows.
     char* p = static_cast<char*>(::operator new(size));
     if (size == kLargestSlab) {
@@ -111,15 +112,16 @@ void* allocate(std::size_t bytes, [[maybe_unused]] Region r) {
     State& st = state();
     std::lock_guard<std::mutex> guard(st.lock);
     Arena& s = st.arenas[std::size_t(r)];
-    ++s.live;
     if (FreeBlock* b = s.free[c]) {
         s.free[c] = b->next;
+        ++s.live;
         return b;
     }
     // The rest of a slab too small for this block is left unused.
     while (s.bump == nullptr || std::size_t(s.end - s.bump) < size) nextSlab(s);
     void* p = s.bump;
     s.bump += size;
+    ++s.live;
     return p;
 #endif
 }
@@ -127,11 +129,11 @@ void* allocate(std::size_t bytes, [[maybe_unused]] Region r) {
 void release(void* p, std::size_t bytes, [[maybe_unused]] Region r) noexcept {
     if (!p) return;
 #ifdef REEF_POOL_PASSTHROUGH
-    ::operator delete(p, bytes);
+    ::operator delete(p);
 #else
     if (bytes == 0) bytes = 1;
     if (bytes > kLargest) {
-        ::operator delete(p, bytes);
+        ::operator delete(p);
         return;
     }
     State& st = state();

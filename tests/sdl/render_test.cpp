@@ -389,3 +389,37 @@ TEST_F(RenderTest, SurfaceWindowShowsPixmanFramesAndOnlyWhatChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bar that grows every frame and a sprite whose tint changes every frame
+// make a new view and a new tinted copy each time: the caches stay bounded
+// between paintings and the last frame is still right.
+TEST_F(RenderTest, PixmanCachesStayBoundedUnderChangingBarsAndTints) {
+    frame(256, 192);
+    PixmanRenderer r(256, 192);
+    r.setDrawEveryFrame(true);
+    Ptr<Node> root = stage();
+    Ptr<ProgressTimer> bar = ProgressTimer::create(Sprite::create("quarters.png").get());
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPosition(300, 384);
+    bar->setScale(6);
+    root->addChild(bar.get());
+    Ptr<Sprite> tinted = Sprite::create("white.png");
+    tinted->setPosition(800, 384);
+    tinted->setScale(20);
+    root->addChild(tinted.get());
+    std::unique_ptr<Picture> pic;
+    for (int i = 0; i <= 100; ++i) {
+        bar->setPercentage(float(i) / 2);
+        tinted->setColor({std::uint8_t(2 * i), 0, 255});
+        pic = draw(r, root.get());
+    }
+    EXPECT_TRUE(near(at(*pic, bar->convertToWorldSpace({16, 24})), kRed));
+    EXPECT_TRUE(near(at(*pic, bar->convertToWorldSpace({48, 24})), kGrey));
+    EXPECT_TRUE(near(at(*pic, {800, 384}), {200, 0, 255, 255})) << str(at(*pic, {800, 384}));
+}
+
+}  // namespace

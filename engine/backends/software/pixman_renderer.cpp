@@ -362,10 +362,6 @@ pixman_image_t* PixmanRenderer::opacityMask(std::uint8_t alpha) {
 pixman_image_t* PixmanRenderer::colourMask(Color4B c) {
     const std::uint32_t key = rgbKey(c) | std::uint32_t(c.a) << 24;
     if (auto it = colourMasks_.find(key); it != colourMasks_.end()) return it->second;
-    if (colourMasks_.size() >= kMaxColourMasks) {
-        for (auto& [k, m] : colourMasks_) pixman_image_unref(m);
-        colourMasks_.clear();
-    }
     auto times = [&c](std::uint32_t v) { return (v * c.a + 127) / 255; };
     const pixman_color_t pc = colourOf(times(c.r), times(c.g), times(c.b), c.a);
     pixman_image_t* m = pixman_image_create_solid_fill(&pc);
@@ -379,7 +375,6 @@ static PixmanRenderer::Pic* tinted(PixmanRenderer::Pic& pic, Color4B c) {
     const std::uint32_t key = rgbKey(c);
     for (auto& [k, p] : pic.tints)
         if (k == key) return p.get();
-    if (pic.tints.size() >= kMaxTintsPerImage) pic.tints.clear();
     auto copy = std::make_unique<PixmanRenderer::Pic>(pic.w, pic.h);
     if (!copy->img) return nullptr;
     auto mul = [](std::uint32_t v, std::uint32_t m) { return (v * m + 127) / 255; };
@@ -404,6 +399,14 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& pic, int sx, int sy, int sw
     // A size seen once is likely a pulse passing through: drawn directly. A
     // picture painted only for a screenshot has no last time.
     if ((everyFrame_ && !seenLastTime) || scaled_.size() > kMaxScaledCopies) return nullptr;
+    // A part stretched to ever new sizes (a slow pulse stays two frames at
+    // some sizes) would make a copy every few frames: drawn directly a while.
+    constexpr std::uint64_t kChurnWindow = 120;
+    constexpr int kCopiesInWindow = 3;
+    Churn& churn = churn_[ScaledKey{&pic, sx, sy, sw, sh, 0, 0, 0}];
+    if (churn.since + kChurnWindow < rasters_) churn = {rasters_, 0};
+    if (everyFrame_ && churn.made >= kCopiesInWindow) return nullptr;
+    ++churn.made;
     pixman_image_t* src = view(pic, sx, sy, sw, sh);
     if (!src) return nullptr;
     auto copy = std::make_unique<Pic>(w, h);
@@ -436,7 +439,9 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& pic, int sx, int sy, int sw
 }
 
 void PixmanRenderer::dropCopiesOf(const Pic* pic) {
-    if (pic) std::erase_if(scaled_, [pic](const auto& e) { return e.first.pic == pic; });
+    if (!pic) return;
+    std::erase_if(scaled_, [pic](const auto& e) { return e.first.pic == pic; });
+    std::erase_if(churn_, [pic](const auto& e) { return e.first.pic == pic; });
 }
 
 namespace {
@@ -485,6 +490,8 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
         d.src = view(*pic, c.sx, c.sy, c.sw, c.sh);
         if (!d.src || !sourceTransform(c.px, false, c.sw, c.sh, false, d.t)) return d;
         d.path = Path::Particle;
+        d.turned = true;
+        std::copy(c.px, c.px + 4, d.px);
         d.srcId = pic->id;
         d.mask = opacityMask(c.colour.a);
         d.mask2 = isWhite(c.colour) ? nullptr : colourMask(c.colour);
@@ -535,6 +542,8 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
     d.src = shown ? view(*shown, c.sx, c.sy, c.sw, c.sh) : nullptr;
     if (!d.src || !sourceTransform(c.px, c.flipX, c.sw, c.sh, upright, d.t)) return d;
     d.path = Path::Transformed;
+    d.turned = !upright;
+    std::copy(c.px, c.px + 4, d.px);
     d.srcId = shown->id;
     d.sx = c.sx, d.sy = c.sy;  // which part of the image
     return d;
@@ -576,17 +585,47 @@ void PixmanRenderer::paint(const Drawn& d, const Box& area) {
             return;
         }
         case Path::Transformed:
-        case Path::Particle:
+        case Path::Particle: {
             // The transform maps picture pixels straight to the source.
             pixman_image_set_transform(d.src, &d.t);
-            if (d.path == Path::Transformed || !d.mask2) {
-                pixman_image_composite32(PIXMAN_OP_OVER, d.src, d.mask, target_, x0, y0, 0, 0, x0, y0, w, h);
+            auto composite = [&](int bx0, int by0, int bx1, int by1) {
+                if (bx1 <= bx0 || by1 <= by0) return;
+                if (d.path == Path::Transformed || !d.mask2) {
+                    pixman_image_composite32(PIXMAN_OP_OVER, d.src, d.mask, target_, bx0, by0, 0, 0, bx0, by0,
+                                             bx1 - bx0, by1 - by0);
+                } else {
+                    pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, d.src, d.mask, target_, bx0, by0, 0, 0, bx0, by0,
+                                             bx1 - bx0, by1 - by0);
+                    pixman_image_composite32(PIXMAN_OP_ADD, d.src, d.mask2, target_, bx0, by0, 0, 0, bx0, by0,
+                                             bx1 - bx0, by1 - by0);
+                }
+            };
+            constexpr int kBand = 16;
+            if (!d.turned || h <= 2 * kBand) {
+                composite(x0, y0, x1, y1);
             } else {
-                pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, d.src, d.mask, target_, x0, y0, 0, 0, x0, y0, w, h);
-                pixman_image_composite32(PIXMAN_OP_ADD, d.src, d.mask2, target_, x0, y0, 0, 0, x0, y0, w, h);
+                // Turned: bands of rows, each only as wide as the quad is
+                // there (the box's corners hold nothing to draw).
+                for (int by = y0; by < y1; by += kBand) {
+                    const int bEnd = std::min(y1, by + kBand);
+                    float lo = 1e30f, hi = -1e30f;
+                    for (int k = 0; k < 4; ++k) {
+                        const Vec2 a = d.px[k], b = d.px[(k + 1) % 4];
+                        const float ya = std::clamp(a.y, float(by), float(bEnd)), yb = std::clamp(b.y, float(by), float(bEnd));
+                        for (float y : {ya, yb}) {
+                            const float t = b.y == a.y ? 0.0f : std::clamp((y - a.y) / (b.y - a.y), 0.0f, 1.0f);
+                            if ((a.y - y) * (b.y - y) > 0 && b.y != a.y) continue;  // the edge misses the band
+                            const float x = a.x + (b.x - a.x) * t;
+                            lo = std::min(lo, x), hi = std::max(hi, x);
+                        }
+                    }
+                    if (lo > hi) continue;
+                    composite(std::max(x0, int(std::floor(lo)) - 1), by, std::min(x1, int(std::ceil(hi)) + 1), bEnd);
+                }
             }
             pixman_image_set_transform(d.src, nullptr);
             return;
+        }
     }
 }
 
@@ -633,8 +672,34 @@ void PixmanRenderer::addDamage(int x0, int y0, int x1, int y1) {
     }
 }
 
+// Copies and views past their bounds go, between paintings only: the
+// painting in progress may still use any of them.
+static void trim(PixmanRenderer::Pic& pic) {
+    constexpr std::size_t kMaxViews = 32;
+    if (pic.views.size() > kMaxViews) {
+        for (auto& v : pic.views) pixman_image_unref(v.img);
+        pic.views.clear();
+    }
+    if (pic.tints.size() > kMaxTintsPerImage) pic.tints.clear();
+    for (auto& [k, t] : pic.tints) trim(*t);
+}
+
+void PixmanRenderer::trimCaches() {
+    if (colourMasks_.size() > kMaxColourMasks) {
+        for (auto& [k, m] : colourMasks_) pixman_image_unref(m);
+        colourMasks_.clear();
+    }
+    for (auto& [t, l] : images_)
+        if (l->pic) trim(*l->pic);
+    for (auto& [k, t] : texts_)
+        if (t->pic) trim(*t->pic);
+    for (auto& [k, c] : scaled_)
+        if (c->pic) trim(*c->pic);
+}
+
 void PixmanRenderer::rasterise() {
     ++rasters_;
+    trimCaches();
     drawn_.clear();
     for (const Command& c : commands_) drawn_.push_back(resolve(c));
     // Only what changed since the last painted frame is painted again: the
@@ -663,9 +728,11 @@ void PixmanRenderer::rasterise() {
     }
     std::swap(drawn_, previous_);
     // Scaled copies not drawn for a second go (their ids are never reused,
-    // so a later copy cannot pass for an old one).
-    if (rasters_ % 60 == 0)
+    // so a later copy cannot pass for an old one), and old counts of copies.
+    if (rasters_ % 60 == 0) {
         std::erase_if(scaled_, [this](const auto& e) { return e.second->lastRaster + 60 < rasters_; });
+        std::erase_if(churn_, [this](const auto& e) { return e.second.since + 240 < rasters_; });
+    }
 }
 
 }  // namespace reef

@@ -117,12 +117,15 @@ private:
         int sx = 0, sy = 0;                  // blits: source of (x0, y0)
         pixman_transform_t t{};              // picture to source
         Box core{0, 0, 0, 0};                // blits: opaque pixels, copied
+        bool turned = false;                 // not upright: drawn in bands
+        Vec2 px[4];                          // the quad's corners
         bool operator==(const Drawn& o) const;
     };
     Drawn resolve(const Command& c);
     void paint(const Drawn& d, const Box& area);
     void addDamage(int x0, int y0, int x1, int y1);
     void dropCopiesOf(const Pic* pic);
+    void trimCaches();
 
     int width_ = 0, height_ = 0;
     std::vector<std::uint32_t> frame_;
@@ -141,6 +144,12 @@ private:
     std::unordered_map<const Texture*, std::unique_ptr<Loaded>> images_;
     std::unordered_map<std::string, std::unique_ptr<Text>> texts_;
     std::unordered_map<ScaledKey, std::unique_ptr<Scaled>, ScaledKeyHash> scaled_;
+    // Copies made lately of each part of an image (sizes left 0).
+    struct Churn {
+        std::uint64_t since = 0;
+        int made = 0;
+    };
+    std::unordered_map<ScaledKey, Churn, ScaledKeyHash> churn_;
 };
 
 }  // namespace reef
