@@ -16,7 +16,7 @@ SANITIZED = . tools/sanitizer_options.sh &&
 # $(call configure,PRESET,FOLDER): the one configure line.
 configure_preset = cmake --preset $(1) -B $(2) $(CMAKE_FLAGS) >/dev/null
 
-.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage kill-test soak bench-build bench bench-peer fuzz screenshots install package clean
+.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage kill-test soak bench-build bench bench-peer fuzz screenshots install package web web-test clean
 
 all: build
 
@@ -100,5 +100,16 @@ fuzz:
 screenshots: build
 	@tools/tour.sh $(BUILD) docs/screenshots
 
+WEB_BUILD ?= build-web
+# The game for the browser, with the full pack (sounds too), in $(WEB_BUILD)/web.
+web: sounds
+	@CMAKE_FLAGS="$(CMAKE_FLAGS)" tools/web.sh $(BUILD) $(WEB_BUILD)
+
+# The page in headless Chromium against the native program; pictures of
+# the page in WEB_SHOTS.
+WEB_SHOTS ?= $(WEB_BUILD)/screenshots
+web-test: web
+	@tools/web_test.sh $(BUILD) $(WEB_BUILD) $(WEB_SHOTS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) out
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) out

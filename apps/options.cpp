@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/core/number_text.h"
 #include "engine/platform/utf8.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr double kMaxRunSeconds = 1e9;
 
 bool toDouble(std::string_view s, double& v) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto r = reef::fromChars(s.data(), s.data() + s.size(), v);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
 }
 bool toU64(std::string_view s, std::uint64_t& v) {
@@ -53,7 +54,9 @@ const char* helpText() {
            "  --help                show this text\n"
            "\n"
            "A headless run ends when its script ends or after --seconds, whichever comes first\n"
-           "(60 s without either). A bad option or script line exits with status 2.\n"
+           "(60 s without either). Exit status: 0 when the run ends, 1 when it failed (a trace\n"
+           "that could not be written, a broken monkey invariant), 2 for bad input (an option,\n"
+           "a script), 128+N when stopped by signal N (Ctrl+C: 130) with the trace complete.\n"
            "Options take their value as --name VALUE or --name=VALUE.\n"
            "Keys in a window: F11 or Alt+Enter toggles fullscreen; Escape is the back key.\n";
 }

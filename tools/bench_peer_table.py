@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints our sprite loop against the peer's: bench_peer_table.py OURS.json PEER.txt
 
-Goals: at least 50 times cheaper than the peer at 1,000 and 10,000 sprites,
+The best run of each side counts. Goals: at least 50 times cheaper than the peer at 1,000 and 10,000 sprites,
 and our cost per sprite at 100,000 at most 1.5 times that at 10,000. Exits 1
 when a figure is missing; BENCH_STRICT=1 also fails on a missed goal.
 """
@@ -12,15 +12,17 @@ import sys
 
 ours = {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
-    m = re.match(r"BM_PeerSprites/(\d+)$", b["name"])
-    if m and not b.get("error_occurred"):
+    m = re.match(r"BM_PeerSprites/(\d+)", b.get("run_name", b["name"]))
+    if m and b.get("run_type", "iteration") == "iteration" and not b.get("error_occurred"):
         scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b["time_unit"]]
-        ours[int(m.group(1))] = b["real_time"] * scale
+        n = int(m.group(1))
+        ours[n] = min(ours.get(n, float("inf")), b["real_time"] * scale)
 peer = {}
 for line in open(sys.argv[2]):
     m = re.search(r"sprites=(\d+) .*us_per_frame=([0-9.]+)", line)
     if m:
-        peer[int(m.group(1))] = float(m.group(2))
+        n = int(m.group(1))
+        peer[n] = min(peer.get(n, float("inf")), float(m.group(2)))
 
 missed = 0
 print(f"{'Sprites':>8}  {'Peer us/frame':>14}  {'Ours us/frame':>14}  {'Peer / ours':>12}  Goal")

@@ -66,6 +66,12 @@ if len(forever) >= 2:
     ns = sorted(forever)
     ratio = (forever[ns[-1]] / ns[-1]) / (forever[ns[0]] / ns[0])
     add("Cost per sprite, largest / smallest count", ratio, "x", "about 1 (linear)", ratio < 3)
+peer = {int(n.split("/")[1]): time_us(b) for n, b in bench.items() if re.match(r"BM_PeerSprites/\d+$", n)}
+for n in sorted(peer):
+    add(f"{n} sprites with the peer's loops and transforms, a frame", peer[n] / 1000, "ms", "see bench-peer", True)
+if 10000 in peer and 100000 in peer:
+    growth = (peer[100000] / 100000) / (peer[10000] / 10000)
+    add("Cost per sprite with the peer's loops, 100,000 / 10,000", growth, "x", "<= 1.5x", growth <= 1.5)
 if "BM_TouchDispatch1000" in bench:
     t = time_us(bench["BM_TouchDispatch1000"])
     add("Touch dispatch with 1,000 listeners", t, "us", "<= 20 us", t <= 20)

@@ -10,6 +10,7 @@ packages=(
   default-jdk-headless fonts-dejavu-core
   espeak-ng lame sox
   xvfb xauth
+  dpkg-dev
 )
 # Extra packages a target needs (make fuzz asks for clang).
 packages+=("$@")

@@ -84,7 +84,10 @@ void list(std::string& out, const char* k, std::initializer_list<double> vs) {
 
 void pathJson(std::string& out, const std::vector<int>& path) {
     out += '[';
-    for (std::size_t k = 0; k < path.size(); ++k) out += (k ? "," : "") + std::to_string(path[k]);
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        if (k) out += ',';
+        out += std::to_string(path[k]);
+    }
     out += ']';
 }
 
@@ -283,7 +286,7 @@ std::string screenJson(Scene* scene, const Walk& w) {
 
 Walk walk(Node* scene) {
     Walk w;
-    w.out = "[";
+    w.out.push_back('[');
     if (scene) visit(scene, Affine(), w);
     w.out += ']';
     return w;

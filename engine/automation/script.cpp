@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/number_text.h"
 #include "engine/platform/utf8.h"
 
 namespace reef::script {
@@ -30,7 +31,7 @@ bool number(std::string_view w, double& out) {
     if (w.empty()) return false;
     const char* b = w.data();
     if (*b == '+') ++b;
-    auto r = std::from_chars(b, w.data() + w.size(), out);
+    auto r = fromChars(b, w.data() + w.size(), out);
     return r.ec == std::errc() && r.ptr == w.data() + w.size() && std::isfinite(out);
 }
 }  // namespace

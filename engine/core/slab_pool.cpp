@@ -1,9 +1,11 @@
 #include "engine/core/slab_pool.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <mutex>
 #include <sys/mman.h>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define REEF_POOL_PASSTHROUGH 1
@@ -31,11 +33,21 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+struct Slab {
+    char* begin;
+    std::size_t size;
+};
+
+// When the last block of an arena comes back (a whole scene torn down), it
+// starts again from its first slab, so the next scene is laid out in order
+// rather than along free lists in the order the last one was freed.
 struct Arena {
     std::array<FreeBlock*, kClasses> free{};
     char* bump = nullptr;
     char* end = nullptr;
-    std::size_t nextSlab = kFirstSlab;
+    std::size_t live = 0;
+    std::size_t current = 0;  // slab the bump pointer is in
+    std::vector<Slab> slabs;
 };
 
 struct State {
@@ -48,8 +60,16 @@ State& state() {
     return *s;
 }
 
-void newSlab(Arena& s) {
-    const std::size_t size = s.nextSlab;
+void enterSlab(Arena& s, std::size_t i) {
+    s.current = i;
+    s.bump = s.slabs[i].begin;
+    s.end = s.bump + s.slabs[i].size;
+}
+
+void nextSlab(Arena& s) {
+    if (!s.slabs.empty() && s.current + 1 < s.slabs.size()) return enterSlab(s, s.current + 1);
+    const std::size_t size = s.slabs.empty() ? kFirstSlab : std::min(kLargestSlab, 2 * s.slabs.back().size);
+    s.slabs.reserve(s.slabs.size() + 1);
     // Through operator new, so the allocation counters see a pool that grows.
     char* p = static_cast<char*>(::operator new(size));
     if (size == kLargestSlab) {
@@ -57,9 +77,8 @@ void newSlab(Arena& s) {
         const auto from = (std::uintptr_t(p) + page - 1) & ~(page - 1);
         madvise(reinterpret_cast<void*>(from), (std::uintptr_t(p) + size - from) & ~(page - 1), MADV_HUGEPAGE);
     }
-    s.bump = p;
-    s.end = s.bump + size;
-    if (s.nextSlab < kLargestSlab) s.nextSlab *= 2;
+    s.slabs.push_back({p, size});
+    enterSlab(s, s.slabs.size() - 1);
 }
 }  // namespace
 #endif
@@ -69,6 +88,16 @@ bool reuses() {
     return false;
 #else
     return true;
+#endif
+}
+
+std::size_t liveBlocks([[maybe_unused]] Region r) {
+#ifdef REEF_POOL_PASSTHROUGH
+    return 0;
+#else
+    State& st = state();
+    std::lock_guard<std::mutex> guard(st.lock);
+    return st.arenas[std::size_t(r)].live;
 #endif
 }
 
@@ -85,12 +114,14 @@ void* allocate(std::size_t bytes, [[maybe_unused]] Region r) {
     Arena& s = st.arenas[std::size_t(r)];
     if (FreeBlock* b = s.free[c]) {
         s.free[c] = b->next;
+        ++s.live;
         return b;
     }
     // The rest of a slab too small for this block is left unused.
-    if (s.bump == nullptr || std::size_t(s.end - s.bump) < size) newSlab(s);
+    while (s.bump == nullptr || std::size_t(s.end - s.bump) < size) nextSlab(s);
     void* p = s.bump;
     s.bump += size;
+    ++s.live;
     return p;
 #endif
 }
@@ -98,17 +129,23 @@ void* allocate(std::size_t bytes, [[maybe_unused]] Region r) {
 void release(void* p, std::size_t bytes, [[maybe_unused]] Region r) noexcept {
     if (!p) return;
 #ifdef REEF_POOL_PASSTHROUGH
-    ::operator delete(p, bytes);
+    ::operator delete(p);
 #else
     if (bytes == 0) bytes = 1;
     if (bytes > kLargest) {
-        ::operator delete(p, bytes);
+        ::operator delete(p);
         return;
     }
     State& st = state();
     std::lock_guard<std::mutex> guard(st.lock);
+    Arena& s = st.arenas[std::size_t(r)];
+    if (--s.live == 0) {
+        s.free.fill(nullptr);
+        enterSlab(s, 0);
+        return;
+    }
     auto* b = static_cast<FreeBlock*>(p);
-    FreeBlock*& head = st.arenas[std::size_t(r)].free[(bytes - 1) / kGrain];
+    FreeBlock*& head = s.free[(bytes - 1) / kGrain];
     b->next = head;
     head = b;
 #endif

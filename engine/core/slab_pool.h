@@ -18,6 +18,8 @@ void* allocate(std::size_t bytes, Region r = Region::Actions);
 void release(void* p, std::size_t bytes, Region r = Region::Actions) noexcept;
 // False under AddressSanitizer, where every block is a heap allocation.
 bool reuses();
+// Blocks of a region in use now (0 under AddressSanitizer).
+std::size_t liveBlocks(Region r);
 
 // For classes: operator new and delete from the pool.
 template <Region R>

@@ -25,7 +25,6 @@ private:
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool registered_ = false;
-    std::uint64_t order_ = 0;
 };
 
 class TouchListener : public EventListener {

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <set>
 
+#include "engine/core/number_text.h"
 #include "engine/platform/log.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/storage/file_utils.h"
@@ -23,7 +24,7 @@ bool toFloat(const char* s, float& out) {
     std::string_view v(s);
     while (!v.empty() && (v.front() == ' ' || v.front() == '\n' || v.front() == '\t')) v.remove_prefix(1);
     float f = 0;
-    auto r = std::from_chars(v.data(), v.data() + v.size(), f);
+    auto r = fromChars(v.data(), v.data() + v.size(), f);
     if (r.ec != std::errc() || !std::isfinite(f)) return false;
     out = f;
     return true;

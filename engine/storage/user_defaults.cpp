@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/number_text.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "engine/storage/safe_file.h"
@@ -23,7 +24,9 @@ std::string valueText(const UserDefaults::Value& v) {
             else if constexpr (std::is_same_v<T, std::string>) return x;
             else {
                 char buf[64];
-                auto r = std::to_chars(buf, buf + sizeof buf, x);
+                std::to_chars_result r;
+                if constexpr (std::is_floating_point_v<T>) r = toChars(buf, buf + sizeof buf, x);
+                else r = std::to_chars(buf, buf + sizeof buf, x);
                 return std::string(buf, r.ptr);
             }
         },
@@ -36,7 +39,9 @@ const char* typeName(const UserDefaults::Value& v) {
 template <class T>
 bool parseNumber(const char* s, T& out) {
     std::string_view v(s);
-    auto r = std::from_chars(v.data(), v.data() + v.size(), out);
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>) r = fromChars(v.data(), v.data() + v.size(), out);
+    else r = std::from_chars(v.data(), v.data() + v.size(), out);
     return r.ec == std::errc() && r.ptr == v.data() + v.size();
 }
 

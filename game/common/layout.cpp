@@ -32,6 +32,7 @@ float insetOf(Inset i) {
         case Inset::MinusI5Width: return float(-I5_Width);
         case Inset::PlusI5Height: return float(I5_Height);
         case Inset::PlusI5Width: return float(I5_Width);
+        case Inset::PlusI5WidthOffPanel: return float(I5_Width) + 500.0f;
     }
     return 0;
 }
@@ -81,6 +82,8 @@ void dress(Node* n, const Dress& d) {
         case Pos::FromTop: p = {d.x, win.height - d.y}; break;
     }
     p.x += insetOf(d.inset);
+    p.x += d.dx;
+    p.y += d.dy;
     n->setPosition(p);
     switch (d.scale) {
         case Scale::One: break;
@@ -129,6 +132,10 @@ Ptr<Action> idleMotion(const IdleLoop& l, Node* n) {
         }
     }
     return nullptr;
+}
+
+void startIdle(const IdleLoop& loop, Node* n) {
+    if (Ptr<Action> idle = idleMotion(loop, n)) n->runAction(idle.get());
 }
 
 }  // namespace layout

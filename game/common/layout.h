@@ -12,6 +12,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
 
 namespace layout {
 
@@ -39,7 +40,14 @@ enum class Pos : std::uint8_t {
 };
 
 // Added to x after the position, unscaled.
-enum class Inset : std::uint8_t { None, MinusI5Height, MinusI5Width, PlusI5Height, PlusI5Width };
+enum class Inset : std::uint8_t {
+    None,
+    MinusI5Height,
+    MinusI5Width,
+    PlusI5Height,
+    PlusI5Width,
+    PlusI5WidthOffPanel,  // I5_Width and 500 more: parked right of a tool panel until it slides in
+};
 
 enum class Scale : std::uint8_t {
     One,     // left as it is
@@ -72,16 +80,22 @@ struct IdleLoop {
     int rounds = 0;                              // Wave
 };
 
-template <class Handle>
+// For rows that no handle refers to.
+enum class NoHandle : std::uint8_t { None };
+
+// A screen names its own handles and, when its rows hang on more than the
+// garden's faces, its own parents.
+template <class Handle, class Parent = In>
 struct Row {
     int row = 0;
     Kind kind = Kind::Sprite;
     const char* file = nullptr;  // a pattern with %d for the chosen rows
-    In parent = In::Layer;
+    Parent parent{};
     int z = 0;
     float x = 0, y = 0;
     Pos pos = Pos::Design;
     Inset inset = Inset::None;
+    float dx = 0, dy = 0;   // added unscaled after the position
     bool anchored = false;  // anchor (ax, ay) instead of the centre
     float ax = 0.5f, ay = 0.5f;
     Scale scale = Scale::One;
@@ -104,6 +118,7 @@ struct Dress {
     float x, y;
     Pos pos;
     Inset inset;
+    float dx, dy;
     bool anchored;
     float ax, ay;
     Scale scale;
@@ -118,21 +133,46 @@ reef::Ptr<reef::Action> idleMotion(const IdleLoop& loop, reef::Node* n);
 
 // The node of a row, built and dressed, not added; null when the row shows
 // nothing (an unmade choice) or is a panel. `file` overrides the row's.
-template <class Handle>
-reef::Ptr<reef::Node> make(const Row<Handle>& r, const char* file = nullptr) {
+template <class Handle, class Parent>
+reef::Ptr<reef::Node> make(const Row<Handle, Parent>& r, const char* file = nullptr) {
     const std::optional<std::string> f = fileOf(file ? file : r.file, r.chosen);
     if (!f) return nullptr;
     reef::Ptr<reef::Node> n = makeNode(r.kind, *f);
-    if (n) dress(n.get(), {r.x, r.y, r.pos, r.inset, r.anchored, r.ax, r.ay, r.scale, r.k, r.ky, r.opacity,
+    if (n) dress(n.get(), {r.x, r.y, r.pos, r.inset, r.dx, r.dy, r.anchored, r.ax, r.ay, r.scale, r.k, r.ky, r.opacity,
                            r.rotation, r.hidden});
     return n;
 }
 
+// Starts the node's idle motion, if the row has one.
+void startIdle(const IdleLoop& loop, reef::Node* n);
+
 // Adds a made node to its parent at the row's z and starts its idle motion.
-template <class Handle>
-void place(const Row<Handle>& r, reef::Node* node, reef::Node* parent) {
+template <class Handle, class Parent>
+void place(const Row<Handle, Parent>& r, reef::Node* node, reef::Node* parent) {
     parent->addChild(node, r.z);
-    if (reef::Ptr<reef::Action> idle = idleMotion(r.idle, node)) node->runAction(idle.get());
+    startIdle(r.idle, node);
 }
+
+// make() and place() for a row the screen keeps as a sprite; null when the
+// row shows nothing.
+template <class Handle, class Parent>
+reef::Sprite* addSprite(const Row<Handle, Parent>& r, reef::Node* parent, const char* file = nullptr) {
+    reef::Ptr<reef::Node> n = make(r, file);
+    if (!n) return nullptr;
+    place(r, n.get(), parent);
+    return n->kind() == reef::NodeKind::Sprite ? static_cast<reef::Sprite*>(n.get()) : nullptr;
+}
+
+// The words a table is written in: `using namespace layout::words;`.
+namespace words {
+using layout::Chosen;
+using layout::IdleLoop;
+using layout::In;
+using layout::Inset;
+using layout::Kind;
+using layout::Loop;
+using layout::Pos;
+using layout::Scale;
+}  // namespace words
 
 }  // namespace layout

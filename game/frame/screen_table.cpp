@@ -34,6 +34,7 @@ constexpr std::array<ScreenInfo, kScreenCount> kScreens{{
      .create = &DanceParty::createScene},
 }};
 
+// A row left out leaves an unnamed row at the end.
 constexpr bool complete(const std::array<ScreenInfo, kScreenCount>& table) {
     for (std::size_t i = 0; i < table.size(); ++i)
         if (table[i].id != ScreenId(i) || table[i].name == nullptr) return false;

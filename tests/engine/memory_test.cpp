@@ -32,10 +32,19 @@ TEST(SlabPool, BlocksOfABatchAreApartAndAFreedBlockServesItsSizeAgain) {
         for (std::size_t b = 0; b < blocks[i].second; ++b) ASSERT_EQ(blocks[i].first[b], i & 0xff) << "block " << i;
     for (auto [p, size] : blocks) slab::release(p, size);
     if (slab::reuses()) {
+        void* keep = slab::allocate(32);  // the pool is not empty meanwhile
         void* a = slab::allocate(96);
         slab::release(a, 96);
         EXPECT_EQ(slab::allocate(90), a);  // same class of 16 bytes
         slab::release(a, 90);
+        slab::release(keep, 32);
+        if (slab::liveBlocks(slab::Region::Actions) == 0) {
+            // Empty again, the pool starts over from its first slab.
+            void* first = slab::allocate(64);
+            slab::release(first, 64);
+            EXPECT_EQ(slab::allocate(200), first);
+            slab::release(first, 200);
+        }
     }
 }
 

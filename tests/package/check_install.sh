@@ -55,7 +55,8 @@ case $mode in
     plays "$work/prefix/bin/lagoonetta"
     ;;
   package)
-    command -v dpkg-deb >/dev/null || { echo "no dpkg-deb: skipped"; exit 77; }
+    command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null ||
+      { echo "no dpkg-deb or dpkg-shlibdeps (dpkg-dev): skipped"; exit 77; }
     cpack --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
     deb=$(ls "$work"/deb/lagoonetta_*.deb)
     [ "$(dpkg-deb -f "$deb" Package)" = lagoonetta ] || fail "package name"

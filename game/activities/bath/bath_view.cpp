@@ -35,40 +35,21 @@ namespace {
 
 float mean() { return float(ScaleMean()); }
 
-SpriteRow atRaw(const char* image, int z, Vec2 p, float scale, std::uint8_t opacity) {
-    return row(image, P::Screen, z, p.x, p.y, Pos::Raw, Scale::Fixed, scale, opacity);
+Row atRaw(const char* image, int z, Vec2 p, float scale, std::uint8_t opacity) {
+    return {.file = image, .z = z, .x = p.x, .y = p.y, .pos = Pos::Raw, .scale = Scale::Custom, .k = scale, .ky = scale,
+            .opacity = opacity};
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- building
 
-Vec2 BathView::resolve(const SpriteRow& r) const {
-    switch (r.pos) {
-        case Pos::Design: return designPoint(r.x, r.y);
-        case Pos::Raw: return {r.x, r.y};
-        case Pos::DesignInset: return designPoint(r.x, r.y) + Vec2(float(I5_Width), 0);
-        case Pos::DesignInsetOff: return designPoint(r.x, r.y) + Vec2(float(I5_Width) + 500.0f, 0);
-    }
-    return {r.x, r.y};
-}
-
-Sprite* BathView::place(const SpriteRow& r, const char* image) {
-    Ptr<Sprite> s = Sprite::create(image ? image : r.image);
-    if (r.anchorX >= 0) s->setAnchorPoint({r.anchorX, r.anchorY});
-    switch (r.scale) {
-        case Scale::Fixed: s->setScale(r.factor); break;
-        case Scale::XY: s->setScale(float(ScaleX()), float(ScaleY())); break;
-        case Scale::Mean: s->setScale(float(ScaleMean() * double(r.factor))); break;
-    }
-    s->setPosition(resolve(r));
-    s->setOpacity(r.opacity);
+Sprite* BathView::place(const Row& r, const char* image) {
     Node* parent = this;
     if (r.parent == P::Body && body) parent = body;
     if (r.parent == P::Face && face) parent = face;
     if (r.parent == P::ShampooInHand && shampooInHand) parent = shampooInHand;
-    parent->addChild(s.get(), r.z);
-    return s.get();
+    return layout::addSprite(r, parent, image);
 }
 
 bool BathView::init() {
@@ -201,8 +182,8 @@ void BathView::buildTools() {
 
     const float m = mean();
     for (std::size_t i = 0; i < kHairFoam.size(); ++i) {
-        const SpriteRow r = row(kFoamPartImage, P::Screen, kFoamPartZ, kHairFoam[i].x, kHairFoam[i].y, Pos::Design,
-                                Scale::Mean, kFoamPartScale, 0);
+        const Row r{.file = kFoamPartImage, .z = kFoamPartZ, .x = kHairFoam[i].x, .y = kHairFoam[i].y,
+                    .scale = Scale::Mean, .k = kFoamPartScale, .opacity = 0};
         Sprite* part = place(r);
         part->runAction(RepeatForever::create(Sequence::create(
             {ScaleTo::create(kFoamPartStep, m * kFoamPartSwell), ScaleTo::create(kFoamPartStep, m * kFoamPartScale)})));
@@ -234,16 +215,13 @@ void BathView::buildDrops() {
 
 void BathView::buildProgress() {
     progressBack = place(kProgressBack);
-    Ptr<ProgressTimer> bar = ProgressTimer::create(Sprite::create(kProgressBar.image).get());
-    bar->setType(ProgressTimer::Type::Bar);
+    Ptr<Node> n = layout::make(kProgressBar);
+    auto* bar = static_cast<ProgressTimer*>(n.get());
     bar->setBarChangeRate(kProgressRate);
     bar->setMidpoint(kProgressMidpoint);
-    bar->setPosition(resolve(kProgressBar));
-    bar->setScale(float(ScaleX()), float(ScaleY()));
     bar->setPercentage(0);
-    bar->setOpacity(kProgressBar.opacity);
-    addChild(bar.get(), kProgressBar.z);
-    progress = bar.get();
+    layout::place(kProgressBar, bar, this);
+    progress = bar;
 }
 
 // ---------------------------------------------------------------- face rig

@@ -143,8 +143,7 @@ protected:
 
 private:
     // ---- building (bath_view.cpp)
-    reef::Sprite* place(const bath::SpriteRow& row, const char* image = nullptr);
-    reef::Vec2 resolve(const bath::SpriteRow& row) const;
+    reef::Sprite* place(const bath::Row& row, const char* image = nullptr);
     void buildCharacter();
     void buildPanel();
     void buildWater();

@@ -15,14 +15,7 @@ constexpr const char* kAnalyticsName = "Lagoonetta : DanceParty";
 // ---------------------------------------------------------------- scenery
 
 // The rows are written in the layout language (game/common/layout.h).
-using layout::Chosen;
-using layout::IdleLoop;
-using layout::In;
-using layout::Inset;
-using layout::Kind;
-using layout::Loop;
-using layout::Pos;
-using layout::Scale;
+using namespace layout::words;
 
 // Nodes the screen keeps a handle to.
 enum class Handle : std::uint8_t {

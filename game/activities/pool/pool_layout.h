@@ -5,62 +5,43 @@
 #include <array>
 
 #include "engine/core/math.h"
+#include "game/common/layout.h"
 
 namespace pool {
 
 // Which node a sprite hangs on.
 enum class Parent { Layer, ChairLayer, FaceLayer };
 
-// How a sprite's position is read: design points under the scale rule, or
-// used exactly as written.
-enum class Pos { Scaled, Raw };
-
-// The sprite's own scale: 1, (ScaleX, ScaleY), ScaleMean, or a fixed value.
-enum class Scale { One, XY, Mean, Fixed };
-
-struct SpriteRow {
-    const char* image;
-    Parent parent;
-    int z;
-    float x, y;
-    Pos pos;
-    float addX, addY;  // added unscaled after the scale rule
-    Scale scale;
-    float fixedScale;        // for Scale::Fixed
-    float anchorX, anchorY;  // negative: the sprite's default centre
-};
-
-constexpr float kCentre = -1.0f;
-
-constexpr SpriteRow row(const char* image, Parent parent, int z, float x, float y, Pos pos, Scale scale,
-                        float addX = 0, float addY = 0, float fixed = 1, float ax = kCentre, float ay = kCentre) {
-    return {image, parent, z, x, y, pos, addX, addY, scale, fixed, ax, ay};
-}
+// The rows are written in the layout language (game/common/layout.h).
+using namespace layout::words;
+using Row = layout::Row<layout::NoHandle, Parent>;
 
 using P = Parent;
 
 // ---- the scenery, in the order it is built
-constexpr SpriteRow kSand = row("phase2_sand.png", P::Layer, 0, 512, 408, Pos::Raw, Scale::One);
-constexpr SpriteRow kSky = row("phase2_sky.png", P::Layer, 0, 512, 700, Pos::Raw, Scale::One);
+constexpr Row kSand = {.file = "phase2_sand.png", .x = 512, .y = 408, .pos = Pos::Raw};
+constexpr Row kSky = {.file = "phase2_sky.png", .x = 512, .y = 700, .pos = Pos::Raw};
 constexpr const char* kCloudImage = "cloud01.png";  // at ScaleMean / 3
 constexpr std::array<reef::Vec2, 3> kCloudStarts{{{-500, 750}, {-500, 740}, {-500, 760}}};
-constexpr SpriteRow kWaterSurface = row("bg-down01_02.png", P::Layer, 0, 512, 598, Pos::Scaled, Scale::XY, 0, 15);
-constexpr SpriteRow kMountain = row("phase2_mountain.png", P::Layer, 0, 511, 728, Pos::Raw, Scale::One);
+constexpr Row kWaterSurface = {.file = "bg-down01_02.png", .x = 512, .y = 598, .dy = 15, .scale = Scale::XY};
+constexpr Row kMountain = {.file = "phase2_mountain.png", .x = 511, .y = 728, .pos = Pos::Raw};
 constexpr int kPanelZ = 100000;
-constexpr SpriteRow kHand = row("Hand_Tab.png", P::Layer, 1000, 100000, 100000, Pos::Raw, Scale::Fixed, 0, 0, 0.5f);
+constexpr Row kHand = {.file = "Hand_Tab.png", .z = 1000, .x = 100000, .y = 100000, .pos = Pos::Raw,
+    .scale = Scale::Custom, .k = 0.5f, .ky = 0.5f};
 constexpr float kHandBuildRotation = -90;
-constexpr SpriteRow kRock = row("phase2_rock1.png", P::Layer, 0, 974, 570, Pos::Raw, Scale::One);
-constexpr SpriteRow kHome = row("phase2_home.png", P::Layer, 0, -54, 664, Pos::Raw, Scale::One);
-constexpr SpriteRow kTree = row("phase2_tree_1.png", P::Layer, 0, -73, 633, Pos::Raw, Scale::One);
-constexpr SpriteRow kLeftTree1 =
-    row("phase2_left_tree_1.png", P::Layer, 0, 123, 478, Pos::Raw, Scale::One, 0, 0, 1, 0.711f, 0.045f);
-constexpr SpriteRow kLeftTree2 =
-    row("phase2_left_tree_2.png", P::Layer, 0, 245, 520, Pos::Raw, Scale::One, 0, 0, 1, 0.264f, 0.052f);
-constexpr SpriteRow kRightTree =
-    row("phase2_right_tree.png", P::Layer, 0, 798, 544, Pos::Raw, Scale::One, 0, 0, 1, 0.534f, 0.062f);
+constexpr Row kRock = {.file = "phase2_rock1.png", .x = 974, .y = 570, .pos = Pos::Raw};
+constexpr Row kHome = {.file = "phase2_home.png", .x = -54, .y = 664, .pos = Pos::Raw};
+constexpr Row kTree = {.file = "phase2_tree_1.png", .x = -73, .y = 633, .pos = Pos::Raw};
+constexpr Row kLeftTree1 = {.file = "phase2_left_tree_1.png", .x = 123, .y = 478, .pos = Pos::Raw, .anchored = true,
+    .ax = 0.711f, .ay = 0.045f};
+constexpr Row kLeftTree2 = {.file = "phase2_left_tree_2.png", .x = 245, .y = 520, .pos = Pos::Raw, .anchored = true,
+    .ax = 0.264f, .ay = 0.052f};
+constexpr Row kRightTree = {.file = "phase2_right_tree.png", .x = 798, .y = 544, .pos = Pos::Raw, .anchored = true,
+    .ax = 0.534f, .ay = 0.062f};
 // y: 694 under the scale rule, less half the image's height (read at build).
-constexpr SpriteRow kUmbrella = row("umbrella.png", P::Layer, 0, 834, 694, Pos::Scaled, Scale::XY, 0, 0, 1, 0.5f, 0);
-constexpr SpriteRow kChair = row("chair_on_down_02_new.png", P::Layer, 0, 895, 567, Pos::Scaled, Scale::XY);
+constexpr Row kUmbrella = {.file = "umbrella.png", .x = 834, .y = 694, .anchored = true, .ax = 0.5f, .ay = 0.0f,
+    .scale = Scale::XY};
+constexpr Row kChair = {.file = "chair_on_down_02_new.png", .x = 895, .y = 567, .scale = Scale::XY};
 
 // The toys and props lying about the deck.
 enum class Idle { WiggleRight, WiggleLeft, Squash };
@@ -82,36 +63,41 @@ constexpr std::array<PoolObject, 8> kObjects{{
     {545, 452, false, Idle::WiggleLeft, 0.4f, 0.8f},
 }};
 
-constexpr SpriteRow kDeck = row("bg-up_02.png", P::Layer, 0, 512, 203, Pos::Scaled, Scale::XY);
-constexpr SpriteRow kPoolWater = row("water_1.png", P::Layer, 0, 512, 172, Pos::Scaled, Scale::XY);
-constexpr SpriteRow kBall = row("ball_02.png", P::Layer, 0, 760, 260, Pos::Scaled, Scale::XY);
-constexpr SpriteRow kTube = row("bath-tub_02.png", P::Layer, 0, 923, 211, Pos::Scaled, Scale::XY);
-constexpr SpriteRow kDuck = row("duck_02.png", P::Layer, 3, 990, 133, Pos::Scaled, Scale::XY);
-constexpr SpriteRow kTable = row("phase2_table.png", P::Layer, 0, 988, 459, Pos::Raw, Scale::One);
-constexpr SpriteRow kTableDrinkA = row("on-table_02.png", P::Layer, 0, 951, 554, Pos::Scaled, Scale::XY);
-constexpr SpriteRow kTableDrinkB = row("on-table_02_02.png", P::Layer, 0, 988, 548, Pos::Scaled, Scale::One);
-constexpr SpriteRow kHeldDrink = row("on-table_02.png", P::Layer, 0, 847, 550, Pos::Scaled, Scale::XY);
-constexpr SpriteRow kChairHandle = row("chair_handle.png", P::Layer, 0, 892.39f, 592.68f, Pos::Scaled, Scale::One);
+constexpr Row kDeck = {.file = "bg-up_02.png", .x = 512, .y = 203, .scale = Scale::XY};
+constexpr Row kPoolWater = {.file = "water_1.png", .x = 512, .y = 172, .scale = Scale::XY};
+constexpr Row kBall = {.file = "ball_02.png", .x = 760, .y = 260, .scale = Scale::XY};
+constexpr Row kTube = {.file = "bath-tub_02.png", .x = 923, .y = 211, .scale = Scale::XY};
+constexpr Row kDuck = {.file = "duck_02.png", .z = 3, .x = 990, .y = 133, .scale = Scale::XY};
+constexpr Row kTable = {.file = "phase2_table.png", .x = 988, .y = 459, .pos = Pos::Raw};
+constexpr Row kTableDrinkA = {.file = "on-table_02.png", .x = 951, .y = 554, .scale = Scale::XY};
+constexpr Row kTableDrinkB = {.file = "on-table_02_02.png", .x = 988, .y = 548};
+constexpr Row kHeldDrink = {.file = "on-table_02.png", .x = 847, .y = 550, .scale = Scale::XY};
+constexpr Row kChairHandle = {.file = "chair_handle.png", .x = 892.39f, .y = 592.68f};
 
 // ---- the girl: the body in chairLayer, the face in faceLayer
 constexpr reef::Vec2 kGirlLayerAnchor{0.5f, 0};
-constexpr SpriteRow kBody = row("chair-body.png", P::ChairLayer, 0, 824, 573, Pos::Scaled, Scale::One);
-constexpr SpriteRow kBrowL = row("phase2_sit_eye_brow_L.png", P::FaceLayer, 1, 842, 716, Pos::Raw, Scale::One);
-constexpr SpriteRow kBrowR = row("phase2_sit_eye_brow_R.png", P::FaceLayer, 1, 862, 719, Pos::Raw, Scale::One);
-constexpr SpriteRow kEyeBackL =
-    row("girl_eyeback_L_02.png", P::FaceLayer, 0, 720, 731, Pos::Scaled, Scale::XY, 121, -20);
-constexpr SpriteRow kEyeBackR =
-    row("girl_eyeback_R_02.png", P::FaceLayer, 0, 740, 731, Pos::Scaled, Scale::XY, 121, -20);
-constexpr SpriteRow kEyeBallL =
-    row("girl_eyeball_L_02.png", P::FaceLayer, 0, 720, 731, Pos::Scaled, Scale::Fixed, 121, -20, 0.8f);
-constexpr SpriteRow kEyeBallR =
-    row("girl_eyeball_R_02.png", P::FaceLayer, 0, 740, 731, Pos::Scaled, Scale::Fixed, 121, -20, 0.8f);
-constexpr SpriteRow kFace = row("face_0f_girl_02.png", P::FaceLayer, 0, 860, 682, Pos::Scaled, Scale::XY, 0, 33);
-constexpr SpriteRow kHair = row("hair_of_girl_02.png", P::FaceLayer, 0, 845, 682, Pos::Scaled, Scale::XY);
-constexpr SpriteRow kEar = row("phase2_char_ear.png", P::FaceLayer, 0, 881, 710, Pos::Raw, Scale::One);
-constexpr SpriteRow kLips = row("p3_girl_lips_3_02.png", P::FaceLayer, 2, 851, 694, Pos::Scaled, Scale::Mean);
-constexpr SpriteRow kBlink = row("girl_eye_ani_1_02.png", P::FaceLayer, 0, 853, 711, Pos::Scaled, Scale::XY);
-constexpr SpriteRow kDrinkHand = row("phase_2_hand.png", P::FaceLayer, 0, 882.34f, 595.68f, Pos::Scaled, Scale::One);
+constexpr Row kBody = {.file = "chair-body.png", .parent = P::ChairLayer, .x = 824, .y = 573};
+constexpr Row kBrowL = {.file = "phase2_sit_eye_brow_L.png", .parent = P::FaceLayer, .z = 1, .x = 842, .y = 716,
+    .pos = Pos::Raw};
+constexpr Row kBrowR = {.file = "phase2_sit_eye_brow_R.png", .parent = P::FaceLayer, .z = 1, .x = 862, .y = 719,
+    .pos = Pos::Raw};
+constexpr Row kEyeBackL = {.file = "girl_eyeback_L_02.png", .parent = P::FaceLayer, .x = 720, .y = 731, .dx = 121,
+    .dy = -20, .scale = Scale::XY};
+constexpr Row kEyeBackR = {.file = "girl_eyeback_R_02.png", .parent = P::FaceLayer, .x = 740, .y = 731, .dx = 121,
+    .dy = -20, .scale = Scale::XY};
+constexpr Row kEyeBallL = {.file = "girl_eyeball_L_02.png", .parent = P::FaceLayer, .x = 720, .y = 731, .dx = 121,
+    .dy = -20, .scale = Scale::Custom, .k = 0.8f, .ky = 0.8f};
+constexpr Row kEyeBallR = {.file = "girl_eyeball_R_02.png", .parent = P::FaceLayer, .x = 740, .y = 731, .dx = 121,
+    .dy = -20, .scale = Scale::Custom, .k = 0.8f, .ky = 0.8f};
+constexpr Row kFace = {.file = "face_0f_girl_02.png", .parent = P::FaceLayer, .x = 860, .y = 682, .dy = 33,
+    .scale = Scale::XY};
+constexpr Row kHair = {.file = "hair_of_girl_02.png", .parent = P::FaceLayer, .x = 845, .y = 682, .scale = Scale::XY};
+constexpr Row kEar = {.file = "phase2_char_ear.png", .parent = P::FaceLayer, .x = 881, .y = 710, .pos = Pos::Raw};
+constexpr Row kLips = {.file = "p3_girl_lips_3_02.png", .parent = P::FaceLayer, .z = 2, .x = 851, .y = 694,
+    .scale = Scale::Mean};
+constexpr Row kBlink = {.file = "girl_eye_ani_1_02.png", .parent = P::FaceLayer, .x = 853, .y = 711,
+    .scale = Scale::XY};
+constexpr Row kDrinkHand = {.file = "phase_2_hand.png", .parent = P::FaceLayer, .x = 882.34f, .y = 595.68f};
 
 constexpr float kEyeFollowFactor = 0.002f;
 

@@ -75,23 +75,11 @@ Ptr<Action> squashLoop(double delay) {
 
 // ---------------------------------------------------------------- building
 
-Sprite* Pool_View::place(const SpriteRow& r) {
+Sprite* Pool_View::place(const Row& r) {
     Node* parent = r.parent == Parent::Layer ? static_cast<Node*>(this)
                    : r.parent == Parent::ChairLayer ? static_cast<Node*>(chairLayer)
                                                     : static_cast<Node*>(faceLayer);
-    const double sx = ScaleX(), sy = ScaleY();
-    Vec2 p = r.pos == Pos::Raw ? Vec2(r.x, r.y) : Vec2(float(r.x * sx), float(r.y * sy));
-    p.x += r.addX;
-    p.y += r.addY;
-    Sprite* s = createSprite(parent, r.image, p, r.z);
-    switch (r.scale) {
-        case Scale::One: s->setScale(1.0f); break;
-        case Scale::XY: s->setScale(float(sx), float(sy)); break;
-        case Scale::Mean: s->setScale(mean()); break;
-        case Scale::Fixed: s->setScale(r.fixedScale); break;
-    }
-    if (r.anchorX >= 0) s->setAnchorPoint({r.anchorX, r.anchorY});
-    return s;
+    return layout::addSprite(r, parent);
 }
 
 void Pool_View::buildClouds() {

@@ -78,7 +78,7 @@ protected:
 
 private:
     // building (pool_view.cpp)
-    reef::Sprite* place(const pool::SpriteRow& r);
+    reef::Sprite* place(const pool::Row& r);
     void buildClouds();
     void buildScenery();
     void buildGirl();

@@ -55,8 +55,7 @@ bool LevelSelection::init() {
     demoClass::AISPromotion_ShowMoreButton();
 
     const Size win = Director::getInstance()->getWinSize();
-    background_ = addSprite(this, kBackground, {win.width / 2, win.height / 2});
-    background_->setScale(float(ScaleX()), float(ScaleY()));
+    background_ = layout::addSprite(kBackground, this);
     settle();
 
     AudioEngine::get().playBackgroundMusic(kMusic, true);
@@ -76,7 +75,6 @@ bool LevelSelection::init() {
 }
 
 void LevelSelection::buildStrip() {
-    const Size win = Director::getInstance()->getWinSize();
     Ptr<Layer> strip = Layer::create();
     if (!strip) return;
     strip->setPosition(0, 0);
@@ -89,9 +87,9 @@ void LevelSelection::buildStrip() {
         thumb->setOpacity(kReady);
         thumbs_[std::size_t(i - 1)] = thumb;
     }
-    next_ = addSprite(this, kNext, {kNextX + float(I5_Width), kNextY});
-    previous_ = addSprite(this, kPrevious, {kPreviousX - float(I5_Width), kPreviousY});
-    home_ = addSprite(this, kHome, {kHomeX - float(I5_Width), win.height - kHomeFromTop});
+    next_ = layout::addSprite(kNext, this);
+    previous_ = layout::addSprite(kPrevious, this);
+    home_ = layout::addSprite(kHome, this);
     strip_->setPositionX(pageOffset(View_No));
 }
 

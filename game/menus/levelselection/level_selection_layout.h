@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/common/layout.h"
 #include "game/frame/screen_table.h"
 
 namespace levels {
@@ -14,13 +15,16 @@ inline constexpr float kPageWidth = 1300;
 inline constexpr float kThumbX = 512, kThumbY = 384;
 inline constexpr const char* kThumbImage = "levelscreen_level_%d.png";
 
-inline constexpr const char* kBackground = "levelscreen_bg.png";
-inline constexpr const char* kNext = "next_btn.png";
-inline constexpr float kNextX = 912, kNextY = 384;  // plus I5_Width
-inline constexpr const char* kPrevious = "prev_btn.png";
-inline constexpr float kPreviousX = 111, kPreviousY = 384;  // minus I5_Width
-inline constexpr const char* kHome = "home_btn.png";
-inline constexpr float kHomeX = 70, kHomeFromTop = 70;  // x minus I5_Width
+// The still rows, in building order: the background first, the buttons
+// after the strip.
+using namespace layout::words;
+using Row = layout::Row<layout::NoHandle>;
+inline constexpr Row kBackground{.file = "levelscreen_bg.png", .pos = Pos::WindowCentre, .scale = Scale::XY};
+inline constexpr Row kNext{.file = "next_btn.png", .x = 912, .y = 384, .pos = Pos::Raw, .inset = Inset::PlusI5Width};
+inline constexpr Row kPrevious{.file = "prev_btn.png", .x = 111, .y = 384, .pos = Pos::Raw,
+                               .inset = Inset::MinusI5Width};
+inline constexpr Row kHome{.file = "home_btn.png", .x = 70, .y = 70, .pos = Pos::FromTop,
+                           .inset = Inset::MinusI5Width};
 
 // The more-apps corner: its button at (1058 x ScaleX, window height - 60).
 inline constexpr int kMoreAppsZ = 100;

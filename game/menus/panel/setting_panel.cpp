@@ -25,10 +25,7 @@ bool SettingPanel::init() {
     demoClass::AISPromotion_ShowHomeScreenPopup(false);
     demoClass::AISPromotion_HideMoreButton();
 
-    const Size win = Director::getInstance()->getWinSize();
-    levelBtn_ = createSprite(this, panel::kLevelButtonImage,
-                             Vec2(panel::kLevelButtonInset - float(I5_Width), win.height - panel::kLevelButtonInset),
-                             panel::kLevelButtonZ);
+    levelBtn_ = layout::addSprite(panel::kLevelButton, this);
     demoClass::AISPromotion_HideMoreButton();
 
     // Touches go on to the activity beneath: no swallowing, and the

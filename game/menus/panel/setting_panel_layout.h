@@ -2,13 +2,15 @@
 // The settings panel's one button and the timings around it.
 #include <cstdint>
 
+#include "game/common/layout.h"
+
 namespace panel {
 
-inline constexpr const char* kLevelButtonImage = "level_btn.png";
-// Raw points in from the left edge (less the tall-screen inset) and down
+// 70 raw points in from the left edge (less the tall-screen inset) and down
 // from the top.
-inline constexpr float kLevelButtonInset = 70.0f;
-inline constexpr int kLevelButtonZ = 0;
+using namespace layout::words;
+inline constexpr layout::Row<layout::NoHandle> kLevelButton{
+    .file = "level_btn.png", .x = 70, .y = 70, .pos = Pos::FromTop, .inset = Inset::MinusI5Width, .scale = Scale::XY};
 
 // Opacity doubles as the press marker.
 inline constexpr std::uint8_t kIdle = 255;

@@ -3,6 +3,8 @@
 // Positions are raw design points (the splash layer is not squeezed).
 #include <array>
 
+#include "game/common/layout.h"
+
 namespace splash {
 
 struct Point {
@@ -27,13 +29,16 @@ inline constexpr const char* kLetterImage = "loading_text_%d.png";
 // A letter waits this far (plus half its height) below its base, flat.
 inline constexpr float kLetterSink = 20;
 
-inline constexpr const char* kBackground = "loading_bg.png";
-inline constexpr const char* kParticle = "loading_particle.plist";
-inline constexpr Point kParticleAt{512, 384};
-inline constexpr const char* kPuzzleShadow = "loading_puzzle_shadow.png";
-inline constexpr Point kPuzzleShadowAt{506, 348};
-inline constexpr const char* kTextShadow = "loading_shadow_text.png";
-inline constexpr Point kTextShadowAt{520, 227};
+// The still rows, in building order; the shadows fade in.
+using namespace layout::words;
+using Row = layout::Row<layout::NoHandle>;
+inline constexpr Row kBackground{.file = "loading_bg.png", .pos = Pos::WindowCentre};
+inline constexpr Row kSparkle{.kind = Kind::Particles, .file = "loading_particle.plist", .x = 512, .y = 384,
+                              .pos = Pos::Raw};
+inline constexpr Row kPuzzleShadow{.file = "loading_puzzle_shadow.png", .x = 506, .y = 348, .pos = Pos::Raw,
+                                   .opacity = 0};
+inline constexpr Row kTextShadow{.file = "loading_shadow_text.png", .x = 520, .y = 227, .pos = Pos::Raw,
+                                 .opacity = 0};
 
 // Timings, seconds.
 inline constexpr double kShadowFadeIn = 0.5;

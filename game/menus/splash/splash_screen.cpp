@@ -10,6 +10,7 @@
 #include "game/frame/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/file_names.h"
+#include "game/common/layout.h"
 #include "game/menus/splash/splash_layout.h"
 
 using namespace reef;
@@ -20,13 +21,6 @@ namespace {
 // Worked out in double, handed over as float seconds, as the timeline was tuned.
 double secs(double v) { return double(float(v)); }
 
-Sprite* addSprite(Node* parent, const char* file, Point at) {
-    Ptr<Sprite> s = Sprite::create(file);
-    s->setPosition(at.x, at.y);
-    parent->addChild(s.get(), 0);
-    return s.get();
-}
-
 }  // namespace
 
 Ptr<Scene> SplashScreen::createScene() { return createScreenSceneOf<SplashScreen>(ScreenId::Splash); }
@@ -36,17 +30,13 @@ bool SplashScreen::init() {
     announce();
     demoClass::AISPromotion_HideMoreButton();
 
-    const Size win = Director::getInstance()->getWinSize();
-    background_ = addSprite(this, kBackground, {win.width / 2, win.height / 2});
-    Ptr<ParticleSystem> sparkle = ParticleSystem::create(kParticle);
-    sparkle->setPosition(kParticleAt.x, kParticleAt.y);
-    addChild(sparkle.get(), 0);
+    background_ = layout::addSprite(kBackground, this);
+    Ptr<Node> sparkle = layout::make(kSparkle);
+    layout::place(kSparkle, sparkle.get(), this);
 
-    puzzleShadow_ = addSprite(this, kPuzzleShadow, kPuzzleShadowAt);
-    puzzleShadow_->setOpacity(0);
+    puzzleShadow_ = layout::addSprite(kPuzzleShadow, this);
     puzzleShadow_->runAction(FadeIn(kShadowFadeIn));
-    textShadow_ = addSprite(this, kTextShadow, kTextShadowAt);
-    textShadow_->setOpacity(0);
+    textShadow_ = layout::addSprite(kTextShadow, this);
     textShadow_->runAction(FadeIn(kShadowFadeIn));
 
     buildPuzzle();

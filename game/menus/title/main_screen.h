@@ -6,10 +6,8 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "game/frame/screen_layer.h"
+#include "game/menus/title/title_layout.h"
 
-namespace title {
-struct Row;
-}
 class MoreAppBTNCommon;
 
 class MainScreen : public ScreenLayer {
@@ -44,7 +42,6 @@ protected:
 private:
     // title_scenery.cpp
     void buildRow(const title::Row& row);
-    void startIdle(reef::Node* node, const title::Row& row);
     void dropTitle();
     void buildPrivacyAndMoreApps();
 

@@ -1,0 +1,228 @@
+// The game in a browser. The page passes the program's options as argv
+// (see web/pre.js): a scripted run is `--headless --script FILE --seed N`
+// on the virtual clock, as fast as the browser allows, its trace handed to
+// the page; a play run draws on the canvas in real time with sound.
+#include <SDL.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "apps/options.h"
+#include "apps/session.h"
+#include "apps/web/canvas_renderer.h"
+#include "engine/audio/audio.h"
+#include "engine/director/director.h"
+#include "engine/director/glview.h"
+#include "engine/platform/trace.h"
+#include "engine/platform/url_opener.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/texture_cache.h"
+#include "engine/backends/sdl/sdl_audio.h"
+#include "engine/backends/sdl/sdl_input.h"
+#include "engine/backends/sdl/sdl_renderer.h"
+#include "game/frame/app_delegate.h"
+
+using namespace reef;
+
+EM_JS(void, page_trace_line, (const char* text, int bytes), { Module['lagoonettaTraceLine'](UTF8ToString(text, bytes)); });
+EM_JS(void, page_screenshot, (const char* name), { Module['lagoonettaScreenshot'](UTF8ToString(name)); });
+EM_JS(void, page_finished, (int code), { Module['lagoonettaFinished'](code); });
+EM_JS(void, page_frame, (double workMs, int drawn), { Module['lagoonettaFrame'](workMs, drawn); });
+EM_JS(void, page_open_url, (const char* url), { Module['lagoonettaOpenUrl'](UTF8ToString(url)); });
+EM_JS(int, page_width, (), { return window.innerWidth | 0; });
+EM_JS(int, page_height, (), { return window.innerHeight | 0; });
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+// A scripted run gives the browser back its thread this often.
+constexpr double kSliceSeconds = 0.012;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+struct WebRun {
+    std::unique_ptr<Session> session;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlRenderer> canvas;
+    std::unique_ptr<Renderer> renderer;  // what the director draws with
+    std::unique_ptr<SdlInput> input;
+    bool scripted = false;
+    // Scripted: frames run so far and the limit, as the headless program.
+    long frames = 0, maxFrames = 0;
+    bool untilScriptEnds = false;
+    // A screenshot stops the run before that frame's step; resume() goes on.
+    bool halted = false, stepPending = false;
+    bool over = false;
+    Clock::time_point last;
+};
+WebRun* g_run = nullptr;
+
+// Ends the run as the headless program ends: the session's tear-down
+// still traces (timers cancelled with their scenes).
+void finish(int code) {
+    if (g_run->over) return;
+    g_run->over = true;
+    emscripten_cancel_main_loop();
+    Director::getInstance()->setRenderer(nullptr);
+    code = g_run->session->finish(code);
+    page_finished(code);
+}
+
+// The same frames as the headless program: the script's input, then a step
+// of 1/60 s, until the script ends, quits or the time is up.
+void scriptedSlice() {
+    WebRun& r = *g_run;
+    Director* d = Director::getInstance();
+    const Clock::time_point start = Clock::now();
+    while (!r.halted && secondsSince(start) < kSliceSeconds) {
+        if (!(r.untilScriptEnds || r.frames < r.maxFrames)) return finish(0);
+        if (!r.stepPending) {
+            r.session->beforeFrame();
+            if (r.session->quitRequested()) return finish(0);
+            r.stepPending = true;
+            if (r.halted) return;
+        }
+        r.stepPending = false;
+        d->step(kFrame);
+        ++r.frames;
+        if (r.session->hasScript() && r.session->scriptDone()) return finish(0);
+    }
+}
+
+Size windowPoints(SDL_Window* w) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    return {float(ww), float(wh)};
+}
+
+// Real time: the canvas follows the page, events become touches.
+void playFrame() {
+    WebRun& r = *g_run;
+    Director* d = Director::getInstance();
+    const Clock::time_point frameStart = Clock::now();
+    const int pw = page_width(), ph = page_height();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(r.window, &ww, &wh);
+    if (pw > 0 && ph > 0 && (pw != ww || ph != wh)) SDL_SetWindowSize(r.window, pw, ph);
+    GLView* view = d->getOpenGLView();
+    if (view) {
+        const Size px = r.canvas->outputSize();
+        if (!(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (!view) continue;
+        // A hidden page is an app in the background.
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_SHOWN))
+            e.window.event = e.window.event == SDL_WINDOWEVENT_HIDDEN ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+        r.input->handle(e, *view, windowPoints(r.window));
+    }
+    // Measured, but never more than one frame: a stall (a hidden page)
+    // must not fast-forward the game.
+    const Clock::time_point now = Clock::now();
+    const double interval = std::chrono::duration<double>(now - r.last).count();
+    r.last = now;
+    r.session->beforeFrame();
+    d->step(std::min(interval, kFrame));
+    page_frame(1000.0 * secondsSince(frameStart), 1);
+}
+
+void frame() {
+    if (g_run->over) return;
+    if (g_run->scripted) {
+        if (!g_run->halted) scriptedSlice();
+    } else {
+        playFrame();
+    }
+}
+
+void installSound() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "lagoonetta: no Web Audio (%s); playing without sound\n", SDL_GetError());
+        return;
+    }
+    if (auto audio = SdlMixerAudio::open()) AudioEngine::get().setBackend(std::move(audio));
+}
+
+}  // namespace
+
+// Called by the page once it has taken a screenshot.
+extern "C" EMSCRIPTEN_KEEPALIVE void lagoonetta_resume() {
+    if (g_run) g_run->halted = false;
+}
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (auto err = parseOptions(argc, argv, opt)) {
+        std::fprintf(stderr, "lagoonetta: %s\n", err->c_str());
+        page_finished(2);
+        return 2;
+    }
+    // The trace goes to the page, from the first event on.
+    trace::setSink([](std::string_view line) { page_trace_line(line.data(), int(line.size())); });
+
+    g_run = new WebRun;
+    WebRun& r = *g_run;
+    r.scripted = opt.headless;
+    const bool draw = !r.scripted || !opt.screenshotDir.empty();
+    if (draw) {
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "lagoonetta: no canvas (%s)\n", SDL_GetError());
+            page_finished(1);
+            return 1;
+        }
+        const int w = r.scripted ? opt.width : std::max(page_width(), 1);
+        const int h = r.scripted ? opt.height : std::max(page_height(), 1);
+        r.window = SDL_CreateWindow("Lagoonetta", 0, 0, w, h, SDL_WINDOW_RESIZABLE);
+        r.canvas = r.window ? SdlRenderer::forWindow(r.window, false) : nullptr;
+        if (!r.canvas) {
+            std::fprintf(stderr, "lagoonetta: cannot draw on the canvas (%s)\n", SDL_GetError());
+            page_finished(1);
+            return 1;
+        }
+        if (r.scripted) {
+            r.renderer = std::make_unique<CanvasRenderer>(*r.canvas, [](const std::string& name) {
+                g_run->halted = true;
+                page_screenshot(name.c_str());
+            });
+        }
+    } else {
+        r.renderer = std::make_unique<HeadlessRenderer>();
+    }
+
+    r.session = std::make_unique<Session>(opt);
+    if (!r.session->ok()) {
+        page_finished(r.session->exitCode);
+        return r.session->exitCode;
+    }
+    Director* d = Director::getInstance();
+    d->setRenderer(r.renderer ? r.renderer.get() : r.canvas.get());
+    if (!r.scripted) {
+        installSound();
+        setUrlHandler([](std::string_view u) {
+            const std::string url(u);
+            if (url.starts_with("https://") || url.starts_with("http://")) page_open_url(url.c_str());
+        });
+    }
+    // Images are decoded once, at load; the renderer uploads those pixels.
+    if (draw) TextureCache::get().setKeepPixels(true);
+    r.session->start();
+    if (!r.scripted)
+        r.input = std::make_unique<SdlInput>(SdlInput::Hooks{
+            [] { if (auto* a = currentApplication()) a->applicationDidEnterBackground(); },
+            [] { if (auto* a = currentApplication()) a->applicationWillEnterForeground(); }});
+    d->step(0);  // the first drawn frame
+    r.untilScriptEnds = r.session->hasScript() && !opt.seconds;
+    r.maxFrames = long((opt.seconds ? *opt.seconds : 60.0) * 60.0 + 0.5);
+    r.last = Clock::now();
+    if (!r.scripted) page_frame(0.0, 1);
+    emscripten_set_main_loop(frame, 0, 0);
+    return 0;
+}
