@@ -1,5 +1,6 @@
-// The browser's backend: emscripten's SDL ports decode images and measure
-// and render text; the canvas draws, so there is no picture renderer.
+// The browser's backend for the program's common parts: SDL's image
+// decoder and font metrics, as the desktop program; pictures come from the
+// page's canvas, not from a picture renderer.
 #include "apps/platform.h"
 #include "engine/backends/sdl/sdl_services.h"
 
