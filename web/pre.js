@@ -25,6 +25,7 @@
   // its own (ads, promotion, analytics). call() answers true when handled.
   if (!window.lagoonettaHost) {
     window.lagoonettaHost = {
+      logsOnly: true,
       call: function (className, method, signature, args) {
         console.log('[host] ' + className + '.' + method + '(' + args.map(function (a) {
           return JSON.stringify(a);

@@ -20,6 +20,7 @@
 #include "engine/director/glview.h"
 #include "engine/platform/trace.h"
 #include "engine/platform/url_opener.h"
+#include "engine/backends/headless/headless_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/backends/sdl/sdl_audio.h"

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "engine/jni/jni_helper.h"
 #include "engine/platform/log.h"
+#include "game/bridge/host.h"
 #include "game/bridge/host_call.h"
 #include "game/bridge/host_classes.h"
 
@@ -14,7 +14,7 @@ constexpr const char* kTag = "GoogleAnalyticsJni";
 void call(const char* method, const char* signature, std::initializer_list<bridge::HostArg> args) {
     // Without a Java host every lookup fails, and that is expected.
     if (!bridge::callHost(bridge::analyticsClassName(), method, signature, args)) {
-        if (reef::jni::javaVM()) reef::log::printf(kTag, "Failed to find static method of %s", method);
+        if (bridge::host().attached()) reef::log::printf(kTag, "Failed to find static method of %s", method);
         else reef::log::infof(kTag, "Failed to find static method of %s", method);
     }
 }

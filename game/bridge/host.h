@@ -26,6 +26,9 @@ public:
     // runs, so what it causes comes after), then calls it. False when the
     // host has no such method: nothing was done.
     virtual bool call(const HostCall& c, void (*looked)(const HostCall&, bool found)) = 0;
+    // Whether a host that takes calls is there at all (without one, every
+    // lookup fails, and that is expected).
+    virtual bool attached() const = 0;
 };
 
 // The host this build talks to.

@@ -41,6 +41,8 @@ public:
         }
         return true;
     }
+
+    bool attached() const override { return reef::jni::javaVM() != nullptr; }
 };
 
 }  // namespace

@@ -29,6 +29,12 @@ EM_JS(int, lagoonetta_js_host_call, (const char* cls, const char* method, const 
     }
 });
 
+// The page's default host only logs: as good as none.
+EM_JS(int, lagoonetta_js_host_attached, (), {
+    var host = typeof window !== 'undefined' ? window['lagoonettaHost'] : undefined;
+    return host && typeof host['call'] === 'function' && !host['logsOnly'] ? 1 : 0;
+});
+
 namespace bridge {
 namespace {
 
@@ -44,6 +50,8 @@ public:
         looked(c, found);
         return found;
     }
+
+    bool attached() const override { return lagoonetta_js_host_attached() != 0; }
 };
 
 }  // namespace
