@@ -302,6 +302,13 @@ async function playChecks(browser, url, budgets) {
   }));
   check(stored.some((k) => k.endsWith('/settings.xml')), `settings are kept in IndexedDB (${stored.join(', ')})`);
 
+  // Music and voices go through the mixer: every file decodes and plays.
+  const playTrace = await page.evaluate(() => window.lagoonetta.trace());
+  const sounds = (playTrace.match(/"ev":"(music|effect)"/g) || []).length;
+  const soundErrors = playTrace.split('\n').filter((l) => l.includes('"text":"sound'));
+  check(sounds > 0 && soundErrors.length === 0,
+        `music and effects play through the mixer (${sounds} started` + (soundErrors.length ? '; ' + soundErrors.slice(0, 3).join(' ') : '') + ')');
+
   const stats = await page.evaluate(() => window.lagoonetta.stats);
   budgets.firstFrameMs = stats.firstFrameMs;
   budgets.firstTitleFrameMs = stats.firstTitleFrameMs;
