@@ -126,7 +126,7 @@ void* allocate(std::size_t bytes, [[maybe_unused]] Region r) {
 #endif
 }
 
-void release(void* p, std::size_t bytes, [[maybe_unused]] Region r) noexcept {
+void release(void* p, [[maybe_unused]] std::size_t bytes, [[maybe_unused]] Region r) noexcept {
     if (!p) return;
 #ifdef REEF_POOL_PASSTHROUGH
     ::operator delete(p);

@@ -38,39 +38,39 @@ Ptr<Action> travel(Vec2 to, Vec2 restart) {
 }  // namespace
 
 void BathView::showIndicator() {
-    hideHand(toolHand);
-    const Prompt* p = promptFor(hintStep);
+    hideHand(p_.toolHand);
+    const Prompt* p = promptFor(s_.hintStep);
     if (!p || p->motion == Motion::None) return;
-    if (p->voice && !(p->onlyWhileTubEmpty && tubFull)) playEffect(p->voice);
+    if (p->voice && !(p->onlyWhileTubEmpty && s_.tubFull)) playEffect(p->voice);
 
-    hintHand->stopAllActions();
-    hintHand->setPosition(design(p->start));
-    hintHand->setRotation(p->rotation);
-    hintHand->setOpacity(255);
+    p_.hintHand->stopAllActions();
+    p_.hintHand->setPosition(design(p->start));
+    p_.hintHand->setRotation(p->rotation);
+    p_.hintHand->setOpacity(255);
     Ptr<Action> second = p->motion == Motion::Bob ? Ptr<Action>(MoveTo::create(p->secs, design(p->back)))
                                                   : Ptr<Action>(Place::create(design(p->start)));
-    hintHand->runAction(RepeatForever::create(Sequence::create({MoveTo::create(p->secs, design(p->to)), second})));
+    p_.hintHand->runAction(RepeatForever::create(Sequence::create({MoveTo::create(p->secs, design(p->to)), second})));
 }
 
 void BathView::indication_all() {
-    toolHand->stopAllActions();
-    hintHand->stopAllActions();
-    hintHand->setPosition(kParkedFar);
+    p_.toolHand->stopAllActions();
+    p_.hintHand->stopAllActions();
+    p_.hintHand->setPosition(kParkedFar);
     // The first tool not tried yet.
-    if (!hintShampooDone) {
-        const Vec2 bottle = shampooIcons[0]->getPosition();
-        toolHand->setPosition(bottle - kShampooHintFrom);
-        toolHand->runAction(travel(kShampooHintTo, bottle));
-    } else if (!hintFlowerDone) {
-        toolHand->setPosition(flowerIcons[0]->getPosition() - kUnderIcon);
-        toolHand->runAction(pulse());
-    } else if (!hintSoapDone) {
-        const Vec2 soap = soapIcons[0]->getPosition();
-        toolHand->setPosition(soap - kUnderIcon);
-        toolHand->runAction(travel(body->getPosition() + kSoapHintTo, soap));
-    } else if (!hintBubbleDone) {
-        toolHand->setPosition(bubbleIcons[0]->getPosition() - kUnderIcon);
-        toolHand->runAction(pulse());
+    if (!s_.hintShampooDone) {
+        const Vec2 bottle = p_.shampooIcons[0]->getPosition();
+        p_.toolHand->setPosition(bottle - kShampooHintFrom);
+        p_.toolHand->runAction(travel(kShampooHintTo, bottle));
+    } else if (!s_.hintFlowerDone) {
+        p_.toolHand->setPosition(p_.flowerIcons[0]->getPosition() - kUnderIcon);
+        p_.toolHand->runAction(pulse());
+    } else if (!s_.hintSoapDone) {
+        const Vec2 soap = p_.soapIcons[0]->getPosition();
+        p_.toolHand->setPosition(soap - kUnderIcon);
+        p_.toolHand->runAction(travel(p_.body->getPosition() + kSoapHintTo, soap));
+    } else if (!s_.hintBubbleDone) {
+        p_.toolHand->setPosition(p_.bubbleIcons[0]->getPosition() - kUnderIcon);
+        p_.toolHand->runAction(pulse());
     }
 }
 
@@ -79,7 +79,7 @@ void BathView::indication_all() {
 void BathView::playVoiceLine(const char* file, float hold, unsigned* keepId) {
     const unsigned id = playEffect(file);
     if (keepId) *keepId = id;
-    voiceReady = false;
+    s_.voiceReady = false;
     unschedule("soundON");
     once("soundON", hold, [this] { soundON(); });
 }
@@ -96,7 +96,7 @@ void BathView::soundBubbles() {
 
 void BathView::soundSoap() {
     const VoiceLine& l = kSoapLines[random::pick(kSoapLines.size(), "soap line")];
-    playVoiceLine(l.file, l.hold, &soapVoiceId);
+    playVoiceLine(l.file, l.hold, &s_.soapVoiceId);
 }
 
 void BathView::soundShampoo() {
@@ -106,6 +106,6 @@ void BathView::soundShampoo() {
 
 void BathView::soundShampooStream() { playEffect(kPourSound); }
 
-void BathView::soundON() { voiceReady = true; }
+void BathView::soundON() { s_.voiceReady = true; }
 
-void BathView::soundSFX_ON() { rubSoundReady = true; }
+void BathView::soundSFX_ON() { s_.rubSoundReady = true; }

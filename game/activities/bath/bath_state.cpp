@@ -2,12 +2,12 @@
 #include "game/activities/bath/bath_view.h"
 
 void BathView::reportScreenState(reef::StateReport& r) const {
-    r.add("stageCount", stageCount).add("touchGate", touchGate).add("tubFull", tubFull);
-    r.add("hintStep", int(hintStep)).add("hintLevel", int(hintLevel));
-    r.add("hairState", int(hairState)).add("bodyState", int(bodyState)).add("showerMode", int(showerMode));
-    r.add("shampooHeld", shampooHeld).add("soapHeld", soapHeld).add("towelHeld", towelHeld);
-    r.add("towelReady", towelReady).add("voiceReady", voiceReady).add("rubSoundReady", rubSoundReady);
-    r.add("wipedDrops", wipedDrops);
-    r.add("shampooDone", shampooDone).add("soapDone", soapDone).add("flowersDone", flowersDone);
-    r.add("bubblesDone", bubblesDone).add("showerUsed", showerUsed).add("towelDone", towelDone);
+    r.add("stageCount", s_.stageCount).add("touchGate", s_.touchGate).add("tubFull", s_.tubFull);
+    r.add("hintStep", int(s_.hintStep)).add("hintLevel", int(s_.hintLevel));
+    r.add("hairState", int(s_.hairState)).add("bodyState", int(s_.bodyState)).add("showerMode", int(s_.showerMode));
+    r.add("shampooHeld", s_.shampooHeld).add("soapHeld", s_.soapHeld).add("towelHeld", s_.towelHeld);
+    r.add("towelReady", s_.towelReady).add("voiceReady", s_.voiceReady).add("rubSoundReady", s_.rubSoundReady);
+    r.add("wipedDrops", s_.wipedDrops);
+    r.add("shampooDone", s_.shampooDone).add("soapDone", s_.soapDone).add("flowersDone", s_.flowersDone);
+    r.add("bubblesDone", s_.bubblesDone).add("showerUsed", s_.showerUsed).add("towelDone", s_.towelDone);
 }

@@ -42,8 +42,8 @@ int slot(int index) { return std::clamp(index, 1, 3) - 1; }
 
 bool BathView::onTouchBegan(Touch* t, Event*) {
     const Vec2 p = touchPoint(t);
-    strokeFrom = p - Vec2(float(I5_Height), 0);
-    if (touchGate == kGateClosed) return true;
+    s_.strokeFrom = p - Vec2(float(I5_Height), 0);
+    if (s_.touchGate == kGateClosed) return true;
     // One touch may do several of these.
     touchTap();
     touchFlowers();
@@ -58,46 +58,46 @@ void BathView::onTouchMoved(Touch* t, Event*) {
     Vec2 p = touchPoint(t);
     p.x -= float(I5_Height);
     location = p;
-    charEyeRotateStart(face->convertToNodeSpace(convertToWorldSpace(p)));
+    charEyeRotateStart(p_.face->convertToNodeSpace(convertToWorldSpace(p)));
 
-    if (hairState == Hair::Clean && shampooHeld && !shampooReleased) {
-        shampooInHand->setPosition(p + Vec2(0, kShampooLift * sy()));
+    if (s_.hairState == Hair::Clean && s_.shampooHeld && !s_.shampooReleased) {
+        p_.shampooInHand->setPosition(p + Vec2(0, kShampooLift * sy()));
         const Rect head(kHeadRect.origin.x * sx(), kHeadRect.origin.y * sy(), kHeadRect.size.width * sx(),
                         kHeadRect.size.height * sy());
-        if (shampooInHand->getBoundingBox().intersectsRect(head)) pourShampoo();
+        if (p_.shampooInHand->getBoundingBox().intersectsRect(head)) pourShampoo();
     }
-    if (hairState == Hair::Poured && touchGate != kGateClosed) rubShampoo(p);
-    if (soapHeld && bodyState == Body::Clean && !soapReleased) rubSoap(p);
-    if (towelHeld && towelReady) dryDrops();
+    if (s_.hairState == Hair::Poured && s_.touchGate != kGateClosed) rubShampoo(p);
+    if (s_.soapHeld && s_.bodyState == Body::Clean && !s_.soapReleased) rubSoap(p);
+    if (s_.towelHeld && s_.towelReady) dryDrops();
 }
 
 void BathView::onTouchEnded(Touch* t, Event*) {
     touchPoint(t);
     // Rubbing stops with the finger, whatever was rubbing.
-    stopSound(soapRubId);
-    stopSound(shampooRubId);
-    stopSound(towelSoundId);
+    stopSound(s_.soapRubId);
+    stopSound(s_.shampooRubId);
+    stopSound(s_.towelSoundId);
     charEyeRotateStop();
-    if (shampooHeld) releaseShampoo();
-    if (soapHeld) releaseSoap();
-    if (towelHeld) releaseTowel();
-    if (touchGate == kGateReady) closeGate(kGateAfterTap);
-    else if (touchGate == kGatePicked) closeGate(kGateAfterPick);
+    if (s_.shampooHeld) releaseShampoo();
+    if (s_.soapHeld) releaseSoap();
+    if (s_.towelHeld) releaseTowel();
+    if (s_.touchGate == kGateReady) closeGate(kGateAfterTap);
+    else if (s_.touchGate == kGatePicked) closeGate(kGateAfterPick);
 }
 
 // ---------------------------------------------------------------- flowers and bubbles
 
 bool BathView::touchFlowers() {
     for (int n = 0; n < 3; ++n) {
-        if (!flowerIcons[n]->getBoundingBox().containsPoint(location)) continue;
-        hideHand(toolHand);
-        hintFlowerDone = true;
-        floatingFlowers->setOpacity(255);
-        floatingFlowers->setTexture(kFloatingFlowerImages[n]);
-        countActivity(flowersDone);
-        toolBurst(floatingFlowers->getPosition());
+        if (!p_.flowerIcons[n]->getBoundingBox().containsPoint(location)) continue;
+        hideHand(p_.toolHand);
+        s_.hintFlowerDone = true;
+        p_.floatingFlowers->setOpacity(255);
+        p_.floatingFlowers->setTexture(kFloatingFlowerImages[n]);
+        countActivity(s_.flowersDone);
+        toolBurst(p_.floatingFlowers->getPosition());
         indication_all();
-        if (voiceReady) {
+        if (s_.voiceReady) {
             unschedule("soundFlower");
             once("soundFlower", kVoiceAfterTap, [this] { soundFlower(); });
         }
@@ -108,17 +108,17 @@ bool BathView::touchFlowers() {
 
 bool BathView::touchBubbles() {
     for (int n = 0; n < 3; ++n) {
-        if (!bubbleIcons[n]->getBoundingBox().containsPoint(location)) continue;
-        hideHand(toolHand);
-        hintBubbleDone = true;
-        bathFoam->setOpacity(255);
-        bathFoam->setTexture(kBathFoamImages[n]);
+        if (!p_.bubbleIcons[n]->getBoundingBox().containsPoint(location)) continue;
+        hideHand(p_.toolHand);
+        s_.hintBubbleDone = true;
+        p_.bathFoam->setOpacity(255);
+        p_.bathFoam->setTexture(kBathFoamImages[n]);
         const int shown = int(kBubbleParticleOfIcon[n]);
-        for (int c = 0; c < 3; ++c) bubbleParticles[c]->setVisible(c == shown);
-        countActivity(bubblesDone);
-        toolBurst(bathFoam->getPosition());
+        for (int c = 0; c < 3; ++c) p_.bubbleParticles[c]->setVisible(c == shown);
+        countActivity(s_.bubblesDone);
+        toolBurst(p_.bathFoam->getPosition());
         indication_all();
-        if (voiceReady) {
+        if (s_.voiceReady) {
             unschedule("soundBubbles");
             once("soundBubbles", kVoiceAfterTap, [this] { soundBubbles(); });
         }
@@ -132,15 +132,15 @@ bool BathView::touchBubbles() {
 bool BathView::touchShampooOrSoap() {
     for (int i = 1; i <= 3; ++i) {
         // Hair and body are never foamed together.
-        const bool shampooFree = shampooIcons[i - 1]->getBoundingBox().containsPoint(location) &&
-                                 bodyFoams[0]->getOpacity() <= kBodyClear && !shampooHeld && hairState == Hair::Clean &&
-                                 bodyState == Body::Clean && shampooInHand->getNumberOfRunningActions() == 0;
+        const bool shampooFree = p_.shampooIcons[i - 1]->getBoundingBox().containsPoint(location) &&
+                                 p_.bodyFoams[0]->getOpacity() <= kBodyClear && !s_.shampooHeld && s_.hairState == Hair::Clean &&
+                                 s_.bodyState == Body::Clean && p_.shampooInHand->getNumberOfRunningActions() == 0;
         if (shampooFree) {
             pickShampoo(i);
             return true;
         }
-        const bool soapFree = soapIcons[i - 1]->getBoundingBox().containsPoint(location) && !soapHeld &&
-                              bodyState == Body::Clean && hairState == Hair::Clean && soapInHand->getNumberOfRunningActions() == 0;
+        const bool soapFree = p_.soapIcons[i - 1]->getBoundingBox().containsPoint(location) && !s_.soapHeld &&
+                              s_.bodyState == Body::Clean && s_.hairState == Hair::Clean && p_.soapInHand->getNumberOfRunningActions() == 0;
         if (soapFree) {
             pickSoap(i);
             return true;
@@ -150,256 +150,256 @@ bool BathView::touchShampooOrSoap() {
 }
 
 void BathView::pickShampoo(int i) {
-    shampooReleased = false;
-    hideHand(toolHand);
-    shampooIndex = i;
-    if (settingPanel) settingPanel->setVisible(false);
-    circle->setPosition(kCircleOverHead);
+    s_.shampooReleased = false;
+    hideHand(p_.toolHand);
+    s_.shampooIndex = i;
+    if (p_.settingPanel) p_.settingPanel->setVisible(false);
+    p_.circle->setPosition(kCircleOverHead);
     resetProgress();
     playEffect(kButtonSound);
-    if (voiceReady) once("soundShampoo", kVoiceAfterTap, [this] { soundShampoo(); });
-    shampooInHand->setTexture(numberedFile(kShampooInHandPattern, i));
-    shampooInHand->setOpacity(255);
-    shampooInHand->setPosition(location);
-    shampooIcons[i - 1]->setOpacity(0);
-    shampooCap->setPosition({(float(I5_Width) + kCapStep * float(i) + kCapBase) * sx(), kCapY * sy()});
-    shampooCap->setOpacity(255);
-    touchGate = kGatePicked;
-    shampooHeld = true;
+    if (s_.voiceReady) once("soundShampoo", kVoiceAfterTap, [this] { soundShampoo(); });
+    p_.shampooInHand->setTexture(numberedFile(kShampooInHandPattern, i));
+    p_.shampooInHand->setOpacity(255);
+    p_.shampooInHand->setPosition(location);
+    p_.shampooIcons[i - 1]->setOpacity(0);
+    p_.shampooCap->setPosition({(float(I5_Width) + kCapStep * float(i) + kCapBase) * sx(), kCapY * sy()});
+    p_.shampooCap->setOpacity(255);
+    s_.touchGate = kGatePicked;
+    s_.shampooHeld = true;
 }
 
 void BathView::pickSoap(int i) {
-    soapReleased = false;
-    if (settingPanel) settingPanel->setVisible(false);
+    s_.soapReleased = false;
+    if (p_.settingPanel) p_.settingPanel->setVisible(false);
     playEffect(kPickSound);
-    hideHand(toolHand);
-    if (towelReady) {
+    hideHand(p_.toolHand);
+    if (s_.towelReady) {
         // Soaping again cancels the towel.
-        towelReady = false;
-        progress->setPercentage(0);
-        towelIcon->setOpacity(kTowelDimmed);
+        s_.towelReady = false;
+        p_.progress->setPercentage(0);
+        p_.towelIcon->setOpacity(kTowelDimmed);
         playEffect(kPickSound);
     }
-    soapInHand->setTexture(numberedFile(kSoapInHandPattern, i));
-    soapInHand->setOpacity(255);
-    soapInHand->setPosition(location);
-    soapIndex = i;
-    soapIcons[i - 1]->setOpacity(0);
-    touchGate = kGatePicked;
-    soapHeld = true;
+    p_.soapInHand->setTexture(numberedFile(kSoapInHandPattern, i));
+    p_.soapInHand->setOpacity(255);
+    p_.soapInHand->setPosition(location);
+    s_.soapIndex = i;
+    p_.soapIcons[i - 1]->setOpacity(0);
+    s_.touchGate = kGatePicked;
+    s_.soapHeld = true;
     hideHintHandFully();
-    hintStep = HintStep::RubSoap;
+    s_.hintStep = HintStep::RubSoap;
     showIndicator();
 }
 
 void BathView::touchTowel() {
-    if (!towelReady) return;
-    if (!towelIcon->getBoundingBox().containsPoint(location) || towelHeld) return;
+    if (!s_.towelReady) return;
+    if (!p_.towelIcon->getBoundingBox().containsPoint(location) || s_.towelHeld) return;
     playEffect(kButtonSound);
-    if (settingPanel) settingPanel->setVisible(false);
-    towelIcon->setOpacity(0);
-    towelInHand->setOpacity(255);
-    towelInHand->setPosition(location);
-    towelHeld = true;
+    if (p_.settingPanel) p_.settingPanel->setVisible(false);
+    p_.towelIcon->setOpacity(0);
+    p_.towelInHand->setOpacity(255);
+    p_.towelInHand->setPosition(location);
+    s_.towelHeld = true;
     hideHintHandFully();
 }
 
 // ---------------------------------------------------------------- shampoo
 
 void BathView::pourShampoo() {
-    hintShampooDone = true;
-    if (settingPanel) settingPanel->setVisible(true);
-    circle->setPosition(kParkedFar);
+    s_.hintShampooDone = true;
+    if (p_.settingPanel) p_.settingPanel->setVisible(true);
+    p_.circle->setPosition(kParkedFar);
     charIritateExpression();
     once("charSadAnim", kSadAfterPour, [this] { charSadAnim(); });
     closeGate(kGateAfterPour);
     once("soundShampooStream", kPourSoundAfter, [this] { soundShampooStream(); });
-    hairState = Hair::Poured;
+    s_.hairState = Hair::Poured;
 
-    shampooInHand->runAction(Sequence::create({MoveTo::create(kPourMoveSecs, designPoint(kPourAt.x, kPourAt.y)),
+    p_.shampooInHand->runAction(Sequence::create({MoveTo::create(kPourMoveSecs, designPoint(kPourAt.x, kPourAt.y)),
                                                RotateTo::create(kPourTiltSecs, kPourTilt)}));
     std::vector<std::string> pour;
-    for (const char* pattern : kPourFramePatterns) pour.push_back(numberedFile(pattern, shampooIndex));
-    shampooStream->runAction(Sequence::create({DelayTime::create(kStreamDelay), FadeTo::create(0.01, 255),
+    for (const char* pattern : kPourFramePatterns) pour.push_back(numberedFile(pattern, s_.shampooIndex));
+    p_.shampooStream->runAction(Sequence::create({DelayTime::create(kStreamDelay), FadeTo::create(0.01, 255),
                                                Repeat::create(Animate::create(std::move(pour), kPourFrameSecs), kPourTimes),
                                                FadeTo::create(0.01, 0)}));
-    shampooBlob->runAction(Sequence::create({DelayTime::create(kBlobDelay), DelayTime::create(kBlobWait),
+    p_.shampooBlob->runAction(Sequence::create({DelayTime::create(kBlobDelay), DelayTime::create(kBlobWait),
                                              FadeTo::create(kBlobFadeSecs, 255),
                                              CallFunc::create([this] { toolBurst(kBlobBurstAt); })}));
 
     hideHintHandFully();
-    hintStep = HintStep::RubShampoo;
-    hintLevel = HintLevel::Shampoo;
+    s_.hintStep = HintStep::RubShampoo;
+    s_.hintLevel = HintLevel::Shampoo;
     once("showIndicator", kRubPromptAfterPour, [this] { showIndicator(); });
 }
 
 void BathView::rubShampoo(Vec2 p) {
     charIritateExpression();
-    progressBack->setOpacity(255);
-    progress->setOpacity(255);
+    p_.progressBack->setOpacity(255);
+    p_.progress->setOpacity(255);
     hideHintHandFully(false);
 
-    const Vec2 b = shampooBlob->getPosition();
+    const Vec2 b = p_.shampooBlob->getPosition();
     const Rect blobRect(b.x - kBlobRectLeft, b.y - kBlobRectDown, kBlobRectSize, kBlobRectSize);
     const Rect finger(p.x - kFingerHalf, p.y - kFingerHalf, 2 * kFingerHalf, 2 * kFingerHalf);
-    if (!blobRect.intersectsRect(finger) || shampooBlob->getOpacity() < kBlobRubbable) return;
+    if (!blobRect.intersectsRect(finger) || p_.shampooBlob->getOpacity() < kBlobRubbable) return;
 
     charIritateExpression();
-    startRubSound(shampooRubId, kShampooRubSound, kShampooRubEvery);
-    shampooBlob->setOpacity(raised(shampooBlob->getOpacity(), -kFoamStep));
-    for (Sprite* part : hairFoam) part->setOpacity(raised(part->getOpacity(), kFoamStep));
-    progress->setPercentage(float(double(hairFoam[0]->getOpacity()) / kOpacityPerPercent));
-    if (shampooBlob->getOpacity() >= kBlobSpent) return;
+    startRubSound(s_.shampooRubId, kShampooRubSound, kShampooRubEvery);
+    p_.shampooBlob->setOpacity(raised(p_.shampooBlob->getOpacity(), -kFoamStep));
+    for (Sprite* part : p_.hairFoam) part->setOpacity(raised(part->getOpacity(), kFoamStep));
+    p_.progress->setPercentage(float(double(p_.hairFoam[0]->getOpacity()) / kOpacityPerPercent));
+    if (p_.shampooBlob->getOpacity() >= kBlobSpent) return;
 
     // The hair is foamed.
-    shampooBlob->setOpacity(0);
-    for (Sprite* part : hairFoam) part->setOpacity(255);
-    progress->setPercentage(100);
+    p_.shampooBlob->setOpacity(0);
+    for (Sprite* part : p_.hairFoam) part->setOpacity(255);
+    p_.progress->setPercentage(100);
     once("showProgress", kProgressResetAfterHair, [this] { showProgress(); });
-    hairState = Hair::Foamed;
-    countActivity(shampooDone);
-    stopSound(shampooRubId);
+    s_.hairState = Hair::Foamed;
+    countActivity(s_.shampooDone);
+    stopSound(s_.shampooRubId);
     toolBurst(kHairBurstAt);
     charSadAnim();
     unschedule("showIndicator");
-    if (hintLevel <= HintLevel::Shampoo) {
-        hintStep = HintStep::Shower;
-        hintLevel = HintLevel::Shower;
+    if (s_.hintLevel <= HintLevel::Shampoo) {
+        s_.hintStep = HintStep::Shower;
+        s_.hintLevel = HintLevel::Shower;
         once("showIndicator", kShowerPromptAfter, [this] { showIndicator(); });
     }
 }
 
 void BathView::releaseShampoo() {
-    touchGate = kGateLetGo;
-    shampooReleased = true;
-    if (settingPanel) settingPanel->setVisible(true);
-    circle->setPosition(kParkedFar);
-    const Vec2 home((float(I5_Width) + kShampooHomeStep * float(shampooIndex) + kShampooHomeBase) * sx(),
+    s_.touchGate = kGateLetGo;
+    s_.shampooReleased = true;
+    if (p_.settingPanel) p_.settingPanel->setVisible(true);
+    p_.circle->setPosition(kParkedFar);
+    const Vec2 home((float(I5_Width) + kShampooHomeStep * float(s_.shampooIndex) + kShampooHomeBase) * sx(),
                     kShampooHomeY * sy());
-    Sprite* icon = shampooIcons[slot(shampooIndex)];
+    Sprite* icon = p_.shampooIcons[slot(s_.shampooIndex)];
     // A poured bottle stays over the head a while before it flies home.
-    const bool poured = hairState != Hair::Clean;
+    const bool poured = s_.hairState != Hair::Clean;
     const float iconBack = poured ? kIconBackAfterPour : kIconBack;
     if (poured) {
-        shampooInHand->runAction(Sequence::create({DelayTime::create(kReturnAfterPour),
+        p_.shampooInHand->runAction(Sequence::create({DelayTime::create(kReturnAfterPour),
                                                    RotateTo::create(kReturnTiltSecs, 0), MoveTo::create(kReturnSecs, home),
                                                    FadeTo::create(kReturnFadeSecs, 0), MoveTo::create(kParkSecs, kParkedNear)}));
     } else {
-        shampooInHand->runAction(Sequence::create({MoveTo::create(kReturnSecs, home), FadeTo::create(kReturnFadeSecs, 0),
+        p_.shampooInHand->runAction(Sequence::create({MoveTo::create(kReturnSecs, home), FadeTo::create(kReturnFadeSecs, 0),
                                                    MoveTo::create(kParkSecs, kParkedNear)}));
     }
     icon->runAction(Sequence::create({DelayTime::create(iconBack), FadeTo::create(0.01, 255)}));
-    shampooCap->runAction(Sequence::create({DelayTime::create(iconBack), FadeTo::create(0.01, 0),
+    p_.shampooCap->runAction(Sequence::create({DelayTime::create(iconBack), FadeTo::create(0.01, 0),
                                             MoveTo::create(kCapParkSecs, kParkedNear),
-                                            CallFunc::create([this] { shampooHeld = false; })}));
+                                            CallFunc::create([this] { s_.shampooHeld = false; })}));
 }
 
 // ---------------------------------------------------------------- soap
 
 void BathView::rubSoap(Vec2 p) {
-    soapInHand->setPosition(p + Vec2(0, kSoapLift * sy()));
-    if (!bodyFoams[kSoapAreaFoam - 1]->getBoundingBox().containsPoint(p)) return;
+    p_.soapInHand->setPosition(p + Vec2(0, kSoapLift * sy()));
+    if (!p_.bodyFoams[kSoapAreaFoam - 1]->getBoundingBox().containsPoint(p)) return;
 
     hideHintHandFully();
     // One line from the moment the soap meets the body; moving on does not
     // put it off.
-    if (voiceReady && soapVoiceId == 0 && !isScheduled("soundSoap"))
+    if (s_.voiceReady && s_.soapVoiceId == 0 && !isScheduled("soundSoap"))
         once("soundSoap", kVoiceAfterTap, [this] { soundSoap(); });
-    startRubSound(soapRubId, kSoapRubSound, kSoapRubEvery);
-    progressBack->setOpacity(255);
-    progress->setOpacity(255);
+    startRubSound(s_.soapRubId, kSoapRubSound, kSoapRubEvery);
+    p_.progressBack->setOpacity(255);
+    p_.progress->setOpacity(255);
     charIritateExpression();
 
-    const float dx = strokeFrom.x - p.x, dy = strokeFrom.y - p.y;
+    const float dx = s_.strokeFrom.x - p.x, dy = s_.strokeFrom.y - p.y;
     const float reachX = kStrokeLength * sx(), reachY = kStrokeLength * sy();
     if (!(dx <= -reachX || dx >= reachX || dy <= -reachY || dy >= reachY)) return;
     const int n = temp;
     temp = n + 1;
     if (n >= kStrokesPerFoam - 1) applySoap();
-    strokeFrom = p;
+    s_.strokeFrom = p;
 }
 
 void BathView::applySoap() {
-    const bool full = progress->getPercentage() >= kSoapFull || bodyFoams[kBodyFoams - 1]->getOpacity() >= kBodyFoamLastFull;
+    const bool full = p_.progress->getPercentage() >= kSoapFull || p_.bodyFoams[kBodyFoams - 1]->getOpacity() >= kBodyFoamLastFull;
     if (!full) {
         temp = 0;
-        progress->setPercentage(progress->getPercentage() + kSoapStep);
-        Sprite* foam = bodyFoams[std::clamp(bodyFoamIndex, 1, kBodyFoams) - 1];
+        p_.progress->setPercentage(p_.progress->getPercentage() + kSoapStep);
+        Sprite* foam = p_.bodyFoams[std::clamp(s_.bodyFoamIndex, 1, kBodyFoams) - 1];
         foam->setOpacity(raised(foam->getOpacity(), kBodyFoamStep));
         // The last sprite stays the one that fills: there is no fifth.
-        if (foam->getOpacity() >= kBodyFoamFull && bodyFoamIndex < kBodyFoams) ++bodyFoamIndex;
+        if (foam->getOpacity() >= kBodyFoamFull && s_.bodyFoamIndex < kBodyFoams) ++s_.bodyFoamIndex;
         return;
     }
 
     // The body is foamed.
-    progress->setPercentage(100);
+    p_.progress->setPercentage(100);
     once("showProgress", kProgressResetAfterSoap, [this] { showProgress(); });
-    stopSound(soapRubId);
-    for (Sprite* foam : bodyFoams) foam->setOpacity(255);
-    countActivity(soapDone);
-    hintSoapDone = true;
+    stopSound(s_.soapRubId);
+    for (Sprite* foam : p_.bodyFoams) foam->setOpacity(255);
+    countActivity(s_.soapDone);
+    s_.hintSoapDone = true;
     temp = 0;
-    bodyFoamIndex = 1;
-    bodyState = Body::Foamed;
-    soapVoiceId = 0;
-    if (settingPanel) settingPanel->setVisible(true);
+    s_.bodyFoamIndex = 1;
+    s_.bodyState = Body::Foamed;
+    s_.soapVoiceId = 0;
+    if (p_.settingPanel) p_.settingPanel->setVisible(true);
     toolBurst(bodyBurstPoint());
     charSadAnim();
     hideHintHandFully();
-    if (hintLevel <= HintLevel::Shampoo) {
-        hintStep = HintStep::Shower;
-        hintLevel = HintLevel::Shower;
+    if (s_.hintLevel <= HintLevel::Shampoo) {
+        s_.hintStep = HintStep::Shower;
+        s_.hintLevel = HintLevel::Shower;
         once("showIndicator", kShowerPromptAfter, [this] { showIndicator(); });
     }
-    const Vec2 home(float(I5_Width) + kSoapHomeBase * sx() + kSoapHomeStep * float(soapIndex), kSoapHomeY * sy());
-    soapInHand->runAction(Sequence::create({MoveTo::create(kReturnSecs, home), FadeTo::create(kReturnFadeSecs, 0)}));
-    soapIcons[slot(soapIndex)]->runAction(Sequence::create({DelayTime::create(kIconBack), FadeTo::create(0.01, 255)}));
-    soapHeld = false;
+    const Vec2 home(float(I5_Width) + kSoapHomeBase * sx() + kSoapHomeStep * float(s_.soapIndex), kSoapHomeY * sy());
+    p_.soapInHand->runAction(Sequence::create({MoveTo::create(kReturnSecs, home), FadeTo::create(kReturnFadeSecs, 0)}));
+    p_.soapIcons[slot(s_.soapIndex)]->runAction(Sequence::create({DelayTime::create(kIconBack), FadeTo::create(0.01, 255)}));
+    s_.soapHeld = false;
 }
 
 void BathView::releaseSoap() {
-    touchGate = kGateLetGo;
-    soapReleased = true;
-    if (settingPanel) settingPanel->setVisible(true);
-    hideHand(hintHand);
-    if (bodyState != Body::Clean) return;
-    const Vec2 home((float(I5_Width) + kSoapHomeStep * float(soapIndex) + kSoapHomeBase) * sx(), kSoapHomeY * sy());
-    soapInHand->runAction(Sequence::create({MoveTo::create(kReturnSecs, home), FadeTo::create(kReturnFadeSecs, 0),
-                                            CallFunc::create([this] { soapHeld = false; })}));
-    soapIcons[slot(soapIndex)]->runAction(Sequence::create({DelayTime::create(kIconBack), FadeTo::create(0.01, 255)}));
+    s_.touchGate = kGateLetGo;
+    s_.soapReleased = true;
+    if (p_.settingPanel) p_.settingPanel->setVisible(true);
+    hideHand(p_.hintHand);
+    if (s_.bodyState != Body::Clean) return;
+    const Vec2 home((float(I5_Width) + kSoapHomeStep * float(s_.soapIndex) + kSoapHomeBase) * sx(), kSoapHomeY * sy());
+    p_.soapInHand->runAction(Sequence::create({MoveTo::create(kReturnSecs, home), FadeTo::create(kReturnFadeSecs, 0),
+                                            CallFunc::create([this] { s_.soapHeld = false; })}));
+    p_.soapIcons[slot(s_.soapIndex)]->runAction(Sequence::create({DelayTime::create(kIconBack), FadeTo::create(0.01, 255)}));
 }
 
 // ---------------------------------------------------------------- towel
 
 void BathView::dryDrops() {
-    towelInHand->setPosition(location + Vec2(0, kTowelLift * sy()));
-    const Rect towel = towelInHand->getBoundingBox();
-    for (Sprite* d : drops) {
+    p_.towelInHand->setPosition(location + Vec2(0, kTowelLift * sy()));
+    const Rect towel = p_.towelInHand->getBoundingBox();
+    for (Sprite* d : p_.drops) {
         if (!towel.intersectsRect(d->getBoundingBox()) || !d->isVisible()) continue;
-        startRubSound(towelSoundId, kTowelSound, kTowelRubEvery);
+        startRubSound(s_.towelSoundId, kTowelSound, kTowelRubEvery);
         d->setVisible(false);
-        if (++wipedDrops != int(kDrops.size())) continue;
+        if (++s_.wipedDrops != int(kDrops.size())) continue;
 
         // Dry.
-        wipedDrops = 0;
+        s_.wipedDrops = 0;
         temp = 0;
-        towelReady = false;
-        countActivity(towelDone);
-        if (settingPanel) settingPanel->setVisible(true);
-        stopSound(towelSoundId);
+        s_.towelReady = false;
+        countActivity(s_.towelDone);
+        if (p_.settingPanel) p_.settingPanel->setVisible(true);
+        stopSound(s_.towelSoundId);
         indication_all();
         toolBurst(bodyBurstPoint());
-        towelInHand->runAction(
-            Sequence::create({MoveTo::create(kReturnSecs, towelIcon->getPosition()), FadeTo::create(kReturnFadeSecs, 0)}));
-        towelIcon->runAction(Sequence::create({DelayTime::create(kIconBack), FadeTo::create(0.01, kTowelDimmed)}));
-        towelHeld = false;
+        p_.towelInHand->runAction(
+            Sequence::create({MoveTo::create(kReturnSecs, p_.towelIcon->getPosition()), FadeTo::create(kReturnFadeSecs, 0)}));
+        p_.towelIcon->runAction(Sequence::create({DelayTime::create(kIconBack), FadeTo::create(0.01, kTowelDimmed)}));
+        s_.towelHeld = false;
     }
 }
 
 void BathView::releaseTowel() {
-    if (settingPanel) settingPanel->setVisible(true);
-    towelInHand->runAction(
-        Sequence::create({MoveTo::create(kReturnSecs, towelIcon->getPosition()), FadeTo::create(kReturnFadeSecs, 0)}));
-    towelIcon->runAction(Sequence::create({DelayTime::create(kIconBack), FadeTo::create(0.01, 255)}));
-    towelHeld = false;
+    if (p_.settingPanel) p_.settingPanel->setVisible(true);
+    p_.towelInHand->runAction(
+        Sequence::create({MoveTo::create(kReturnSecs, p_.towelIcon->getPosition()), FadeTo::create(kReturnFadeSecs, 0)}));
+    p_.towelIcon->runAction(Sequence::create({DelayTime::create(kIconBack), FadeTo::create(0.01, 255)}));
+    s_.towelHeld = false;
 }

@@ -46,9 +46,9 @@ Row atRaw(const char* image, int z, Vec2 p, float scale, std::uint8_t opacity) {
 
 Sprite* BathView::place(const Row& r, const char* image) {
     Node* parent = this;
-    if (r.parent == P::Body && body) parent = body;
-    if (r.parent == P::Face && face) parent = face;
-    if (r.parent == P::ShampooInHand && shampooInHand) parent = shampooInHand;
+    if (r.parent == P::Body && p_.body) parent = p_.body;
+    if (r.parent == P::Face && p_.face) parent = p_.face;
+    if (r.parent == P::ShampooInHand && p_.shampooInHand) parent = p_.shampooInHand;
     return layout::addSprite(r, parent, image);
 }
 
@@ -62,26 +62,26 @@ bool BathView::init() {
     EnableTouch();
     announce();
 
-    voiceReady = true;
-    rubSoundReady = true;
-    touchGate = kGateReady;
-    bodyFoamIndex = 1;
-    stageCount = 0;
+    s_.voiceReady = true;
+    s_.rubSoundReady = true;
+    s_.touchGate = kGateReady;
+    s_.bodyFoamIndex = 1;
+    s_.stageCount = 0;
 
-    toolHand = place(kToolHand);
-    background = place(kBackground);
+    p_.toolHand = place(kToolHand);
+    p_.background = place(kBackground);
     if (Ptr<SettingPanel> panel = SettingPanel::create()) {
         addChild(panel.get(), kPanelZ);
-        settingPanel = panel.get();
+        p_.settingPanel = panel.get();
     }
     buildCharacter();
     buildPanel();
 
-    circle = place(kCircle);
-    circle->runAction(RepeatForever::create(EaseBounceInOut(Sequence::create(
+    p_.circle = place(kCircle);
+    p_.circle->runAction(RepeatForever::create(EaseBounceInOut(Sequence::create(
         {ScaleTo::create(kCircleShrinkSecs, kCircleSmall), ScaleTo::create(kCircleGrowSecs, kCircleBig)}))));
-    hintHand = place(kHintHand);
-    hintHand->setFlippedX(true);
+    p_.hintHand = place(kHintHand);
+    p_.hintHand->setFlippedX(true);
 
     buildWater();
     buildTools();
@@ -91,66 +91,66 @@ bool BathView::init() {
     spray->setScale(mean());
     addChild(spray.get(), kShowerZ);
     spray->stopSystem();
-    shower = spray.get();
+    p_.shower = spray.get();
 
     buildDrops();
     buildProgress();
-    towelInHand = place(kTowelInHand);
+    p_.towelInHand = place(kTowelInHand);
 
     once("breath_animation_start", kBreathStartAfter, [this] { breath_animation_start(); });
     schedule("charEyeBlink", [this](float) { charEyeBlink(); }, kBlinkEvery);
 
-    hintStep = HintStep::Tap;
+    s_.hintStep = HintStep::Tap;
     once("showIndicator", kFirstPromptAfter, [this] { showIndicator(); });
     return true;
 }
 
 void BathView::buildCharacter() {
-    body = place(kBody);
+    p_.body = place(kBody);
     // Standing on its feet: centred at the row's y whatever the image's height.
-    const float h = body->getContentSize().height;
-    body->setPosition(designPoint(kBody.x, kBody.y - h / 2));
+    const float h = p_.body->getContentSize().height;
+    p_.body->setPosition(designPoint(kBody.x, kBody.y - h / 2));
 
-    face = place(kFace);
-    ear = place(kEar);
-    browL = place(kBrowL);
-    browR = place(kBrowR);
-    hair = place(kHair);
-    hair->setScaleX(kHairScaleX);
-    eyeBackL = place(kEyeBackL);
-    eyeballL = place(kEyeballL);
-    eyeBackR = place(kEyeBackR);
-    eyeballR = place(kEyeballR);
-    lids = place(kLids);
-    lips = place(kLips);
+    p_.face = place(kFace);
+    p_.ear = place(kEar);
+    p_.browL = place(kBrowL);
+    p_.browR = place(kBrowR);
+    p_.hair = place(kHair);
+    p_.hair->setScaleX(kHairScaleX);
+    p_.eyeBackL = place(kEyeBackL);
+    p_.eyeballL = place(kEyeballL);
+    p_.eyeBackR = place(kEyeBackR);
+    p_.eyeballR = place(kEyeballR);
+    p_.lids = place(kLids);
+    p_.lips = place(kLips);
 
-    eyes.left = eyeballL;
-    eyes.right = eyeballR;
-    eyes.saveHomes();
-    eyes.factor = kEyeFollowFactor;
+    s_.eyes.left = p_.eyeballL;
+    s_.eyes.right = p_.eyeballR;
+    s_.eyes.saveHomes();
+    s_.eyes.factor = kEyeFollowFactor;
 }
 
 void BathView::buildPanel() {
-    toolPanel = place(kToolPanel);
-    for (int i = 0; i < 3; ++i) shampooIcons[i] = place(kShampooIcons[i]);
-    for (int i = 0; i < 3; ++i) flowerIcons[i] = place(kFlowerIcons[i]);
-    for (int i = 0; i < 3; ++i) soapIcons[i] = place(kSoapIcons[i]);
-    for (int i = 0; i < 3; ++i) bubbleIcons[i] = place(kBubbleIcons[i]);
-    towelIcon = place(kTowelIcon);
+    p_.toolPanel = place(kToolPanel);
+    for (int i = 0; i < 3; ++i) p_.shampooIcons[i] = place(kShampooIcons[i]);
+    for (int i = 0; i < 3; ++i) p_.flowerIcons[i] = place(kFlowerIcons[i]);
+    for (int i = 0; i < 3; ++i) p_.soapIcons[i] = place(kSoapIcons[i]);
+    for (int i = 0; i < 3; ++i) p_.bubbleIcons[i] = place(kBubbleIcons[i]);
+    p_.towelIcon = place(kTowelIcon);
 }
 
 void BathView::buildWater() {
-    tubBack = place(kTubBack);
-    tubFront = place(kTubFront);
-    overflowBack = place(kOverflowBack);
-    overflowSide = place(kOverflowSide);
-    tapStream = place(kTapStream);
+    p_.tubBack = place(kTubBack);
+    p_.tubFront = place(kTubFront);
+    p_.overflowBack = place(kOverflowBack);
+    p_.overflowSide = place(kOverflowSide);
+    p_.tapStream = place(kTapStream);
 }
 
 void BathView::buildTools() {
-    floatingFlowers = place(kFloatingFlowers);
+    p_.floatingFlowers = place(kFloatingFlowers);
     const Vec2 drift = designPoint(kFlowerDrift.x, kFlowerDrift.y);
-    floatingFlowers->runAction(RepeatForever::create(Sequence::create(
+    p_.floatingFlowers->runAction(RepeatForever::create(Sequence::create(
         {MoveBy::create(kFlowerDriftSecs, drift), MoveBy::create(kFlowerDriftSecs, Vec2(-drift.x, -drift.y))})));
 
     for (int c = 0; c < 3; ++c) {
@@ -159,26 +159,26 @@ void BathView::buildTools() {
         p->setScale(mean());
         p->setVisible(false);
         addChild(p.get(), kBubbleParticlesZ);
-        bubbleParticles[c] = p.get();
+        p_.bubbleParticles[c] = p.get();
     }
 
-    bathFoam = place(kBathFoam);
+    p_.bathFoam = place(kBathFoam);
     const Vec2 sway = designPoint(kFoamDrift.x, kFoamDrift.y);
-    bathFoam->runAction(RepeatForever::create(Sequence::create(
+    p_.bathFoam->runAction(RepeatForever::create(Sequence::create(
         {MoveBy::create(kFoamDriftSecs, sway), MoveBy::create(kFoamDriftSecs, Vec2(-sway.x, -sway.y))})));
 
-    soapInHand = place(kSoapInHand);
+    p_.soapInHand = place(kSoapInHand);
     for (int i = 0; i < kBodyFoams; ++i) {
         char name[64];
         std::snprintf(name, sizeof name, kBodyFoamPattern, i + 1);
-        bodyFoams[i] = place(kBodyFoam, name);
+        p_.bodyFoams[i] = place(kBodyFoam, name);
     }
 
-    shampooInHand = place(kShampooInHand);
-    shampooCap = place(kShampooCap);
-    shampooStream = place(kShampooStream);
-    shampooStream->setRotation(kShampooStreamRotation);
-    shampooBlob = place(kShampooBlob);
+    p_.shampooInHand = place(kShampooInHand);
+    p_.shampooCap = place(kShampooCap);
+    p_.shampooStream = place(kShampooStream);
+    p_.shampooStream->setRotation(kShampooStreamRotation);
+    p_.shampooBlob = place(kShampooBlob);
 
     const float m = mean();
     for (std::size_t i = 0; i < kHairFoam.size(); ++i) {
@@ -191,7 +191,7 @@ void BathView::buildTools() {
         const float turn = (i % 2 == 1) ? -kFoamPartTurn : kFoamPartTurn;
         part->runAction(RepeatForever::create(
             Sequence::create({RotateBy::create(kFoamPartStep, turn), RotateBy::create(kFoamPartStep, -turn)})));
-        hairFoam[i] = part;
+        p_.hairFoam[i] = part;
     }
 }
 
@@ -209,37 +209,37 @@ void BathView::buildDrops() {
                 d->setOpacity(kDropOpacity);
             }),
         })));
-        drops[i] = d;
+        p_.drops[i] = d;
     }
 }
 
 void BathView::buildProgress() {
-    progressBack = place(kProgressBack);
+    p_.progressBack = place(kProgressBack);
     Ptr<Node> n = layout::make(kProgressBar);
     auto* bar = static_cast<ProgressTimer*>(n.get());
     bar->setBarChangeRate(kProgressRate);
     bar->setMidpoint(kProgressMidpoint);
     bar->setPercentage(0);
     layout::place(kProgressBar, bar, this);
-    progress = bar;
+    p_.progress = bar;
 }
 
 // ---------------------------------------------------------------- face rig
 
-void BathView::breath_animation_start() { face::bathBreathing(body); }
+void BathView::breath_animation_start() { face::bathBreathing(p_.body); }
 
 void BathView::charEyeBlink() {
     static const auto files = face::blinkFrames(kLidFrames);
-    face::playFrames(lids, files, kBlinkFrameSecs);
+    face::playFrames(p_.lids, files, kBlinkFrameSecs);
 }
 
-void BathView::charEyeRotateStart(Vec2 pointInFace) { eyes.follow(pointInFace); }
+void BathView::charEyeRotateStart(Vec2 pointInFace) { s_.eyes.follow(pointInFace); }
 
-void BathView::charEyeRotateStop() { eyes.goHome(); }
+void BathView::charEyeRotateStop() { s_.eyes.goHome(); }
 
 void BathView::expression(const Expression& e) {
-    lips->stopAllActions();
-    face::showFrame(lips, e.lips, kExpressionFrameSecs);
+    p_.lips->stopAllActions();
+    face::showFrame(p_.lips, e.lips, kExpressionFrameSecs);
     if (e.backToSmileAfter > 0) {
         // Only the latest expression's return counts.
         unschedule("charSmileAnim");
@@ -253,19 +253,19 @@ void BathView::charIritateExpression() { expression(kIrritated); }
 
 void BathView::charSoulExpression() {
     // Eyes closed until the next blink, a whole interval away.
-    lids->stopAllActions();
+    p_.lids->stopAllActions();
     unschedule("charEyeBlink");
-    face::showFrame(lids, kLidsClosed, kExpressionFrameSecs);
+    face::showFrame(p_.lids, kLidsClosed, kExpressionFrameSecs);
     schedule("charEyeBlink", [this](float) { charEyeBlink(); }, kBlinkEvery);
     expression(kSoul);
 }
 
 // ---------------------------------------------------------------- shared steps
 
-void BathView::SetTouchON() { touchGate = kGateReady; }
+void BathView::SetTouchON() { s_.touchGate = kGateReady; }
 
 void BathView::closeGate(float reopenAfter) {
-    touchGate = kGateClosed;
+    s_.touchGate = kGateClosed;
     unschedule("SetTouchON");
     once("SetTouchON", reopenAfter, [this] { SetTouchON(); });
 }
@@ -273,11 +273,11 @@ void BathView::closeGate(float reopenAfter) {
 void BathView::countActivity(bool& done) {
     if (done) return;
     done = true;
-    ++stageCount;
-    if (stageCount != kActivities) return;
-    background->runAction(Sequence::create({DelayTime::create(kRewardDelay), CallFunc::create([this] {
+    ++s_.stageCount;
+    if (s_.stageCount != kActivities) return;
+    p_.background->runAction(Sequence::create({DelayTime::create(kRewardDelay), CallFunc::create([this] {
                                                 AddPhaseCompletedParticle(this);
-                                                if (settingPanel) settingPanel->pulseLevelButton();
+                                                if (p_.settingPanel) p_.settingPanel->pulseLevelButton();
                                             })}));
 }
 
@@ -286,7 +286,7 @@ void BathView::toolBurst(Vec2 at) {
     AddParticle(this, at);
 }
 
-Vec2 BathView::bodyBurstPoint() const { return body->getPosition() + kBodyBurstOffset; }
+Vec2 BathView::bodyBurstPoint() const { return p_.body->getPosition() + kBodyBurstOffset; }
 
 void BathView::hideHand(Node* hand) {
     hand->stopAllActions();
@@ -294,45 +294,45 @@ void BathView::hideHand(Node* hand) {
 }
 
 void BathView::hideHintHandFully(bool dropPendingPrompt) {
-    hintHand->setPosition(designPoint(kHintHandAway.x, kHintHandAway.y));
-    hintHand->setRotation(0);
-    hintHand->setOpacity(0);
-    hintHand->stopAllActions();
+    p_.hintHand->setPosition(designPoint(kHintHandAway.x, kHintHandAway.y));
+    p_.hintHand->setRotation(0);
+    p_.hintHand->setOpacity(0);
+    p_.hintHand->stopAllActions();
     if (dropPendingPrompt) unschedule("showIndicator");
 }
 
 void BathView::showAllDrops() {
-    for (Sprite* d : drops) d->setVisible(true);
+    for (Sprite* d : p_.drops) d->setVisible(true);
 }
 
 void BathView::showProgress() {
-    if (progress->getPercentage() < kProgressFullMark) {
-        progress->setOpacity(255);
-        progress->setPercentage(progress->getPercentage() + kProgressStep);
+    if (p_.progress->getPercentage() < kProgressFullMark) {
+        p_.progress->setOpacity(255);
+        p_.progress->setPercentage(p_.progress->getPercentage() + kProgressStep);
     } else {
-        progressBack->setOpacity(0);
-        progress->setPercentage(0);
-        progress->setOpacity(0);
+        p_.progressBack->setOpacity(0);
+        p_.progress->setPercentage(0);
+        p_.progress->setOpacity(0);
     }
 }
 
 void BathView::resetProgress() {
-    progress->setPercentage(100);
+    p_.progress->setPercentage(100);
     showProgress();
 }
 
 void BathView::startRubSound(unsigned& id, const char* file, float every) {
-    if (!rubSoundReady) return;
-    rubSoundReady = false;
+    if (!s_.rubSoundReady) return;
+    s_.rubSoundReady = false;
     once("soundSFX_ON", every, [this] { soundSFX_ON(); });
     id = playEffect(file);
 }
 
 std::string BathView::invariantProblem() const {
-    for (std::string p : {outOfRange("stageCount", stageCount, 0, kActivities),
-                          outOfRange("wipedDrops", wipedDrops, 0, int(kDrops.size())),
-                          outOfRange("hairState", int(hairState), 0, 3), outOfRange("bodyState", int(bodyState), 0, 2),
-                          outOfRange("showerMode", int(showerMode), 0, 2)})
+    for (std::string p : {outOfRange("stageCount", s_.stageCount, 0, kActivities),
+                          outOfRange("wipedDrops", s_.wipedDrops, 0, int(kDrops.size())),
+                          outOfRange("hairState", int(s_.hairState), 0, 3), outOfRange("bodyState", int(s_.bodyState), 0, 2),
+                          outOfRange("showerMode", int(s_.showerMode), 0, 2)})
         if (!p.empty()) return p;
     return {};
 }

@@ -61,80 +61,84 @@ public:
     void soundShampoo();
     void soundShampooStream();
 
-    // ---- state (the last touch point is ScreenLayer::location)
-    int touchGate = bath::kGateReady;
-    bool tubFull = false;
-    bath::HintStep hintStep = bath::HintStep::Tap;
-    bath::HintLevel hintLevel = bath::HintLevel::None;
-    bool tapHintDone = false;
-    bath::Hair hairState = bath::Hair::Clean;
-    bath::Body bodyState = bath::Body::Clean;
-    bool shampooHeld = false, soapHeld = false, towelHeld = false;
-    int shampooIndex = 0, soapIndex = 0;
-    bool shampooReleased = false, soapReleased = false;
-    int bodyFoamIndex = 1;
-    bath::Shower showerMode = bath::Shower::Off;
-    bool towelReady = false;
-    bool voiceReady = true;
-    bool rubSoundReady = true;
-    int stageCount = 0;
-    bool shampooDone = false, soapDone = false, flowersDone = false, bubblesDone = false, showerUsed = false,
-         towelDone = false;
-    int wipedDrops = 0;
-    bool hintShampooDone = false, hintFlowerDone = false, hintSoapDone = false, hintBubbleDone = false;
-    bool generalHintStarted = false;
-    reef::Vec2 strokeFrom;  // where the last counted soap stroke was
+    // What the bath keeps: its state, and the parts of the scene it works on
+    // (the scene graph owns them). Private; tests reach them through
+    // bath_internal.h. The last touch point is ScreenLayer::location.
+    struct State {
+        int touchGate = bath::kGateReady;
+        bool tubFull = false;
+        bath::HintStep hintStep = bath::HintStep::Tap;
+        bath::HintLevel hintLevel = bath::HintLevel::None;
+        bool tapHintDone = false;
+        bath::Hair hairState = bath::Hair::Clean;
+        bath::Body bodyState = bath::Body::Clean;
+        bool shampooHeld = false, soapHeld = false, towelHeld = false;
+        int shampooIndex = 0, soapIndex = 0;
+        bool shampooReleased = false, soapReleased = false;
+        int bodyFoamIndex = 1;
+        bath::Shower showerMode = bath::Shower::Off;
+        bool towelReady = false;
+        bool voiceReady = true;
+        bool rubSoundReady = true;
+        int stageCount = 0;
+        bool shampooDone = false, soapDone = false, flowersDone = false, bubblesDone = false, showerUsed = false,
+             towelDone = false;
+        int wipedDrops = 0;
+        bool hintShampooDone = false, hintFlowerDone = false, hintSoapDone = false, hintBubbleDone = false;
+        bool generalHintStarted = false;
+        reef::Vec2 strokeFrom;  // where the last counted soap stroke was
 
-    // Sound handles, kept for stopping.
-    unsigned waterLoopId = 0, showerLoopId = 0, shampooRubId = 0, soapRubId = 0, towelSoundId = 0, soapVoiceId = 0;
+        // Sound handles, kept for stopping.
+        unsigned waterLoopId = 0, showerLoopId = 0, shampooRubId = 0, soapRubId = 0, towelSoundId = 0, soapVoiceId = 0;
 
-    face::Eyes eyes;
-
-    // ---- handles (the scene graph owns them)
-    SettingPanel* settingPanel = nullptr;
-    reef::Sprite* toolHand = nullptr;
-    reef::Sprite* background = nullptr;
-    reef::Sprite* body = nullptr;
-    reef::Sprite* face = nullptr;
-    reef::Sprite* ear = nullptr;
-    reef::Sprite* browL = nullptr;
-    reef::Sprite* browR = nullptr;
-    reef::Sprite* hair = nullptr;
-    reef::Sprite* eyeBackL = nullptr;
-    reef::Sprite* eyeballL = nullptr;
-    reef::Sprite* eyeBackR = nullptr;
-    reef::Sprite* eyeballR = nullptr;
-    reef::Sprite* lids = nullptr;
-    reef::Sprite* lips = nullptr;
-    reef::Sprite* toolPanel = nullptr;
-    std::array<reef::Sprite*, 3> shampooIcons{};
-    std::array<reef::Sprite*, 3> flowerIcons{};
-    std::array<reef::Sprite*, 3> soapIcons{};
-    std::array<reef::Sprite*, 3> bubbleIcons{};  // pink, yellow, blue
-    reef::Sprite* towelIcon = nullptr;
-    reef::Sprite* circle = nullptr;
-    reef::Sprite* hintHand = nullptr;
-    reef::Sprite* tubBack = nullptr;
-    reef::Sprite* tubFront = nullptr;
-    reef::Sprite* overflowBack = nullptr;
-    reef::Sprite* overflowSide = nullptr;
-    reef::Sprite* tapStream = nullptr;
-    reef::Sprite* floatingFlowers = nullptr;
-    std::array<reef::ParticleSystem*, 3> bubbleParticles{};  // blue, pink, yellow
-    reef::Sprite* bathFoam = nullptr;
-    reef::Sprite* soapInHand = nullptr;
-    std::array<reef::Sprite*, bath::kBodyFoams> bodyFoams{};
-    reef::Sprite* shampooInHand = nullptr;
-    reef::Sprite* shampooCap = nullptr;
-    reef::Sprite* shampooStream = nullptr;
-    reef::Sprite* shampooBlob = nullptr;
-    std::array<reef::Sprite*, 50> hairFoam{};
-    reef::ParticleSystem* shower = nullptr;
-    std::array<reef::Sprite*, 37> drops{};
-    reef::Sprite* progressBack = nullptr;
-    reef::ProgressTimer* progress = nullptr;
-    reef::Sprite* towelInHand = nullptr;
-    reef::ParticleSystem* splash = nullptr;  // only while the tap runs
+        face::Eyes eyes;
+    };
+    struct Parts {
+        SettingPanel* settingPanel = nullptr;
+        reef::Sprite* toolHand = nullptr;
+        reef::Sprite* background = nullptr;
+        reef::Sprite* body = nullptr;
+        reef::Sprite* face = nullptr;
+        reef::Sprite* ear = nullptr;
+        reef::Sprite* browL = nullptr;
+        reef::Sprite* browR = nullptr;
+        reef::Sprite* hair = nullptr;
+        reef::Sprite* eyeBackL = nullptr;
+        reef::Sprite* eyeballL = nullptr;
+        reef::Sprite* eyeBackR = nullptr;
+        reef::Sprite* eyeballR = nullptr;
+        reef::Sprite* lids = nullptr;
+        reef::Sprite* lips = nullptr;
+        reef::Sprite* toolPanel = nullptr;
+        std::array<reef::Sprite*, 3> shampooIcons{};
+        std::array<reef::Sprite*, 3> flowerIcons{};
+        std::array<reef::Sprite*, 3> soapIcons{};
+        std::array<reef::Sprite*, 3> bubbleIcons{};  // pink, yellow, blue
+        reef::Sprite* towelIcon = nullptr;
+        reef::Sprite* circle = nullptr;
+        reef::Sprite* hintHand = nullptr;
+        reef::Sprite* tubBack = nullptr;
+        reef::Sprite* tubFront = nullptr;
+        reef::Sprite* overflowBack = nullptr;
+        reef::Sprite* overflowSide = nullptr;
+        reef::Sprite* tapStream = nullptr;
+        reef::Sprite* floatingFlowers = nullptr;
+        std::array<reef::ParticleSystem*, 3> bubbleParticles{};  // blue, pink, yellow
+        reef::Sprite* bathFoam = nullptr;
+        reef::Sprite* soapInHand = nullptr;
+        std::array<reef::Sprite*, bath::kBodyFoams> bodyFoams{};
+        reef::Sprite* shampooInHand = nullptr;
+        reef::Sprite* shampooCap = nullptr;
+        reef::Sprite* shampooStream = nullptr;
+        reef::Sprite* shampooBlob = nullptr;
+        std::array<reef::Sprite*, 50> hairFoam{};
+        reef::ParticleSystem* shower = nullptr;
+        std::array<reef::Sprite*, 37> drops{};
+        reef::Sprite* progressBack = nullptr;
+        reef::ProgressTimer* progress = nullptr;
+        reef::Sprite* towelInHand = nullptr;
+        reef::ParticleSystem* splash = nullptr;  // only while the tap runs
+    };
 
 protected:
     bool onTouchBegan(reef::Touch* t, reef::Event* e) override;
@@ -187,6 +191,10 @@ private:
     void openTap();
     void slideIconsIn();
     void playVoiceLine(const char* file, float hold, unsigned* keepId = nullptr);
+
+    friend struct BathInternals;
+    State s_;
+    Parts p_;
 };
 
 template <class F>

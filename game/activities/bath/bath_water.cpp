@@ -36,30 +36,30 @@ std::vector<std::string> fileList(const std::array<const char*, N>& names) {
 
 void BathView::touchTap() {
     if (!kTapRect.containsPoint(location)) return;
-    if (tubFull) closeTap();
+    if (s_.tubFull) closeTap();
     else openTap();
 }
 
 void BathView::closeTap() {
-    if (waterLoopId != 0) AudioEngine::get().stopEffect(waterLoopId);
+    if (s_.waterLoopId != 0) AudioEngine::get().stopEffect(s_.waterLoopId);
     playEffect(kTapSound);
-    if (splash) {
-        splash->removeFromParent();
-        splash = nullptr;
+    if (p_.splash) {
+        p_.splash->removeFromParent();
+        p_.splash = nullptr;
     }
-    tapStream->stopAllActions();
-    tapStream->setOpacity(0);
-    tapStream->setScale(0);
-    tubBack->stopAllActions();
-    tubFront->stopAllActions();
+    p_.tapStream->stopAllActions();
+    p_.tapStream->setOpacity(0);
+    p_.tapStream->setScale(0);
+    p_.tubBack->stopAllActions();
+    p_.tubFront->stopAllActions();
     // From wherever it is: the calm water creeps up a little each time.
-    tubFront->setPosition(tubFront->getPosition() + Vec2(0, kCalmRise));
-    tubFront->runAction(RepeatForever::create(Animate::create(fileList(kCalmFrames), kCalmFrameSecs)));
-    tubFull = false;
+    p_.tubFront->setPosition(p_.tubFront->getPosition() + Vec2(0, kCalmRise));
+    p_.tubFront->runAction(RepeatForever::create(Animate::create(fileList(kCalmFrames), kCalmFrameSecs)));
+    s_.tubFull = false;
     waterOverFlow();
     closeGate(kGateAfterTapOff);
-    if (!generalHintStarted) {
-        generalHintStarted = true;
+    if (!s_.generalHintStarted) {
+        s_.generalHintStarted = true;
         indication_all();
     }
     hideHintHandFully();
@@ -67,30 +67,30 @@ void BathView::closeTap() {
 
 void BathView::openTap() {
     playEffect(kTapSound);
-    waterLoopId = AudioEngine::get().playEffect(kFillLoop, true, 1.0f, 0.0f, 1.0f);
+    s_.waterLoopId = AudioEngine::get().playEffect(kFillLoop, true, 1.0f, 0.0f, 1.0f);
     hideHintHandFully();
-    tapStream->runAction(
+    p_.tapStream->runAction(
         Sequence::create({FadeTo::create(kStreamFadeSecs, 255), ScaleTo::create(kStreamGrowSecs, mean())}));
     const float fullX = float(ScaleX() * kWaterFull), fullY = float(ScaleY() * kWaterFull);
-    for (auto [water, to] : {std::pair{tubBack, kWaterBackFull}, std::pair{tubFront, kWaterFrontFull}}) {
+    for (auto [water, to] : {std::pair{p_.tubBack, kWaterBackFull}, std::pair{p_.tubFront, kWaterFrontFull}}) {
         water->runAction(Sequence::create({DelayTime::create(kWaterDelay), FadeTo::create(kWaterFadeSecs, 255),
                                            Spawn::create({ScaleTo::create(kWaterFillSecs, fullX, fullY),
                                                           MoveTo::create(kWaterFillSecs, designPoint(to.x, to.y))})}));
     }
     once("waterFallParticle", kSplashAfter, [this] { waterFallParticle(); });
 
-    if (tubBack->getScaleX() < float(ScaleX())) {
+    if (p_.tubBack->getScaleX() < float(ScaleX())) {
         // The very first filling.
         once("waterTubFull", kTubFullAfter, [this] { waterTubFull(); });
         closeGate(kGateWhileFilling);
     } else {
-        tubFull = true;
+        s_.tubFull = true;
         once("waterOverFlow", kOverflowAgainAfter, [this] { waterOverFlow(); });
         closeGate(kGateWhileRefilling);
     }
-    if (!tapHintDone) {
-        hintStep = HintStep::Tap;
-        tapHintDone = true;
+    if (!s_.tapHintDone) {
+        s_.hintStep = HintStep::Tap;
+        s_.tapHintDone = true;
         once("showIndicator", kTapPromptAfter, [this] { showIndicator(); });
     }
 }
@@ -100,15 +100,15 @@ void BathView::waterFallParticle() {
     p->setPosition(designPoint(kSplashAt.x, kSplashAt.y));
     p->setScale(mean());
     addChild(p.get(), kSplashZ);
-    splash = p.get();
+    p_.splash = p.get();
 }
 
 void BathView::waterTubFull() {
-    tubFull = true;
+    s_.tubFull = true;
     waterOverFlow();
     playEffect(kBathVoice);
-    toolBurst(tubFront->getPosition());
-    background->runAction(Sequence::create(
+    toolBurst(p_.tubFront->getPosition());
+    p_.background->runAction(Sequence::create(
         {DelayTime::create(kIconEntrySoundAfter), CallFunc::create([] { playEffect(kIconEntrySound); })}));
     slideIconsIn();
 }
@@ -121,24 +121,24 @@ void BathView::slideIconsIn() {
         icon->runAction(RepeatForever::create(
             Sequence::create({ScaleTo::create(kIconPulseStep, m * kIconPulse), ScaleTo::create(kIconPulseStep, m)})));
     };
-    for (int i = 0; i < 3; ++i) slideTo(shampooIcons[i], kShampooSlots[i]);
-    for (int i = 0; i < 3; ++i) slideTo(flowerIcons[i], kFlowerSlots[i]);
-    for (int i = 0; i < 3; ++i) slideTo(soapIcons[i], kSoapSlots[i]);
-    for (int i = 0; i < 3; ++i) slideTo(bubbleIcons[i], kBubbleSlots[i]);
+    for (int i = 0; i < 3; ++i) slideTo(p_.shampooIcons[i], kShampooSlots[i]);
+    for (int i = 0; i < 3; ++i) slideTo(p_.flowerIcons[i], kFlowerSlots[i]);
+    for (int i = 0; i < 3; ++i) slideTo(p_.soapIcons[i], kSoapSlots[i]);
+    for (int i = 0; i < 3; ++i) slideTo(p_.bubbleIcons[i], kBubbleSlots[i]);
 }
 
 void BathView::waterOverFlow() {
     const float m = mean();
-    if (tubFull) {
-        overflowBack->runAction(
+    if (s_.tubFull) {
+        p_.overflowBack->runAction(
             Sequence::create({FadeTo::create(kOverflowFadeSecs, 255), ScaleTo::create(kOverflowGrowSecs, m)}));
-        overflowSide->runAction(Sequence::create({DelayTime::create(kOverflowSideDelay),
+        p_.overflowSide->runAction(Sequence::create({DelayTime::create(kOverflowSideDelay),
                                                   FadeTo::create(kOverflowFadeSecs, 255),
                                                   Animate::create(fileList(kOverflowFrames), kOverflowFrameSecs)}));
     } else {
-        overflowBack->runAction(Sequence::create(
+        p_.overflowBack->runAction(Sequence::create(
             {FadeTo::create(kOverflowFadeSecs, 0), ScaleTo::create(kOverflowFadeSecs, m * kOverflowRest)}));
-        overflowSide->runAction(FadeTo::create(kOverflowFadeSecs, 0));
+        p_.overflowSide->runAction(FadeTo::create(kOverflowFadeSecs, 0));
     }
 }
 
@@ -148,17 +148,17 @@ void BathView::touchShower() {
     const Rect head(kShowerRect.origin.x * float(ScaleX()), kShowerRect.origin.y * float(ScaleY()),
                     kShowerRect.size.width * float(ScaleX()), kShowerRect.size.height * float(ScaleY()));
     if (!head.containsPoint(location)) return;
-    countActivity(showerUsed);
-    wipedDrops = 0;
+    countActivity(s_.showerUsed);
+    s_.wipedDrops = 0;
 
     auto startLoop = [this] {
         playEffect(kButtonSound);
-        showerLoopId = AudioEngine::get().playEffect(kShowerLoop, true, 1.0f, 0.0f, 1.0f);
+        s_.showerLoopId = AudioEngine::get().playEffect(kShowerLoop, true, 1.0f, 0.0f, 1.0f);
     };
     auto armTowelPrompt = [this] {
-        if (hintLevel >= HintLevel::Towel) return;
-        hintStep = HintStep::Towel;
-        hintLevel = HintLevel::Towel;
+        if (s_.hintLevel >= HintLevel::Towel) return;
+        s_.hintStep = HintStep::Towel;
+        s_.hintLevel = HintLevel::Towel;
         once("showIndicator", kTowelPromptAfter, [this] { showIndicator(); });
     };
     auto soulSoon = [this] {
@@ -166,67 +166,67 @@ void BathView::touchShower() {
         once("charSoulExpression", kSoulAfter, [this] { charSoulExpression(); });
     };
 
-    if (hairState == Hair::Foamed && showerMode == Shower::Off) {
+    if (s_.hairState == Hair::Foamed && s_.showerMode == Shower::Off) {
         // Rinse the hair.
         soulSoon();
         startLoop();
         hideHintHandFully();
         armTowelPrompt();
         showAllDrops();
-        shower->resetSystem();
-        hairState = Hair::Rinsing;
-        showerMode = Shower::Rinse;
-        for (Sprite* part : hairFoam) part->runAction(FadeTo::create(kRinseSecs, 0));
+        p_.shower->resetSystem();
+        s_.hairState = Hair::Rinsing;
+        s_.showerMode = Shower::Rinse;
+        for (Sprite* part : p_.hairFoam) part->runAction(FadeTo::create(kRinseSecs, 0));
         once("showerDone", kRinseDone, [this] { showerDone(); });
-    } else if (bodyState == Body::Foamed && showerMode == Shower::Off) {
+    } else if (s_.bodyState == Body::Foamed && s_.showerMode == Shower::Off) {
         // Rinse the body; the drops show once the water has run down.
         soulSoon();
         hideHintHandFully();
         startLoop();
         armTowelPrompt();
-        shower->resetSystem();
-        toolPanel->runAction(
+        p_.shower->resetSystem();
+        p_.toolPanel->runAction(
             Sequence::create({DelayTime::create(kBodyDropsAfter), CallFunc::create([this] { showAllDrops(); })}));
-        bodyState = Body::Rinsing;
-        showerMode = Shower::Rinse;
-        for (Sprite* foam : bodyFoams) foam->runAction(FadeTo::create(kRinseSecs, 0));
+        s_.bodyState = Body::Rinsing;
+        s_.showerMode = Shower::Rinse;
+        for (Sprite* foam : p_.bodyFoams) foam->runAction(FadeTo::create(kRinseSecs, 0));
         once("showerDone", kRinseDone, [this] { showerDone(); });
-    } else if (showerMode == Shower::Rinse) {
+    } else if (s_.showerMode == Shower::Rinse) {
         // A rinse is running.
-    } else if (showerMode == Shower::Free) {
+    } else if (s_.showerMode == Shower::Free) {
         // The free shower goes off; the towel may dry her now.
-        if (showerLoopId != 0) AudioEngine::get().stopEffect(showerLoopId);
-        towelIcon->setOpacity(255);
-        shower->stopSystem();
-        showerMode = Shower::Off;
-        towelReady = true;
+        if (s_.showerLoopId != 0) AudioEngine::get().stopEffect(s_.showerLoopId);
+        p_.towelIcon->setOpacity(255);
+        p_.shower->stopSystem();
+        s_.showerMode = Shower::Off;
+        s_.towelReady = true;
     } else {
         // A free shower, washing away whatever was not rubbed in.
-        showerMode = Shower::Free;
+        s_.showerMode = Shower::Free;
         showAllDrops();
-        shower->resetSystem();
+        p_.shower->resetSystem();
         resetProgress();
         startLoop();
         hideHintHandFully();
-        for (Sprite* foam : bodyFoams) foam->runAction(FadeTo::create(kFreeShowerRinseSecs, 0));
-        for (Sprite* part : hairFoam) part->runAction(FadeTo::create(kFreeShowerRinseSecs, 0));
-        if (hairState == Hair::Poured) {
-            shampooBlob->runAction(FadeTo::create(kFreeShowerRinseSecs, 0));
-            hairState = Hair::Clean;
+        for (Sprite* foam : p_.bodyFoams) foam->runAction(FadeTo::create(kFreeShowerRinseSecs, 0));
+        for (Sprite* part : p_.hairFoam) part->runAction(FadeTo::create(kFreeShowerRinseSecs, 0));
+        if (s_.hairState == Hair::Poured) {
+            p_.shampooBlob->runAction(FadeTo::create(kFreeShowerRinseSecs, 0));
+            s_.hairState = Hair::Clean;
         }
     }
 }
 
 void BathView::showerDone() {
-    if (hairState == Hair::Rinsing) hairState = Hair::Clean;
-    if (bodyState == Body::Rinsing) bodyState = Body::Clean;
-    if (showerLoopId != 0) AudioEngine::get().stopEffect(showerLoopId);
+    if (s_.hairState == Hair::Rinsing) s_.hairState = Hair::Clean;
+    if (s_.bodyState == Body::Rinsing) s_.bodyState = Body::Clean;
+    if (s_.showerLoopId != 0) AudioEngine::get().stopEffect(s_.showerLoopId);
     unschedule("charSmileAnim");
     once("charSmileAnim", kSmileAfterRinse, [this] { charSmileAnim(); });
-    towelIcon->setOpacity(255);
-    shower->stopSystem();
+    p_.towelIcon->setOpacity(255);
+    p_.shower->stopSystem();
     toolBurst(bodyBurstPoint());
-    tapHintDone = true;
-    showerMode = Shower::Off;
-    towelReady = true;
+    s_.tapHintDone = true;
+    s_.showerMode = Shower::Off;
+    s_.towelReady = true;
 }

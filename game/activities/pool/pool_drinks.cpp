@@ -18,86 +18,86 @@ void inputOn(bool on) { Director::getInstance()->dispatcher().setEnabled(on); }
 }  // namespace
 
 void Pool_View::holdAboveFinger() {
-    heldDrink->setPosition(location.x, location.y + float(kHeldAbove * ScaleX()));
+    p_.heldDrink->setPosition(location.x, location.y + float(kHeldAbove * ScaleX()));
 }
 
 void Pool_View::pickDrinkA() {
     parkHand();
-    heldDrink->setTexture(kDrinkA.image);
+    p_.heldDrink->setTexture(kDrinkA.image);
     holdAboveFinger();
     playEffect(kClick);
-    selectedItem = kDrinkA.selectedItem;
-    if (girlPlace == GirlPlace::Water) {
+    s_.selectedItem = kDrinkA.selectedItem;
+    if (s_.girlPlace == GirlPlace::Water) {
         // Called out of the water: she takes the drink once back on the chair.
-        chairLayer->stopAllActions();
-        chairLayer->setPosition(0, 0);
+        p_.chairLayer->stopAllActions();
+        p_.chairLayer->setPosition(0, 0);
         scheduleOnce("fade_on_chair1", [this](float) { fade_on_chair1(); }, kBackOnChairAfter);
-        girlPlace = GirlPlace::ChairAfterWater;
+        s_.girlPlace = GirlPlace::ChairAfterWater;
         return;
     }
-    if (settingPanel) settingPanel->setVisible(false);
-    takeDrinkOnChair(tableDrinkA);
+    if (p_.settingPanel) p_.settingPanel->setVisible(false);
+    takeDrinkOnChair(p_.tableDrinkA);
 }
 
 void Pool_View::pickDrinkB() {
     parkHand();
-    if (settingPanel) settingPanel->setVisible(false);
-    heldDrink->setTexture(kDrinkB.image);
+    if (p_.settingPanel) p_.settingPanel->setVisible(false);
+    p_.heldDrink->setTexture(kDrinkB.image);
     holdAboveFinger();
     playEffect(kClick);
-    selectedItem = kDrinkB.selectedItem;
-    if (girlPlace == GirlPlace::Water) {
+    s_.selectedItem = kDrinkB.selectedItem;
+    if (s_.girlPlace == GirlPlace::Water) {
         // She vanishes from the water first, then comes back on the chair.
-        chairLayer->stopAllActions();
-        chairLayer->setVisible(true);
+        p_.chairLayer->stopAllActions();
+        p_.chairLayer->setVisible(true);
         scheduleOnce("fade_on_chair", [this](float) { fade_on_chair(); }, kHideGirlAfter);
         scheduleOnce("fade_on_chair1", [this](float) { fade_on_chair1(); }, kBackOnChairAfter);
-        girlPlace = GirlPlace::ChairAfterWater;
+        s_.girlPlace = GirlPlace::ChairAfterWater;
         return;
     }
-    takeDrinkOnChair(tableDrinkB);
+    takeDrinkOnChair(p_.tableDrinkB);
 }
 
 void Pool_View::takeDrinkOnChair(Sprite* tableDrink) {
-    face::showFrame(bodySprite, kSeatedImage, kSeatedFrameSecs);
-    faceLayer->setVisible(true);
+    face::showFrame(p_.bodySprite, kSeatedImage, kSeatedFrameSecs);
+    p_.faceLayer->setVisible(true);
     tableDrink->setOpacity(0);
-    heldDrink->setOpacity(255);
+    p_.heldDrink->setOpacity(255);
     drinkInHand();
     Character_Breathing();
 }
 
 // The drink is in her hand now: the hint goes and the toys come back.
 void Pool_View::drinkInHand() {
-    reorderChild(heldDrink, kHeldDrinkZ);
-    drinkState = DrinkState::Held;
-    handIndicator->stopAllActions();
-    handIndicator->setOpacity(0);
-    if (pendingToy == Toy::None) {
-        ball->setOpacity(255);
-        tube->setOpacity(255);
-        tube->setPosition(designPoint(kTubeHome.x, kTubeHome.y));
+    reorderChild(p_.heldDrink, kHeldDrinkZ);
+    s_.drinkState = DrinkState::Held;
+    p_.handIndicator->stopAllActions();
+    p_.handIndicator->setOpacity(0);
+    if (s_.pendingToy == Toy::None) {
+        p_.ball->setOpacity(255);
+        p_.tube->setOpacity(255);
+        p_.tube->setPosition(designPoint(kTubeHome.x, kTubeHome.y));
     }
 }
 
 void Pool_View::putDrinksBack() {
-    tableDrinkA->setPosition(designPoint(kDrinkA.start.x, kDrinkA.start.y));
-    tableDrinkB->setPosition(designPoint(kDrinkB.start.x, kDrinkB.start.y));
+    p_.tableDrinkA->setPosition(designPoint(kDrinkA.start.x, kDrinkA.start.y));
+    p_.tableDrinkB->setPosition(designPoint(kDrinkB.start.x, kDrinkB.start.y));
 }
 
 void Pool_View::startDrinking() {
-    drinkHand->setPosition(designPoint(kHandDrinking.x, kHandDrinking.y));
-    const int n = int(selectedItem) / 5;
+    p_.drinkHand->setPosition(designPoint(kHandDrinking.x, kHandDrinking.y));
+    const int n = int(s_.selectedItem) / 5;
     char first[64], second[64];
     std::snprintf(first, sizeof first, kHandFrames, n, 1);
     std::snprintf(second, sizeof second, kHandFrames, n, 2);
-    face::playFrames(drinkHand, {first, second}, kHandFrameSecs);
-    if (settingPanel) settingPanel->setVisible(true);
+    face::playFrames(p_.drinkHand, {first, second}, kHandFrameSecs);
+    if (p_.settingPanel) p_.settingPanel->setVisible(true);
     // The breathing holds still while she drinks.
-    chairLayer->stopAllActions();
-    faceLayer->stopAllActions();
+    p_.chairLayer->stopAllActions();
+    p_.faceLayer->stopAllActions();
     putDrinksBack();
-    heldDrink->setPosition(kParked);
+    p_.heldDrink->setPosition(kParked);
     // Nothing in the app takes input while she drinks; the release of this
     // touch is lost, so the drink stays "held" afterwards.
     inputOn(false);
@@ -106,39 +106,39 @@ void Pool_View::startDrinking() {
 }
 
 void Pool_View::releaseDrink() {
-    if (settingPanel) settingPanel->setVisible(true);
+    if (p_.settingPanel) p_.settingPanel->setVisible(true);
     putDrinksBack();
-    tableDrinkA->setOpacity(255);
-    tableDrinkB->setOpacity(255);
-    heldDrink->setOpacity(0);
-    drinkState = DrinkState::LetGo;
+    p_.tableDrinkA->setOpacity(255);
+    p_.tableDrinkB->setOpacity(255);
+    p_.heldDrink->setOpacity(0);
+    s_.drinkState = DrinkState::LetGo;
 }
 
 void Pool_View::fade_on_water1() {
     playEffect(kSipSound);
-    face::showFrame(lipsSprite, kSipLips, kSipSecs);
+    face::showFrame(p_.lipsSprite, kSipLips, kSipSecs);
 }
 
 void Pool_View::finish_drink() {
-    drinkHand->stopAllActions();
-    drinkHand->setTexture(kHandRestImage);
-    drinkHand->setPosition(designPoint(kHandResting.x, kHandResting.y));
-    heldDrink->setOpacity(0);
+    p_.drinkHand->stopAllActions();
+    p_.drinkHand->setTexture(kHandRestImage);
+    p_.drinkHand->setPosition(designPoint(kHandResting.x, kHandResting.y));
+    p_.heldDrink->setOpacity(0);
     playEffect(kGlares);
-    countActivity(drinkDone);
-    if (!ballHintShown) {
-        ballHintShown = true;
-        pulseHandUnder(ball);
+    countActivity(s_.drinkDone);
+    if (!s_.ballHintShown) {
+        s_.ballHintShown = true;
+        pulseHandUnder(p_.ball);
     }
-    tableDrinkA->setOpacity(255);
-    tableDrinkB->setOpacity(255);
+    p_.tableDrinkA->setOpacity(255);
+    p_.tableDrinkB->setOpacity(255);
     inputOn(true);
-    chairLayer->stopAllActions();
-    chairLayer->setPosition(0, 0);
-    faceLayer->stopAllActions();
-    faceLayer->setPosition(0, 0);
+    p_.chairLayer->stopAllActions();
+    p_.chairLayer->setPosition(0, 0);
+    p_.faceLayer->stopAllActions();
+    p_.faceLayer->setPosition(0, 0);
     Character_Breathing();
-    burstAt(faceSprite->getPosition());
+    burstAt(p_.faceSprite->getPosition());
     smile();
     unschedule("on_chair_sound");
     scheduleChairVoices();

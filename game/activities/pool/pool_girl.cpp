@@ -26,21 +26,21 @@ void inputOn(bool on) { Director::getInstance()->dispatcher().setEnabled(on); }
 
 template <class F>
 void Pool_View::forEachGirlPart(F&& f) {
-    for (Sprite* s : {browL, browR, bodySprite, faceSprite, eyeBackL, eyeBackR, eyeBallL, eyeBallR, lipsSprite,
-                      blinkSprite, hairSprite})
+    for (Sprite* s : {p_.browL, p_.browR, p_.bodySprite, p_.faceSprite, p_.eyeBackL, p_.eyeBackR, p_.eyeBallL, p_.eyeBallR, p_.lipsSprite,
+                      p_.blinkSprite, p_.hairSprite})
         if (s) f(s);
 }
 
 // ---------------------------------------------------------------- face
 
 void Pool_View::Character_Breathing() {
-    face::poolBreathing(chairLayer);
-    face::poolBreathing(faceLayer);
+    face::poolBreathing(p_.chairLayer);
+    face::poolBreathing(p_.faceLayer);
 }
 
 void Pool_View::eye_animation_girl() {
     static const auto frames = face::blinkFrames(kBlinkFrames, face::kBlinkHoldingShut);
-    face::playFrames(blinkSprite, frames, kBlinkFrameSecs);
+    face::playFrames(p_.blinkSprite, frames, kBlinkFrameSecs);
 }
 
 void Pool_View::fun_eyeRotateStart(Vec2 point) { eyes_.follow(point); }
@@ -48,7 +48,7 @@ void Pool_View::fun_eyeRotateStart(Vec2 point) { eyes_.follow(point); }
 void Pool_View::fun_eyeRotateStop() { eyes_.goHome(); }
 
 void Pool_View::smile() {
-    face::playFrames(lipsSprite, {kSmileFrames.begin(), kSmileFrames.end()}, kSmileFrameSecs);
+    face::playFrames(p_.lipsSprite, {kSmileFrames.begin(), kSmileFrames.end()}, kSmileFrameSecs);
 }
 
 void Pool_View::floatLoop(Node* n) {
@@ -84,36 +84,36 @@ void Pool_View::in_water_sound() {
 // ---------------------------------------------------------------- swimming
 
 void Pool_View::chooseToy(const ToyRow& toy) {
-    selectedItem = toy.selectedItem;
+    s_.selectedItem = toy.selectedItem;
     parkHand();
     playEffect(kClick);
     playEffect(kSwimSound);
     // Nothing in the app takes input until she has settled in the water.
     inputOn(false);
-    faceLayer->setVisible(false);
-    bodySprite->setPosition(designPoint(kSwimStart.x, kSwimStart.y));
+    p_.faceLayer->setVisible(false);
+    p_.bodySprite->setPosition(designPoint(kSwimStart.x, kSwimStart.y));
 
     std::vector<std::string> frames;
     for (int lap = 0; lap < 2; ++lap) frames.insert(frames.end(), kSwimFrames.begin(), kSwimFrames.end());
     frames.emplace_back(toy.lastSwimFrame);
 
-    Sprite* target = toy.toy == Toy::Ball ? ball : tube;
+    Sprite* target = toy.toy == Toy::Ball ? p_.ball : p_.tube;
     const Vec2 to{target->getPositionX() - kSwimLeadIn, target->getPositionY()};
     const bool withBall = toy.toy == Toy::Ball;
-    bodySprite->runAction(Sequence::create({
+    p_.bodySprite->runAction(Sequence::create({
         Spawn::create({MoveTo::create(kSwimSecs, to), Animate::create(std::move(frames), kSwimFrameSecs)}),
         CallFunc::create([this, withBall] { withBall ? ballSwimEnd() : tubeSwimEnd(); }),
     }));
     scheduleOnce("body_pos1", [this](float) { body_pos1(); }, kSettleAfter);
 
-    toysOpen = 0;
-    pendingToy = toy.toy;
+    s_.toysOpen = 0;
+    s_.pendingToy = toy.toy;
     // The toy she is not swimming to is offered again.
     if (withBall) {
-        tube->setOpacity(255);
-        tube->setPosition(designPoint(kTubeHome.x, kTubeHome.y));
+        p_.tube->setOpacity(255);
+        p_.tube->setPosition(designPoint(kTubeHome.x, kTubeHome.y));
     } else {
-        ball->setOpacity(255);
+        p_.ball->setOpacity(255);
     }
 }
 
@@ -124,50 +124,50 @@ void Pool_View::body_pos1() {
     scheduleWaterVoices();
 
     Vec2 at;
-    if (selectedItem == kBallRow.selectedItem)
-        at = ball->getPosition();
-    else if (selectedItem == kTubeRow.selectedItem)
-        at = tube->getPosition();
+    if (s_.selectedItem == kBallRow.selectedItem)
+        at = p_.ball->getPosition();
+    else if (s_.selectedItem == kTubeRow.selectedItem)
+        at = p_.tube->getPosition();
     burstAt(at);
 
-    girlPlace = GirlPlace::Water;
-    if (pendingToy == Toy::Ball)
+    s_.girlPlace = GirlPlace::Water;
+    if (s_.pendingToy == Toy::Ball)
         settle(kBallRow);
-    else if (pendingToy == Toy::Tube)
+    else if (s_.pendingToy == Toy::Tube)
         settle(kTubeRow);
-    pendingToy = Toy::None;
-    toysOpen = 1;
+    s_.pendingToy = Toy::None;
+    s_.toysOpen = 1;
     smile();
 }
 
 void Pool_View::settle(const ToyRow& toy) {
-    bodySprite->setPosition(designPoint(toy.bodySettled.x, toy.bodySettled.y));
-    faceLayer->setVisible(true);
+    p_.bodySprite->setPosition(designPoint(toy.bodySettled.x, toy.bodySettled.y));
+    p_.faceLayer->setVisible(true);
     inputOn(true);
-    bodySprite->setScale(float(ScaleX()), float(kSettledScaleY * ScaleY()));
-    drinkHand->setVisible(false);
+    p_.bodySprite->setScale(float(ScaleX()), float(kSettledScaleY * ScaleY()));
+    p_.drinkHand->setVisible(false);
 
-    chairLayer->stopAllActions();
-    chairLayer->setPosition(0, 0);
-    floatLoop(chairLayer);
-    faceLayer->stopAllActions();
-    faceLayer->setPosition(float(toy.fx * ScaleX() + toy.fxAdd), float(toy.fy * ScaleY() + toy.fyAdd));
-    floatLoop(faceLayer);
+    p_.chairLayer->stopAllActions();
+    p_.chairLayer->setPosition(0, 0);
+    floatLoop(p_.chairLayer);
+    p_.faceLayer->stopAllActions();
+    p_.faceLayer->setPosition(float(toy.fx * ScaleX() + toy.fxAdd), float(toy.fy * ScaleY() + toy.fyAdd));
+    floatLoop(p_.faceLayer);
 
-    Sprite* held = toy.toy == Toy::Ball ? ball : tube;
+    Sprite* held = toy.toy == Toy::Ball ? p_.ball : p_.tube;
     held->setOpacity(0);
     if (toy.movedAway) held->setPosition(kTubeAway);
 }
 
 void Pool_View::ballSwimEnd() {
-    countActivity(ballDone);
-    if (!tubeHintShown) {
-        tubeHintShown = true;
-        pulseHandUnder(tube);
+    countActivity(s_.ballDone);
+    if (!s_.tubeHintShown) {
+        s_.tubeHintShown = true;
+        pulseHandUnder(p_.tube);
     }
 }
 
-void Pool_View::tubeSwimEnd() { countActivity(tubeDone); }
+void Pool_View::tubeSwimEnd() { countActivity(s_.tubeDone); }
 
 // ---------------------------------------------------------------- back to the chair
 
@@ -179,16 +179,16 @@ void Pool_View::fade_on_chair1() {
     unschedule("in_water_sound");
     scheduleChairVoices();
     forEachGirlPart([](Sprite* s) { s->runAction(FadeTo::create(0, 255)); });
-    face::showFrame(bodySprite, kSeatedImage, kSeatedFrameSecs);
-    faceLayer->stopAllActions();
-    faceLayer->setPosition(0, 0);
-    drinkHand->setVisible(true);
-    bodySprite->setPosition(designPoint(kBodyOnChair.x, kBodyOnChair.y));
-    bodySprite->setScale(1.0f);
+    face::showFrame(p_.bodySprite, kSeatedImage, kSeatedFrameSecs);
+    p_.faceLayer->stopAllActions();
+    p_.faceLayer->setPosition(0, 0);
+    p_.drinkHand->setVisible(true);
+    p_.bodySprite->setPosition(designPoint(kBodyOnChair.x, kBodyOnChair.y));
+    p_.bodySprite->setScale(1.0f);
 
     // The drink tapped in the water is in her hand now.
     drinkInHand();
     playEffect(kGlares);
-    burstAt(bodySprite->getPosition());
+    burstAt(p_.bodySprite->getPosition());
     Character_Breathing();
 }

@@ -2,8 +2,8 @@
 #include "game/activities/pool/pool_view.h"
 
 void Pool_View::reportScreenState(reef::StateReport& r) const {
-    r.add("doneCount", doneCount).add("girlPlace", int(girlPlace)).add("drinkState", int(drinkState));
-    r.add("selectedItem", int(selectedItem)).add("toysOpen", toysOpen).add("pendingToy", int(pendingToy));
-    r.add("drinkDone", drinkDone).add("ballDone", ballDone).add("tubeDone", tubeDone);
-    r.add("ballHintShown", ballHintShown).add("tubeHintShown", tubeHintShown);
+    r.add("doneCount", s_.doneCount).add("girlPlace", int(s_.girlPlace)).add("drinkState", int(s_.drinkState));
+    r.add("selectedItem", int(s_.selectedItem)).add("toysOpen", s_.toysOpen).add("pendingToy", int(s_.pendingToy));
+    r.add("drinkDone", s_.drinkDone).add("ballDone", s_.ballDone).add("tubeDone", s_.tubeDone);
+    r.add("ballHintShown", s_.ballHintShown).add("tubeHintShown", s_.tubeHintShown);
 }

@@ -77,8 +77,8 @@ Ptr<Action> squashLoop(double delay) {
 
 Sprite* Pool_View::place(const Row& r) {
     Node* parent = r.parent == Parent::Layer ? static_cast<Node*>(this)
-                   : r.parent == Parent::ChairLayer ? static_cast<Node*>(chairLayer)
-                                                    : static_cast<Node*>(faceLayer);
+                   : r.parent == Parent::ChairLayer ? static_cast<Node*>(p_.chairLayer)
+                                                    : static_cast<Node*>(p_.faceLayer);
     return layout::addSprite(r, parent);
 }
 
@@ -99,8 +99,8 @@ void Pool_View::buildClouds() {
 
 void Pool_View::buildScenery() {
     const float m = mean();
-    handIndicator = place(kHand);
-    handIndicator->setRotation(kHandBuildRotation);
+    p_.handIndicator = place(kHand);
+    p_.handIndicator->setRotation(kHandBuildRotation);
     place(kRock);
     place(kHome);
     Sprite* tree = place(kTree);
@@ -136,13 +136,13 @@ void Pool_View::buildScenery() {
     }
     place(kDeck);
 
-    poolWater = place(kPoolWater);
+    p_.poolWater = place(kPoolWater);
     scheduleOnce("water_ani", [this](float) { water_ani(); }, kFrameLoopStart);
 
-    ball = place(kBall);
-    ball->runAction(squeezeLoop(kBallPulseDelay, 1.1f, 0.9f, 1.0f));
-    tube = place(kTube);
-    tube->runAction(squeezeLoop(random::real(kTubePulseDelayLo, kTubePulseDelayHi, "tube pulse delay"), 1.1f, 0.9f, 1.0f));
+    p_.ball = place(kBall);
+    p_.ball->runAction(squeezeLoop(kBallPulseDelay, 1.1f, 0.9f, 1.0f));
+    p_.tube = place(kTube);
+    p_.tube->runAction(squeezeLoop(random::real(kTubePulseDelayLo, kTubePulseDelayHi, "tube pulse delay"), 1.1f, 0.9f, 1.0f));
 
     // The duck paddles left, turns, paddles back, turns; twice a cycle.
     Sprite* duck = place(kDuck);
@@ -154,20 +154,20 @@ void Pool_View::buildScenery() {
         2)));
 
     place(kTable);
-    tableDrinkA = place(kTableDrinkA);
-    tableDrinkA->setOpacity(255);
-    tableDrinkA->runAction(drinkLoop());
-    tableDrinkB = place(kTableDrinkB);
-    tableDrinkB->runAction(drinkLoop());
-    heldDrink = place(kHeldDrink);
-    heldDrink->setOpacity(0);
+    p_.tableDrinkA = place(kTableDrinkA);
+    p_.tableDrinkA->setOpacity(255);
+    p_.tableDrinkA->runAction(drinkLoop());
+    p_.tableDrinkB = place(kTableDrinkB);
+    p_.tableDrinkB->runAction(drinkLoop());
+    p_.heldDrink = place(kHeldDrink);
+    p_.heldDrink->setOpacity(0);
 
     Ptr<Layer> chair = Layer::create();
     if (!chair) chair = make<Layer>();
     chair->setPosition(0, 0);
     chair->setAnchorPoint(kGirlLayerAnchor);
     addChild(chair.get());
-    chairLayer = chair.get();
+    p_.chairLayer = chair.get();
     place(kChairHandle);
 }
 
@@ -177,45 +177,45 @@ void Pool_View::buildGirl() {
     face->setPosition(0, 0);
     face->setAnchorPoint(kGirlLayerAnchor);
     addChild(face.get());
-    faceLayer = face.get();
+    p_.faceLayer = face.get();
     Character_Breathing();
 
-    bodySprite = place(kBody);
-    browL = place(kBrowL);
-    browR = place(kBrowR);
-    eyeBackL = place(kEyeBackL);
-    eyeBackR = place(kEyeBackR);
-    eyeBallL = place(kEyeBallL);
-    eyeBallR = place(kEyeBallR);
-    faceSprite = place(kFace);
-    hairSprite = place(kHair);
+    p_.bodySprite = place(kBody);
+    p_.browL = place(kBrowL);
+    p_.browR = place(kBrowR);
+    p_.eyeBackL = place(kEyeBackL);
+    p_.eyeBackR = place(kEyeBackR);
+    p_.eyeBallL = place(kEyeBallL);
+    p_.eyeBallR = place(kEyeBallR);
+    p_.faceSprite = place(kFace);
+    p_.hairSprite = place(kHair);
     place(kEar);
-    lipsSprite = place(kLips);
-    blinkSprite = place(kBlink);
+    p_.lipsSprite = place(kLips);
+    p_.blinkSprite = place(kBlink);
 
     schedule("eye_animation_girl", [this](float) { eye_animation_girl(); }, kBlinkEvery);
-    eyeRestLeft = eyeBallL->getPosition();
-    eyeRestRight = eyeBallR->getPosition();
-    eyes_.left = eyeBallL;
-    eyes_.right = eyeBallR;
-    eyes_.homeLeft = eyeRestLeft;
-    eyes_.homeRight = eyeRestRight;
-    eyes_.factor = eyeFollowFactor;
+    s_.eyeRestLeft = p_.eyeBallL->getPosition();
+    s_.eyeRestRight = p_.eyeBallR->getPosition();
+    eyes_.left = p_.eyeBallL;
+    eyes_.right = p_.eyeBallR;
+    eyes_.homeLeft = s_.eyeRestLeft;
+    eyes_.homeRight = s_.eyeRestRight;
+    eyes_.factor = s_.eyeFollowFactor;
 
     scheduleChairVoices();
-    drinkHand = place(kDrinkHand);
-    drinkHand->setVisible(true);
+    p_.drinkHand = place(kDrinkHand);
+    p_.drinkHand->setVisible(true);
 }
 
 void Pool_View::startFirstHint() {
     // The hand slides from the table to her mouth: drag a drink there.
     const Vec2 from = designPoint(kFirstHintFrom.x, kFirstHintFrom.y);
-    handIndicator->setVisible(true);
-    handIndicator->setOpacity(255);
-    handIndicator->stopAllActions();
-    handIndicator->setRotation(0);
-    handIndicator->setPosition(from);
-    handIndicator->runAction(RepeatForever::create(
+    p_.handIndicator->setVisible(true);
+    p_.handIndicator->setOpacity(255);
+    p_.handIndicator->stopAllActions();
+    p_.handIndicator->setRotation(0);
+    p_.handIndicator->setPosition(from);
+    p_.handIndicator->runAction(RepeatForever::create(
         Sequence::create({MoveTo::create(kFirstHintSlide, designPoint(kFirstHintTo.x, kFirstHintTo.y)),
                           DelayTime::create(kFirstHintRest), Place::create(from)})));
 }
@@ -230,12 +230,12 @@ bool Pool_View::init() {
     place(kSky);
     buildClouds();
 
-    eyeFollowFactor = kEyeFollowFactor;
+    s_.eyeFollowFactor = kEyeFollowFactor;
     // Stays 0 for the rest of the process: the bath and the party read it.
     I5_Height = 0;
 
-    waterSurface = place(kWaterSurface);
-    toysOpen = 1;
+    p_.waterSurface = place(kWaterSurface);
+    s_.toysOpen = 1;
     scheduleOnce("bg_anim", [this](float) { bg_anim(); }, kFrameLoopStart);
 
     place(kMountain);
@@ -244,9 +244,9 @@ bool Pool_View::init() {
     Ptr<SettingPanel> panel = SettingPanel::create();
     if (panel) {
         addChild(panel.get(), kPanelZ);
-        settingPanel = panel.get();
+        p_.settingPanel = panel.get();
     }
-    drinkState = DrinkState::Idle;
+    s_.drinkState = DrinkState::Idle;
     buildScenery();
     buildGirl();
     startFirstHint();
@@ -258,12 +258,12 @@ bool Pool_View::init() {
 // ---------------------------------------------------------------- idle loops
 
 void Pool_View::bg_anim() {
-    waterSurface->runAction(
+    p_.waterSurface->runAction(
         RepeatForever::create(Animate::create(numbered(kSurfaceFrames, kSurfaceFrameCount), kSurfaceFrameSecs)));
 }
 
 void Pool_View::water_ani() {
-    poolWater->runAction(
+    p_.poolWater->runAction(
         RepeatForever::create(Animate::create(numbered(kWaterFrames, kWaterFrameCount), kWaterFrameSecs)));
 }
 
@@ -272,30 +272,30 @@ void Pool_View::indicationAction() { playEffect(kWelcomeVoice); }
 // ---------------------------------------------------------------- hints and completion
 
 void Pool_View::parkHand() {
-    handIndicator->stopAllActions();
-    handIndicator->setPosition(kParked);
+    p_.handIndicator->stopAllActions();
+    p_.handIndicator->setPosition(kParked);
 }
 
 void Pool_View::pulseHandUnder(Sprite* toy) {
-    handIndicator->setVisible(true);
-    handIndicator->setOpacity(255);
-    handIndicator->setPosition(toy->getPositionX(), toy->getPositionY() - kToyHintBelow);
-    handIndicator->runAction(RepeatForever::create(
+    p_.handIndicator->setVisible(true);
+    p_.handIndicator->setOpacity(255);
+    p_.handIndicator->setPosition(toy->getPositionX(), toy->getPositionY() - kToyHintBelow);
+    p_.handIndicator->runAction(RepeatForever::create(
         Sequence::create({ScaleTo::create(kToyHintStep, kToyHintSmall), ScaleTo::create(kToyHintStep, kToyHintBig)})));
 }
 
 void Pool_View::countActivity(bool& done) {
     if (done) return;
     done = true;
-    if (doneCount == kActivities - 1)
-        waterSurface->runAction(
+    if (s_.doneCount == kActivities - 1)
+        p_.waterSurface->runAction(
             Sequence::create({DelayTime::create(kRewardDelay), CallFunc::create([this] { completionReward(); })}));
-    ++doneCount;
+    ++s_.doneCount;
 }
 
 void Pool_View::completionReward() {
     AddPhaseCompletedParticle(this);
-    if (settingPanel) settingPanel->pulseLevelButton();
+    if (p_.settingPanel) p_.settingPanel->pulseLevelButton();
 }
 
 void Pool_View::burstAt(Vec2 position) {
@@ -311,15 +311,15 @@ void Pool_View::burstAt(Vec2 position) {
 
 bool Pool_View::onTouchBegan(Touch* t, Event*) {
     const Vec2 p = touchPoint(t);
-    if (tableDrinkA->getBoundingBox().containsPoint(p))
+    if (p_.tableDrinkA->getBoundingBox().containsPoint(p))
         pickDrinkA();
-    else if (tableDrinkB->getBoundingBox().containsPoint(p))
+    else if (p_.tableDrinkB->getBoundingBox().containsPoint(p))
         pickDrinkB();
     // The toys are tested whatever the drinks did: one tap may do both.
-    if (toysOpen == 1) {
-        if (ball->getBoundingBox().containsPoint(p))
+    if (s_.toysOpen == 1) {
+        if (p_.ball->getBoundingBox().containsPoint(p))
             chooseToy(kBallRow);
-        else if (tube->getBoundingBox().containsPoint(p))
+        else if (p_.tube->getBoundingBox().containsPoint(p))
             chooseToy(kTubeRow);
     }
     return true;
@@ -328,7 +328,7 @@ bool Pool_View::onTouchBegan(Touch* t, Event*) {
 void Pool_View::onTouchMoved(Touch* t, Event*) {
     const Vec2 p = touchPoint(t);
     fun_eyeRotateStart(p);
-    if (drinkState != DrinkState::Held) return;
+    if (s_.drinkState != DrinkState::Held) return;
     holdAboveFinger();
     const Rect probe{p.x - kProbeLeft, p.y + kProbeAbove, kProbeSide, kProbeSide};
     if (probe.intersectsRect(kMouthZone)) startDrinking();
@@ -337,10 +337,10 @@ void Pool_View::onTouchMoved(Touch* t, Event*) {
 void Pool_View::onTouchEnded(Touch* t, Event*) {
     touchPoint(t);
     fun_eyeRotateStop();
-    if (drinkState == DrinkState::Held) releaseDrink();
+    if (s_.drinkState == DrinkState::Held) releaseDrink();
 }
 
 std::string Pool_View::invariantProblem() const {
-    std::string p = outOfRange("doneCount", doneCount, 0, kActivities);
-    return p.empty() ? outOfRange("drinkState", int(drinkState), 0, 3) : p;
+    std::string p = outOfRange("doneCount", s_.doneCount, 0, kActivities);
+    return p.empty() ? outOfRange("drinkState", int(s_.drinkState), 0, 3) : p;
 }

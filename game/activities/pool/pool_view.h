@@ -34,42 +34,46 @@ public:
     void finish_drink();
     void fade_on_water1();
 
-    // ---- state (the last touch point is ScreenLayer::location)
-    int toysOpen = 0;     // 1: the ball and the ring take taps
-    pool::Toy pendingToy = pool::Toy::None;  // chosen, not settled yet
-    pool::GirlPlace girlPlace = pool::GirlPlace::Chair;
-    pool::DrinkState drinkState = pool::DrinkState::Unbuilt;
-    pool::Item selectedItem = pool::Item::None;
-    int doneCount = 0;
-    bool drinkDone = false, ballDone = false, tubeDone = false;
-    bool ballHintShown = false, tubeHintShown = false;
-    float eyeFollowFactor = 0;
-    reef::Vec2 eyeRestLeft, eyeRestRight;
-
-    // ---- handles (the scene graph owns them)
-    SettingPanel* settingPanel = nullptr;
-    reef::Sprite* waterSurface = nullptr;
-    reef::Sprite* poolWater = nullptr;
-    reef::Sprite* handIndicator = nullptr;
-    reef::Sprite* ball = nullptr;
-    reef::Sprite* tube = nullptr;
-    reef::Sprite* tableDrinkA = nullptr;
-    reef::Sprite* tableDrinkB = nullptr;
-    reef::Sprite* heldDrink = nullptr;
-    reef::Layer* chairLayer = nullptr;
-    reef::Layer* faceLayer = nullptr;
-    reef::Sprite* bodySprite = nullptr;
-    reef::Sprite* browL = nullptr;
-    reef::Sprite* browR = nullptr;
-    reef::Sprite* eyeBackL = nullptr;
-    reef::Sprite* eyeBackR = nullptr;
-    reef::Sprite* eyeBallL = nullptr;
-    reef::Sprite* eyeBallR = nullptr;
-    reef::Sprite* faceSprite = nullptr;
-    reef::Sprite* hairSprite = nullptr;
-    reef::Sprite* lipsSprite = nullptr;
-    reef::Sprite* blinkSprite = nullptr;
-    reef::Sprite* drinkHand = nullptr;
+    // What the pool keeps: its state, and the parts of the scene it works on
+    // (the scene graph owns them). Private; tests reach them through
+    // pool_internal.h. The last touch point is ScreenLayer::location.
+    struct State {
+        int toysOpen = 0;     // 1: the ball and the ring take taps
+        pool::Toy pendingToy = pool::Toy::None;  // chosen, not settled yet
+        pool::GirlPlace girlPlace = pool::GirlPlace::Chair;
+        pool::DrinkState drinkState = pool::DrinkState::Unbuilt;
+        pool::Item selectedItem = pool::Item::None;
+        int doneCount = 0;
+        bool drinkDone = false, ballDone = false, tubeDone = false;
+        bool ballHintShown = false, tubeHintShown = false;
+        float eyeFollowFactor = 0;
+        reef::Vec2 eyeRestLeft, eyeRestRight;
+    };
+    struct Parts {
+        SettingPanel* settingPanel = nullptr;
+        reef::Sprite* waterSurface = nullptr;
+        reef::Sprite* poolWater = nullptr;
+        reef::Sprite* handIndicator = nullptr;
+        reef::Sprite* ball = nullptr;
+        reef::Sprite* tube = nullptr;
+        reef::Sprite* tableDrinkA = nullptr;
+        reef::Sprite* tableDrinkB = nullptr;
+        reef::Sprite* heldDrink = nullptr;
+        reef::Layer* chairLayer = nullptr;
+        reef::Layer* faceLayer = nullptr;
+        reef::Sprite* bodySprite = nullptr;
+        reef::Sprite* browL = nullptr;
+        reef::Sprite* browR = nullptr;
+        reef::Sprite* eyeBackL = nullptr;
+        reef::Sprite* eyeBackR = nullptr;
+        reef::Sprite* eyeBallL = nullptr;
+        reef::Sprite* eyeBallR = nullptr;
+        reef::Sprite* faceSprite = nullptr;
+        reef::Sprite* hairSprite = nullptr;
+        reef::Sprite* lipsSprite = nullptr;
+        reef::Sprite* blinkSprite = nullptr;
+        reef::Sprite* drinkHand = nullptr;
+    };
 
 protected:
     bool onTouchBegan(reef::Touch* t, reef::Event* e) override;
@@ -115,5 +119,8 @@ private:
     void putDrinksBack();
     void releaseDrink();
 
+    friend struct PoolInternals;
+    State s_;
+    Parts p_;
     face::Eyes eyes_;
 };

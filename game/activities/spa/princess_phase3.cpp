@@ -31,17 +31,17 @@ bool Princess_Phase3::init() {
     wireInput();
     demoClass::AISPromotion_HideMoreButton();
 
-    wipeSoundOn = true;
+    s_.wipeSoundOn = true;
     startIdle(float(spa::kIdleAtBuild + int(random::pick(3, "idle voice delay"))));
 
     Director::getInstance()->dispatcher().setEnabled(true);
-    plateNo = 0;
-    toolZ = spa::kToolZStart;
+    s_.plateNo = 0;
+    s_.toolZ = spa::kToolZStart;
 
     buildScenery();  // the whole element table, in its order
 
-    stageNo = spa::Stage::Tub;
-    showerReady = true;
+    s_.stageNo = spa::Stage::Tub;
+    s_.showerReady = true;
     later("handIndicationView", spa::kFirstHintAfterBuild, &Princess_Phase3::handIndicationView);
     // The screen pattern gives every activity a per-frame update; the spa has
     // nothing to do in it.
@@ -72,18 +72,18 @@ void Princess_Phase3::onTouchMoved(Touch* t, Event*) {
     charEyeRotateStart(location);
     foodDrag();
     maskDrag();
-    if (towelInHand) towelDrag();
-    else if (showerInHand) showerDrag();
+    if (s_.towelInHand) towelDrag();
+    else if (s_.showerInHand) showerDrag();
 }
 
 void Princess_Phase3::onTouchEnded(Touch* t, Event*) {
     touchPoint(t);
     charEyeRotateStop();
-    if (!tapOpen) startIdle(float(spa::kIdleAfterTouch + int(random::pick(3, "idle voice delay"))));
+    if (!s_.tapOpen) startIdle(float(spa::kIdleAfterTouch + int(random::pick(3, "idle voice delay"))));
     foodRelease();
     maskRelease();
-    if (showerInHand) showerRelease();
-    else if (towelInHand) towelRelease();
+    if (s_.showerInHand) showerRelease();
+    else if (s_.towelInHand) towelRelease();
 }
 
 // ------------------------------------------------------------------ idle voice
@@ -103,7 +103,7 @@ void Princess_Phase3::stopIdle() { unschedule("idleSound"); }
 // ------------------------------------------------------------------ completion
 
 void Princess_Phase3::countFinalTask() {
-    if (++doneCount != spa::kFinalTasks) return;
+    if (++s_.doneCount != spa::kFinalTasks) return;
     if (!p_.background) return;
     p_.background->runAction(Sequence::create({DelayTime::create(spa::kCompletionDelay), CallFunc::create([this] {
                                                    AddPhaseCompletedParticle(this);
@@ -131,6 +131,6 @@ void Princess_Phase3::showPanel(bool on) {
 }
 
 std::string Princess_Phase3::invariantProblem() const {
-    std::string p = outOfRange("stageNo", int(stageNo), 1, 5);
-    return p.empty() ? outOfRange("doneCount", doneCount, 0, spa::kFinalTasks) : p;
+    std::string p = outOfRange("stageNo", int(s_.stageNo), 1, 5);
+    return p.empty() ? outOfRange("doneCount", s_.doneCount, 0, spa::kFinalTasks) : p;
 }

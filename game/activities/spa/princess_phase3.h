@@ -55,27 +55,35 @@ public:
     void eatingExpression();
     void soundFood();
 
-    // ---- state (plain members, as the stages read them)
-    spa::Stage stageNo = spa::Stage::Tub;
-    bool tapOpen = false;
-    bool tapDone = false;
-    unsigned fillVoiceId = 0;
-    int hairMaskNo = 0, faceMaskNo = 0;
-    bool hairMaskSet = false, faceMaskSet = false;
-    bool brushInHand = false;
-    bool showerInHand = false, towelInHand = false;
-    bool foodInHand = false;
-    bool showerReady = true;
-    bool towelReady = false;
-    int toolZ = 10;
-    bool wipeSoundOn = true;
-    int plateNo = 0;
-    bool topLightDone = false, tableDecoDone = false, foodDone = false;
-    int doneCount = 0;
-    // Set by a rinse, cleared when the stage ends: the foam is up and the
-    // stage ends as soon as none of it is left.
-    bool foamOpen = false;
-
+    // What the spa keeps: its state (with the slide targets of its buttons)
+    // and the parts the stages work on (owned by the tree). Private; tests
+    // reach them through spa_internal.h.
+    struct State {
+        spa::Stage stageNo = spa::Stage::Tub;
+        bool tapOpen = false;
+        bool tapDone = false;
+        unsigned fillVoiceId = 0;
+        int hairMaskNo = 0, faceMaskNo = 0;
+        bool hairMaskSet = false, faceMaskSet = false;
+        bool brushInHand = false;
+        bool showerInHand = false, towelInHand = false;
+        bool foodInHand = false;
+        bool showerReady = true;
+        bool towelReady = false;
+        int toolZ = 10;
+        bool wipeSoundOn = true;
+        int plateNo = 0;
+        bool topLightDone = false, tableDecoDone = false, foodDone = false;
+        int doneCount = 0;
+        // Set by a rinse, cleared when the stage ends: the foam is up and the
+        // stage ends as soon as none of it is left.
+        bool foamOpen = false;
+        // The mask buttons' and the decoration buttons' homes (slide targets).
+        std::array<reef::Vec2, 3> hairButtonHomes{};
+        reef::Vec2 hairPanelHome;
+        std::array<reef::Vec2, 9> decoButtonHomes{};
+        reef::Vec2 decoPanelHome;
+    };
     // ---- the parts the stages work on (owned by the tree)
     struct Parts {
         reef::Sprite* background = nullptr;
@@ -119,13 +127,6 @@ public:
         reef::ProgressTimer* hairMaskBar = nullptr;
         reef::ProgressTimer* faceMaskBar = nullptr;
     };
-    const Parts& parts() const { return p_; }
-
-    // The mask buttons' and the decoration buttons' homes (slide targets).
-    std::array<reef::Vec2, 3> hairButtonHomes{};
-    reef::Vec2 hairPanelHome;
-    std::array<reef::Vec2, 9> decoButtonHomes{};
-    reef::Vec2 decoPanelHome;
 
 protected:
     bool onTouchBegan(reef::Touch* t, reef::Event* e) override;
@@ -178,6 +179,8 @@ private:
     void showPanel(bool on);
     reef::Vec2 pieceHome(int index) const;
 
+    friend struct SpaInternals;
+    State s_;
     Parts p_;
     face::Eyes eyes_;
 };

@@ -193,14 +193,14 @@ void Princess_Phase3::buildFace() {
 }
 
 void Princess_Phase3::buildMasks() {
-    hairPanelHome = at(kHairPanel.at);
+    s_.hairPanelHome = at(kHairPanel.at);
     p_.hairPanel = addSprite(this, kHairPanel);
-    p_.hairPanel->setPosition(hairPanelHome + offset(kOffRight, 0));
+    p_.hairPanel->setPosition(s_.hairPanelHome + offset(kOffRight, 0));
     for (std::size_t i = 0; i < 3; ++i) {
-        hairButtonHomes[i] = at(kHairButtonHomes[i]);
+        s_.hairButtonHomes[i] = at(kHairButtonHomes[i]);
         const Element e{kHairButtonFiles[i], kHairButtonHomes[i], 0, byDesign(i == 0 ? kHairButton1Scale : 1.0f)};
         p_.hairButtons[i] = addSprite(this, e);
-        p_.hairButtons[i]->setPosition(hairButtonHomes[i] + offset(kOffRight, 0));
+        p_.hairButtons[i]->setPosition(s_.hairButtonHomes[i] + offset(kOffRight, 0));
     }
     const Element hairBrush{nullptr, kHairMask.brushBuilt, kBrushZ, plain(0)};
     p_.hairBrush = addSprite(this, numberedFile(kHairMask.brushFile, 1).c_str(), hairBrush);
@@ -220,17 +220,17 @@ void Princess_Phase3::buildMasks() {
 }
 
 void Princess_Phase3::buildDecoration() {
-    decoPanelHome = at(kDecoPanel.at);
+    s_.decoPanelHome = at(kDecoPanel.at);
     p_.decoPanel = addSprite(this, kDecoPanel);
-    p_.decoPanel->setPosition(decoPanelHome + offset(kOffRight, 0));
+    p_.decoPanel->setPosition(s_.decoPanelHome + offset(kOffRight, 0));
     for (int line = 1; line <= 3; ++line) {
         for (int pos = 1; pos <= 3; ++pos) {
             const std::size_t i = std::size_t((line - 1) * 3 + (pos - 1));
             const Spot home = kDecoButtonHomes[std::size_t(line - 1)][std::size_t(pos - 1)];
-            decoButtonHomes[i] = at(home);
+            s_.decoButtonHomes[i] = at(home);
             const Element e{nullptr, home, 0, byDesign()};
             p_.decoButtons[i] = addSprite(this, numberedFile(kDecoButtonFile, line, pos).c_str(), e);
-            p_.decoButtons[i]->setPosition(decoButtonHomes[i] + offset(kOffRight, 0));
+            p_.decoButtons[i]->setPosition(s_.decoButtonHomes[i] + offset(kOffRight, 0));
         }
     }
     p_.topLight = addSprite(this, kTopLight);

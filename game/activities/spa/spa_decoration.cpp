@@ -24,16 +24,16 @@ namespace {
 void Princess_Phase3::decorationView() {
     AudioEngine::get().stopAllEffects();
     playEffect(kSparkleLight2);
-    p_.decoPanel->runAction(Sequence::create({EaseBounceOut(MoveTo::create(kDecoSlideIn, decoPanelHome)), DelayTime::create(0.01)}));
+    p_.decoPanel->runAction(Sequence::create({EaseBounceOut(MoveTo::create(kDecoSlideIn, s_.decoPanelHome)), DelayTime::create(0.01)}));
     playEffect(kPanelToolSound);
     const Vec2 s = factors(byDesign());
     for (std::size_t i = 0; i < p_.decoButtons.size(); ++i) {
         Sprite* b = p_.decoButtons[i];
-        b->runAction(Sequence::create({EaseBounceOut(MoveTo::create(kDecoSlideIn, decoButtonHomes[i])), DelayTime::create(0.01)}));
+        b->runAction(Sequence::create({EaseBounceOut(MoveTo::create(kDecoSlideIn, s_.decoButtonHomes[i])), DelayTime::create(0.01)}));
         b->runAction(RepeatForever::create(Sequence::create(
             {ScaleTo::create(kDecoPulseTime, kDecoPulse * s.x, kDecoPulse * s.y), ScaleTo::create(kDecoPulseTime, s.x, s.y)})));
     }
-    stageNo = Stage::Decoration;
+    s_.stageNo = Stage::Decoration;
     later("handIndicationView", kNextHintAfterView, &Princess_Phase3::handIndicationView);
 }
 
@@ -68,8 +68,8 @@ void Princess_Phase3::decorationChoice() {
     AudioEngine& audio = AudioEngine::get();
 
     if (line == 1) {
-        if (!topLightDone) {
-            topLightDone = true;
+        if (!s_.topLightDone) {
+            s_.topLightDone = true;
             countFinalTask();
         }
         freeOthers();
@@ -87,8 +87,8 @@ void Princess_Phase3::decorationChoice() {
         light->setVisible(true);
     } else if (line == 2) {
         freeOthers();
-        if (!tableDecoDone) {
-            tableDecoDone = true;
+        if (!s_.tableDecoDone) {
+            s_.tableDecoDone = true;
             countFinalTask();
         }
         playEffect(kPickClick);
@@ -116,8 +116,8 @@ void Princess_Phase3::decorationChoice() {
             {Spawn::create({EaseBackOut(JumpTo::create(kPlateJumpTime, kPlateLanding, kPlateJumpHeight, 1)),
                             ScaleTo::create(kPlateJumpTime, s.x, s.y)}),
              DelayTime::create(0.01)}));
-        stageNo = Stage::Food;
-        if (plateNo == 0) later("handIndicationView", kFoodHintAfterPlate, &Princess_Phase3::handIndicationView);
-        plateNo = n;
+        s_.stageNo = Stage::Food;
+        if (s_.plateNo == 0) later("handIndicationView", kFoodHintAfterPlate, &Princess_Phase3::handIndicationView);
+        s_.plateNo = n;
     }
 }

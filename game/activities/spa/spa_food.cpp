@@ -24,23 +24,23 @@ std::size_t rowOf(int plateNo) { return plateNo == 1 ? 0 : plateNo == 2 ? 1 : 2;
 }  // namespace
 
 Vec2 Princess_Phase3::pieceHome(int index) const {
-    const auto& row = p_.foodPieces[rowOf(plateNo)];
+    const auto& row = p_.foodPieces[rowOf(s_.plateNo)];
     if (index < 0 || std::size_t(index) >= row.size()) return p_.bite->getPosition();
     return row[std::size_t(index)]->getPosition();
 }
 
 void Princess_Phase3::foodPick() {
     if (!p_.plate->isVisible() || p_.bite->getNumberOfRunningActions() > 0) return;
-    const std::size_t row = rowOf(plateNo);
+    const std::size_t row = rowOf(s_.plateNo);
     const auto& pieces = p_.foodPieces[row];
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         Sprite* piece = pieces[index];
         if (!piece->getBoundingBox().containsPoint(location)) continue;
 
         showPanel(false);
-        foodInHand = true;
+        s_.foodInHand = true;
         p_.handHint->setVisible(false);
-        playEffect(plateNo == 1 ? kPickPlate1 : kPickOtherPlates);
+        playEffect(s_.plateNo == 1 ? kPickPlate1 : kPickOtherPlates);
         cancel("handIndicationView");
         const Vec2 grow = factors(byDesign(kPlatePickGrow));
         p_.plate->runAction(ScaleTo::create(0.2, grow.x, grow.y));
@@ -58,7 +58,7 @@ void Princess_Phase3::foodPick() {
 }
 
 void Princess_Phase3::foodDrag() {
-    if (!foodInHand) return;
+    if (!s_.foodInHand) return;
     Sprite* bite = p_.bite;
     bite->setPosition(location.x, location.y + float(kBiteAboveDrag * ScaleY()));
     if (!bite->getBoundingBox().intersectsRect(p_.lips->getBoundingBox())) return;
@@ -66,15 +66,15 @@ void Princess_Phase3::foodDrag() {
     showPanel(true);
     const Vec2 lips = p_.lips->getPosition();
     bite->setPosition(lips.x, lips.y - kBiteBelowLips);
-    foodInHand = false;
+    s_.foodInHand = false;
     later("eatingExpression", kChewAfter, &Princess_Phase3::eatingExpression);
     bite->runAction(Spawn::create({ScaleTo::create(kBiteShrink, 0.0f), MoveTo::create(kBiteToLips, lips)}));
     later("soundFood", kCommentAfter, &Princess_Phase3::soundFood);
 }
 
 void Princess_Phase3::foodRelease() {
-    if (!foodInHand) return;
-    foodInHand = false;
+    if (!s_.foodInHand) return;
+    s_.foodInHand = false;
     Sprite* bite = p_.bite;
     bite->stopAllActions();
     showPanel(true);
@@ -94,8 +94,8 @@ void Princess_Phase3::eatingExpression() {
     for (int f : kChewOrder) frames.push_back(face::frames(kLipsFrame, {f}).front());
     p_.lips->runAction(Sequence::create({Animate::create(std::move(frames), kChewDelay), CallFunc::create([this] {
                                              restartSparkle(p_.lips->getPosition());
-                                             if (!foodDone) {
-                                                 foodDone = true;
+                                             if (!s_.foodDone) {
+                                                 s_.foodDone = true;
                                                  countFinalTask();
                                              }
                                          })}));
@@ -103,8 +103,8 @@ void Princess_Phase3::eatingExpression() {
 
 void Princess_Phase3::soundFood() {
     const std::size_t r = random::pick(2, "food comment");
-    if (plateNo < 1 || plateNo > int(kComments.size())) return;
+    if (s_.plateNo < 1 || s_.plateNo > int(kComments.size())) return;
     AudioEngine::get().stopAllEffects();  // cuts the chewing sound if it still plays
-    const Comment& c = kComments[std::size_t(plateNo - 1)];
+    const Comment& c = kComments[std::size_t(s_.plateNo - 1)];
     playEffect(r % 2 ? c.odd : c.even);
 }

@@ -28,11 +28,11 @@ void Princess_Phase3::handIndicationView() {
     if (!hand) return;
     hand->stopAllActions();
     hand->setVisible(true);
-    if (int(stageNo) < 1 || int(stageNo) > int(kHandHints.size())) return;
+    if (int(s_.stageNo) < 1 || int(s_.stageNo) > int(kHandHints.size())) return;
 
-    const HandHint& h = kHandHints[std::size_t(int(stageNo) - 1)];
+    const HandHint& h = kHandHints[std::size_t(int(s_.stageNo) - 1)];
     // The fill-the-tub line is said once per visit.
-    if (h.voice && fillVoiceId == 0) fillVoiceId = playEffect(h.voice);
+    if (h.voice && s_.fillVoiceId == 0) s_.fillVoiceId = playEffect(h.voice);
     hand->setRotation(h.rotation);
     const Vec2 start = at(h.start);
     const float sx = float(ScaleX()), sy = float(ScaleY());
@@ -57,17 +57,17 @@ void Princess_Phase3::handIndicationView() {
 }
 
 void Princess_Phase3::towelHandIndi() {
-    showerReady = true;
+    s_.showerReady = true;
     Sprite* hand = p_.handHint;
     if (!hand) return;
     hand->stopAllActions();
     hand->setVisible(true);
     hand->setRotation(0);
-    if (stageNo != Stage::Hair && stageNo != Stage::Face) return;
+    if (s_.stageNo != Stage::Hair && s_.stageNo != Stage::Face) return;
     // Foam up: the towel is next; otherwise the shower.
     const bool foamUp = p_.foamBubbles[0] && p_.foamBubbles[0]->getScaleX() >= kFoamUpFrom;
     const Vec2 start = at(foamUp ? kBesideTowel : kBesideShower);
-    slideForever(hand, start, at(stageNo == Stage::Hair ? kToHair : kToFace));
+    slideForever(hand, start, at(s_.stageNo == Stage::Hair ? kToHair : kToFace));
 }
 
 void Princess_Phase3::ShowRoundHint(Vec2 point, float delay) {

@@ -39,14 +39,14 @@ void Princess_Phase3::hairView() {
     p_.background->runAction(
         Sequence::create({DelayTime::create(kPanelToolSoundAfter), CallFunc::create([] { playEffect(kPanelToolSound); })}));
     p_.hairPanel->runAction(
-        Sequence::create({EaseBounceOut(MoveTo::create(kHairPanelSlideIn, hairPanelHome)), DelayTime::create(0.01)}));
+        Sequence::create({EaseBounceOut(MoveTo::create(kHairPanelSlideIn, s_.hairPanelHome)), DelayTime::create(0.01)}));
     for (std::size_t i = 0; i < 3; ++i) {
         Sprite* b = p_.hairButtons[i];
-        b->runAction(Sequence::create({EaseBounceOut(MoveTo::create(kHairSlideIn, hairButtonHomes[i])), DelayTime::create(0.01)}));
+        b->runAction(Sequence::create({EaseBounceOut(MoveTo::create(kHairSlideIn, s_.hairButtonHomes[i])), DelayTime::create(0.01)}));
         b->runAction(RepeatForever::create(
             Sequence::create({ScaleTo::create(1, kHairPulseLow), ScaleTo::create(1, kHairPulseHigh)})));
     }
-    stageNo = Stage::Hair;
+    s_.stageNo = Stage::Hair;
     later("handIndicationView", kNextHintAfterView, &Princess_Phase3::handIndicationView);
 }
 
@@ -63,7 +63,7 @@ void Princess_Phase3::faceView() {
         b->runAction(RepeatForever::create(
             Sequence::create({ScaleTo::create(1, kFacePulse * s.x, kFacePulse * s.y), ScaleTo::create(1, s.x, s.y)})));
     }
-    stageNo = Stage::Face;
+    s_.stageNo = Stage::Face;
     later("handIndicationView", kNextHintAfterView, &Princess_Phase3::handIndicationView);
 }
 
@@ -72,14 +72,14 @@ void Princess_Phase3::faceView() {
 bool Princess_Phase3::maskPick() {
     for (int i = 2; i >= 0; --i) {
         Sprite* b = p_.hairButtons[std::size_t(i)];
-        if (b->getBoundingBox().containsPoint(location) && b->isVisible() && !hairMaskSet) {
+        if (b->getBoundingBox().containsPoint(location) && b->isVisible() && !s_.hairMaskSet) {
             pickMaskButton(kHairMask, i + 1);
             return true;
         }
     }
     for (int i = 2; i >= 0; --i) {
         Sprite* b = p_.faceButtons[std::size_t(i)];
-        if (b->getBoundingBox().containsPoint(location) && b->isVisible() && !faceMaskSet) {
+        if (b->getBoundingBox().containsPoint(location) && b->isVisible() && !s_.faceMaskSet) {
             pickMaskButton(kFaceMask, i + 1);
             return true;
         }
@@ -91,8 +91,8 @@ void Princess_Phase3::pickMaskButton(const MaskKind& kind, int number) {
     const bool hair = kind.stage == 2;
     showPanel(false);
     ShowRoundHint(kind.roundHint, 0);
-    brushInHand = true;
-    (hair ? hairMaskNo : faceMaskNo) = number;
+    s_.brushInHand = true;
+    (hair ? s_.hairMaskNo : s_.faceMaskNo) = number;
     playEffect(kPickClick);
     cancel("handIndicationView");
     p_.handHint->setVisible(false);
@@ -110,13 +110,13 @@ void Princess_Phase3::pickMaskButton(const MaskKind& kind, int number) {
 }
 
 void Princess_Phase3::maskDrag() {
-    if (stageNo == Stage::Face && brushInHand) brushDrag(kFaceMask);
-    else if (stageNo == Stage::Hair && brushInHand) brushDrag(kHairMask);
+    if (s_.stageNo == Stage::Face && s_.brushInHand) brushDrag(kFaceMask);
+    else if (s_.stageNo == Stage::Hair && s_.brushInHand) brushDrag(kHairMask);
 }
 
 void Princess_Phase3::brushDrag(const MaskKind& kind) {
     const bool hair = kind.stage == 2;
-    const bool set = hair ? hairMaskSet : faceMaskSet;
+    const bool set = hair ? s_.hairMaskSet : s_.faceMaskSet;
     Sprite* brush = hair ? p_.hairBrush : p_.faceBrush;
     Sprite* target = hair ? p_.hairTarget : p_.faceTarget;
     if (!set) {
@@ -132,14 +132,14 @@ void Princess_Phase3::brushDrag(const MaskKind& kind) {
         showPanel(true);
         DisableTouch();
         HideRoundHint();
-        brushInHand = false;
+        s_.brushInHand = false;
         hairOnMaskRun();
         restartSparkle(sparkle);
     } else {
         DisableTouch();
         showPanel(true);
         HideRoundHint();
-        brushInHand = false;
+        s_.brushInHand = false;
         faceOnMaskRun();
         restartSparkle(sparkle);
         later("towelHandIndi", kTowelHintAfterDrop, &Princess_Phase3::towelHandIndi);
@@ -154,15 +154,15 @@ void Princess_Phase3::maskRelease() {
 
 void Princess_Phase3::brushRelease(const MaskKind& kind) {
     const bool hair = kind.stage == 2;
-    const int number = hair ? hairMaskNo : faceMaskNo;
-    const bool set = hair ? hairMaskSet : faceMaskSet;
-    if (number < 1 || number > 3 || set || !brushInHand) return;
-    brushInHand = false;
+    const int number = hair ? s_.hairMaskNo : s_.faceMaskNo;
+    const bool set = hair ? s_.hairMaskSet : s_.faceMaskSet;
+    if (number < 1 || number > 3 || set || !s_.brushInHand) return;
+    s_.brushInHand = false;
     HideRoundHint();
     showPanel(true);
     Sprite* brush = hair ? p_.hairBrush : p_.faceBrush;
     brush->stopAllActions();
-    const Vec2 home = hair ? hairButtonHomes[std::size_t(number - 1)]
+    const Vec2 home = hair ? s_.hairButtonHomes[std::size_t(number - 1)]
                            : p_.faceButtons[std::size_t(number - 1)]->getPosition();
     brush->runAction(Sequence::create({DelayTime::create(0.01), brushHome(home),
                                        CallFunc::create([this] { handIndicationView(); })}));
@@ -207,16 +207,16 @@ void Princess_Phase3::hairOnMaskRun() {
     brush->setScale(s.x, s.y);
     runStroke(brush, kHairMask);
 
-    p_.hairMaskBar = revealMask(kHairMask, hairMaskNo);
+    p_.hairMaskBar = revealMask(kHairMask, s_.hairMaskNo);
 
-    if (hairMaskNo >= 1 && hairMaskNo <= 3)
-        brush->runAction(runAfter(kBrushHomeAfter, brushHome(hairButtonHomes[std::size_t(hairMaskNo - 1)])));
+    if (s_.hairMaskNo >= 1 && s_.hairMaskNo <= 3)
+        brush->runAction(runAfter(kBrushHomeAfter, brushHome(s_.hairButtonHomes[std::size_t(s_.hairMaskNo - 1)])));
 
     const Vec2 away = offset(kOffRight, 0);
-    p_.hairPanel->runAction(Sequence::create({DelayTime::create(kButtonsLeaveAfter), MoveTo::create(1, hairPanelHome + away),
+    p_.hairPanel->runAction(Sequence::create({DelayTime::create(kButtonsLeaveAfter), MoveTo::create(1, s_.hairPanelHome + away),
                                               CallFunc::create([this] { EnableTouch(); })}));
     for (std::size_t i = 0; i < 3; ++i)
-        p_.hairButtons[i]->runAction(runAfter(kButtonsLeaveAfter, MoveTo::create(1, hairButtonHomes[i] + away)));
+        p_.hairButtons[i]->runAction(runAfter(kButtonsLeaveAfter, MoveTo::create(1, s_.hairButtonHomes[i] + away)));
 
     later("towelHandIndi", kTowelHintAfterDrop, &Princess_Phase3::towelHandIndi);
     later("clockRun", kClockAfterDrop, &Princess_Phase3::clockRun);
@@ -238,11 +238,11 @@ void Princess_Phase3::faceOnMaskRun() {
     const Vec2 s = designScale();
     brush->setScale(s.x, s.y);
 
-    p_.faceMaskBar = revealMask(kFaceMask, faceMaskNo);
+    p_.faceMaskBar = revealMask(kFaceMask, s_.faceMaskNo);
 
     runStroke(brush, kFaceMask);
-    if (faceMaskNo >= 1 && faceMaskNo <= 3)
-        brush->runAction(runAfter(kBrushHomeAfter, brushHome(p_.faceButtons[std::size_t(faceMaskNo - 1)]->getPosition())));
+    if (s_.faceMaskNo >= 1 && s_.faceMaskNo <= 3)
+        brush->runAction(runAfter(kBrushHomeAfter, brushHome(p_.faceButtons[std::size_t(s_.faceMaskNo - 1)]->getPosition())));
 
     for (std::size_t i = 0; i < 3; ++i) {
         Sprite* b = p_.faceButtons[i];
@@ -280,6 +280,6 @@ void Princess_Phase3::clockStop() {
     p_.clockShortHand->setVisible(false);
     p_.clockLongHand->setVisible(false);
     p_.clockFace->setVisible(false);
-    if (stageNo == Stage::Face) faceMaskSet = true;
-    if (stageNo == Stage::Hair) hairMaskSet = true;
+    if (s_.stageNo == Stage::Face) s_.faceMaskSet = true;
+    if (s_.stageNo == Stage::Hair) s_.hairMaskSet = true;
 }

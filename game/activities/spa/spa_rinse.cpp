@@ -32,39 +32,39 @@ bool Princess_Phase3::foamLeft() const {
     return false;
 }
 
-void Princess_Phase3::setSoundON() { wipeSoundOn = true; }
+void Princess_Phase3::setSoundON() { s_.wipeSoundOn = true; }
 
 // ------------------------------------------------------------------ picks
 
 bool Princess_Phase3::towelPick() {
     Sprite* towel = p_.towel;
-    if (!towel->getBoundingBox().containsPoint(location) || (stageNo != Stage::Hair && stageNo != Stage::Face) || !towelReady) return false;
+    if (!towel->getBoundingBox().containsPoint(location) || (s_.stageNo != Stage::Hair && s_.stageNo != Stage::Face) || !s_.towelReady) return false;
     showPanel(false);
     towel->setTexture(kTowelInHand);
     if (!foamLeft()) {
         // Nothing left to wipe: the stage ends here if it is still open, and
         // the panel never stays hidden.
-        if (foamOpen) endMaskStage();
+        if (s_.foamOpen) endMaskStage();
         else showPanel(true);
         return true;
     }
-    ShowRoundHint(roundHintFor(stageNo), 0);
-    towelInHand = true;
-    towel->setLocalZOrder(++toolZ);
+    ShowRoundHint(roundHintFor(s_.stageNo), 0);
+    s_.towelInHand = true;
+    towel->setLocalZOrder(++s_.toolZ);
     playEffect(kPickClick);
     return true;
 }
 
 void Princess_Phase3::showerPick() {
     Sprite* shower = p_.shower;
-    if (!shower->getBoundingBox().containsPoint(location) || (stageNo != Stage::Hair && stageNo != Stage::Face) ||
-        !(hairMaskSet || faceMaskSet) || p_.clockFace->isVisible() || !showerReady)
+    if (!shower->getBoundingBox().containsPoint(location) || (s_.stageNo != Stage::Hair && s_.stageNo != Stage::Face) ||
+        !(s_.hairMaskSet || s_.faceMaskSet) || p_.clockFace->isVisible() || !s_.showerReady)
         return;
     showPanel(false);
     shower->setTexture(kShowerInHand);
-    ShowRoundHint(roundHintFor(stageNo), 0);
-    showerInHand = true;
-    shower->setLocalZOrder(++toolZ);
+    ShowRoundHint(roundHintFor(s_.stageNo), 0);
+    s_.showerInHand = true;
+    shower->setLocalZOrder(++s_.toolZ);
     p_.showerSpray->resetSystem();
     p_.showerSpray->setPosition(kSprayParked);
     AudioEngine& audio = AudioEngine::get();
@@ -86,34 +86,34 @@ void Princess_Phase3::towelDrag() {
     for (Sprite* bubble : p_.foamBubbles) {
         if (!bubble->getBoundingBox().intersectsRect(probe)) continue;
         wipeBubble(bubble);
-        if (wipeSoundOn) {
+        if (s_.wipeSoundOn) {
             playEffect(kWipeSound);
-            wipeSoundOn = false;
+            s_.wipeSoundOn = false;
             later("setSoundON", kWipeSoundGap, &Princess_Phase3::setSoundON);
         }
     }
-    if ((stageNo == Stage::Hair || stageNo == Stage::Face) && foamOpen && !foamLeft()) endMaskStage();
+    if ((s_.stageNo == Stage::Hair || s_.stageNo == Stage::Face) && s_.foamOpen && !foamLeft()) endMaskStage();
 }
 
 // The bubble shrinks away; once it is gone the stage ends if that was the
 // last of the foam, whether the towel is still moving or not.
 void Princess_Phase3::wipeBubble(Sprite* bubble) {
     bubble->runAction(Sequence::create({ScaleTo::create(kWipeTime, 0.0f, 0.0f), CallFunc::create([this] {
-                                            if ((stageNo == Stage::Hair || stageNo == Stage::Face) && foamOpen && !foamLeft()) endMaskStage();
+                                            if ((s_.stageNo == Stage::Hair || s_.stageNo == Stage::Face) && s_.foamOpen && !foamLeft()) endMaskStage();
                                         })}));
 }
 
 void Princess_Phase3::endMaskStage() {
-    foamOpen = false;
+    s_.foamOpen = false;
     showPanel(true);
-    towelReady = false;
+    s_.towelReady = false;
     AudioEngine::get().stopAllEffects();
     playEffect(kGlares);
-    if (stageNo == Stage::Hair) later("faceView", kNextStageAfterWipe, &Princess_Phase3::faceView);
+    if (s_.stageNo == Stage::Hair) later("faceView", kNextStageAfterWipe, &Princess_Phase3::faceView);
     else later("decorationView", kNextStageAfterWipe, &Princess_Phase3::decorationView);
     restartSparkle({p_.hairTarget->getPositionX(), p_.hairTarget->getPositionY() - float(kSparkleBelowTarget * ScaleY())});
-    if (stageNo == Stage::Face) p_.toolProbe->setPosition(at(kToolProbeRestAfterWipe));
-    towelInHand = false;
+    if (s_.stageNo == Stage::Face) p_.toolProbe->setPosition(at(kToolProbeRestAfterWipe));
+    s_.towelInHand = false;
     // A towel still flying home from a release lands without making itself
     // ready again: this stage has nothing left for it.
     Sprite* towel = p_.towel;
@@ -136,12 +136,12 @@ void Princess_Phase3::showerDrag() {
     if (first->getScaleY() >= float(kStrokeBelow * ScaleY())) return;
     ProgressTimer* bar = nullptr;
     bool hits = false;
-    if (stageNo == Stage::Face) {
+    if (s_.stageNo == Stage::Face) {
         const Vec2 t = p_.hairTarget->getPosition();
         const Size s = p_.hairTarget->getContentSize();
         hits = p_.toolProbe->getBoundingBox().intersectsRect(Rect(t.x - kFaceSprayLeft - s.width / 2, t.y, s.width, s.height));
         bar = p_.faceMaskBar;
-    } else if (stageNo == Stage::Hair) {
+    } else if (s_.stageNo == Stage::Hair) {
         bar = p_.hairMaskBar;
         hits = bar && Rect(f.x + kHairSprayDx, f.y + kHairSprayDy, kHairSprayW, kHairSprayH).intersectsRect(bar->getBoundingBox());
     }
@@ -156,22 +156,22 @@ void Princess_Phase3::showerDrag() {
 
 void Princess_Phase3::rinseDone(ProgressTimer* bar) {
     for (Sprite* bubble : p_.foamBubbles) bubble->setScale(kFoamUp);
-    if (stageNo == Stage::Face) faceMaskSet = false;
-    else if (stageNo == Stage::Hair) hairMaskSet = false;
-    towelReady = true;
-    foamOpen = true;
+    if (s_.stageNo == Stage::Face) s_.faceMaskSet = false;
+    else if (s_.stageNo == Stage::Hair) s_.hairMaskSet = false;
+    s_.towelReady = true;
+    s_.foamOpen = true;
     showPanel(true);
     if (bar) bar->runAction(FadeOut(kMaskFadeOut));
     AudioEngine::get().stopAllEffects();
     playEffect(kGlares);
     restartSparkle({p_.hairTarget->getPositionX(), p_.hairTarget->getPositionY() - float(kSparkleBelowTarget * ScaleY())});
-    showerInHand = false;
+    s_.showerInHand = false;
     startIdle(kIdleAfterShower);
     p_.toolProbe->setPosition(at(kToolProbeRest));
     p_.showerSpray->stopSystem();
     p_.showerSpray->setPosition(location + offset(kSprayParkFromFinger.x, kSprayParkFromFinger.y));
     // The shower goes home after every rinse, the hair's as well as the face's.
-    if (stageNo == Stage::Face) playEffect(kPickClick);
+    if (s_.stageNo == Stage::Face) playEffect(kPickClick);
     Sprite* shower = p_.shower;
     shower->runAction(Sequence::create({EaseBackOut(MoveTo::create(kToolHomeTime, at(kShower.at))),
                                         CallFunc::create([shower] { shower->setTexture(kShowerAtRest); }),
@@ -182,7 +182,7 @@ void Princess_Phase3::rinseDone(ProgressTimer* bar) {
 // ------------------------------------------------------------------ releases
 
 void Princess_Phase3::showerRelease() {
-    showerReady = false;
+    s_.showerReady = false;
     HideRoundHint();
     showPanel(true);
     AudioEngine::get().stopAllEffects();  // ends the shower's loop
@@ -192,22 +192,22 @@ void Princess_Phase3::showerRelease() {
     p_.showerSpray->setPosition(location + offset(kSprayParkFromFinger.x, kSprayParkFromFinger.y));
     Sprite* shower = p_.shower;
     shower->runAction(flyHome(at(kShower.at), CallFunc::create([this, shower] {
-                                  showerInHand = false;
+                                  s_.showerInHand = false;
                                   shower->setTexture(kShowerAtRest);
                                   towelHandIndi();  // makes the shower ready again
                               })));
 }
 
 void Princess_Phase3::towelRelease() {
-    towelReady = false;
+    s_.towelReady = false;
     HideRoundHint();
     showPanel(true);
-    towelInHand = false;
+    s_.towelInHand = false;
     p_.toolProbe->setPosition(at(kToolProbeRestAfterWipe));
     Sprite* towel = p_.towel;
     towel->runAction(flyHome(at(kTowel.at), CallFunc::create([this, towel] {
                                  towelHandIndi();
                                  towel->setTexture(kTowelAtRest);
-                                 towelReady = true;
+                                 s_.towelReady = true;
                              })));
 }

@@ -13,9 +13,9 @@ using namespace spa;
 bool Princess_Phase3::tapTouched() {
     if (!p_.tap || !p_.tap->getBoundingBox().containsPoint(location)) return false;
 
-    if (!tapOpen && !tapDone) {
+    if (!s_.tapOpen && !s_.tapDone) {
         p_.tap->setTexture(kTapRunning);
-        tapOpen = true;
+        s_.tapOpen = true;
         stopIdle();
         // Where the stream falls before it moves.
         restartSparkle({p_.tapStream->getPositionX() + offset(kSparkleRightOfStream, 0).x, p_.tapStream->getPositionY()});
@@ -25,16 +25,16 @@ bool Princess_Phase3::tapTouched() {
         playEffect(kGlares);
         audio.playEffect(kFillLoop, true);
         p_.handHint->setVisible(false);
-        stageNo = Stage::Tub;
+        s_.stageNo = Stage::Tub;
         later("handIndicationView", kTapHintAgain, &Princess_Phase3::handIndicationView);
         p_.tapStream->setVisible(true);
         p_.tapStream->setPosition(at(kTapStreamRunning));
         // The bars keep filling for their 2 s even if the tap closes sooner.
         p_.tubWater->runAction(ProgressTo::create(kFillTime, 100));
         p_.waterFill->runAction(ProgressTo::create(kFillTime, 100));
-    } else if (tapOpen) {
-        tapOpen = false;
-        tapDone = true;
+    } else if (s_.tapOpen) {
+        s_.tapOpen = false;
+        s_.tapDone = true;
         startIdle(float(kIdleAfterTouch + int(random::pick(3, "idle voice delay"))));
         AudioEngine::get().stopAllEffects();  // ends the fill loop
         playEffect(kTapSound);

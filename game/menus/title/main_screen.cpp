@@ -44,6 +44,6 @@ bool MainScreen::init() {
 
 void MainScreen::charEyeBlink() {
     static const auto lids = face::blinkFrames(title::kGirlLidFrames);
-    face::playFrames(girlLids_, lids, float(title::kGirlLidDelay));
-    face::boyBlink(boyLids_);
+    face::playFrames(p_.girlLids, lids, float(title::kGirlLidDelay));
+    face::boyBlink(p_.boyLids);
 }

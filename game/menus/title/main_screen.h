@@ -19,19 +19,29 @@ public:
     // Both characters blink; the boy follows 2.09 s later.
     void charEyeBlink();
 
-    reef::Sprite* busyNode() const { return busy_; }
-    reef::Sprite* playButton() const { return play_; }
-    reef::Sprite* radio() const { return radio_; }
-    reef::Sprite* titleSprite() const { return title_; }
-    reef::ParticleSystem* radioParticle() const { return radioParticle_; }
-    reef::Sprite* soundButton() const { return sound_; }
-    reef::Sprite* voiceButton() const { return voice_; }
-    reef::Label* privacyLabel() const { return privacy_; }
-    reef::Sprite* girlLids() const { return girlLids_; }
-    reef::Sprite* boyLids() const { return boyLids_; }
-    MoreAppBTNCommon* moreApps() const { return moreApps_; }
-    bool isRadioOn() const { return radioOn_; }
-    bool isPlayTaken() const { return playTaken_; }
+    // What the title keeps: the parts of its scene it works on (the tree owns
+    // them) and its two switches. Private; tests reach them through
+    // title_internal.h.
+    struct Parts {
+        reef::Sprite* busy = nullptr;
+        reef::Layer* girlFace = nullptr;
+        reef::Layer* boyFace = nullptr;
+        reef::Sprite* girlLids = nullptr;
+        reef::Sprite* boyLids = nullptr;
+        reef::Sprite* play = nullptr;
+        reef::Sprite* radio = nullptr;
+        reef::Sprite* title = nullptr;
+        reef::ParticleSystem* radioParticle = nullptr;
+        reef::Sprite* sound = nullptr;
+        reef::Sprite* voice = nullptr;
+        reef::Label* privacy = nullptr;
+        MoreAppBTNCommon* moreApps = nullptr;
+    };
+    struct State {
+        bool radioOn = true;
+        // Play leads on once per title screen.
+        bool playTaken = false;
+    };
 
 protected:
     bool onTouchBegan(reef::Touch* touch, reef::Event* event) override;
@@ -54,20 +64,7 @@ private:
     void onVoice();
     void onTitle();
 
-    reef::Sprite* busy_ = nullptr;
-    reef::Layer* girlFace_ = nullptr;
-    reef::Layer* boyFace_ = nullptr;
-    reef::Sprite* girlLids_ = nullptr;
-    reef::Sprite* boyLids_ = nullptr;
-    reef::Sprite* play_ = nullptr;
-    reef::Sprite* radio_ = nullptr;
-    reef::Sprite* title_ = nullptr;
-    reef::ParticleSystem* radioParticle_ = nullptr;
-    reef::Sprite* sound_ = nullptr;
-    reef::Sprite* voice_ = nullptr;
-    reef::Label* privacy_ = nullptr;
-    MoreAppBTNCommon* moreApps_ = nullptr;
-    bool radioOn_ = true;
-    // Play leads on once per title screen.
-    bool playTaken_ = false;
+    friend struct TitleInternals;
+    Parts p_;
+    State s_;
 };

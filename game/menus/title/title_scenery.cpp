@@ -22,8 +22,8 @@ using namespace reef;
 using namespace title;
 
 void MainScreen::buildRow(const Row& r) {
-    Node* parent = r.parent == In::GirlFace ? static_cast<Node*>(girlFace_)
-                   : r.parent == In::BoyFace ? static_cast<Node*>(boyFace_)
+    Node* parent = r.parent == In::GirlFace ? static_cast<Node*>(p_.girlFace)
+                   : r.parent == In::BoyFace ? static_cast<Node*>(p_.boyFace)
                                              : static_cast<Node*>(this);
     if (!parent) return;
 
@@ -38,42 +38,42 @@ void MainScreen::buildRow(const Row& r) {
     // Handles first: the title's drop starts before its pulse.
     Sprite* sprite = node->kind() == NodeKind::Sprite ? static_cast<Sprite*>(node.get()) : nullptr;
     switch (r.handle) {
-        case Part::Busy: busy_ = sprite; break;
-        case Part::GirlFace: girlFace_ = static_cast<Layer*>(node.get()); break;
-        case Part::BoyFace: boyFace_ = static_cast<Layer*>(node.get()); break;
-        case Part::GirlLids: girlLids_ = sprite; break;
-        case Part::BoyLids: boyLids_ = sprite; break;
-        case Part::Play: play_ = sprite; break;
-        case Part::Radio: radio_ = sprite; break;
-        case Part::Title: title_ = sprite; dropTitle(); break;
+        case Part::Busy: p_.busy = sprite; break;
+        case Part::GirlFace: p_.girlFace = static_cast<Layer*>(node.get()); break;
+        case Part::BoyFace: p_.boyFace = static_cast<Layer*>(node.get()); break;
+        case Part::GirlLids: p_.girlLids = sprite; break;
+        case Part::BoyLids: p_.boyLids = sprite; break;
+        case Part::Play: p_.play = sprite; break;
+        case Part::Radio: p_.radio = sprite; break;
+        case Part::Title: p_.title = sprite; dropTitle(); break;
         case Part::RadioParticle:
-            radioParticle_ = static_cast<ParticleSystem*>(node.get());
-            radioOn_ = true;
+            p_.radioParticle = static_cast<ParticleSystem*>(node.get());
+            s_.radioOn = true;
             break;
-        case Part::Sound: sound_ = sprite; break;
-        case Part::Voice: voice_ = sprite; break;
+        case Part::Sound: p_.sound = sprite; break;
+        case Part::Voice: p_.voice = sprite; break;
         case Part::None: break;
     }
     layout::startIdle(r.idle, node.get());
 }
 
 void MainScreen::dropTitle() {
-    title_->runAction(Sequence::create({EaseBackOut(MoveTo::create(kTitleDrop, Vec2(kTitleLandingX, kTitleLandingY))),
+    p_.title->runAction(Sequence::create({EaseBackOut(MoveTo::create(kTitleDrop, Vec2(kTitleLandingX, kTitleLandingY))),
                                         CallFunc::create([this] { titleVoice(); })}));
 }
 
 void MainScreen::buildPrivacyAndMoreApps() {
     const Size win = Director::getInstance()->getWinSize();
-    privacy_ = createLabelSystem(this, kPrivacyText, kPrivacyFont, kPrivacyX, win.height - kPrivacyFromTop,
+    p_.privacy = createLabelSystem(this, kPrivacyText, kPrivacyFont, kPrivacyX, win.height - kPrivacyFromTop,
                                  kPrivacySize, Color3B::black(), kPrivacyTag);
-    privacy_->setAnchorPoint({0.0f, 1.0f});
-    privacy_->enableBold(true);
-    privacy_->setTextColor({0, 0, 0, 255});
-    reorderChild(privacy_, kPrivacyZ);
+    p_.privacy->setAnchorPoint({0.0f, 1.0f});
+    p_.privacy->enableBold(true);
+    p_.privacy->setTextColor({0, 0, 0, 255});
+    reorderChild(p_.privacy, kPrivacyZ);
 
     Ptr<MoreAppBTNCommon> more = MoreAppBTNCommon::create();
     if (!more) return;
     addChild(more.get(), kMoreAppsZ);
-    moreApps_ = more.get();
+    p_.moreApps = more.get();
     if (Sprite* button = more->button()) button->setPosition(designPoint(kMoreAppsX, kMoreAppsY));
 }

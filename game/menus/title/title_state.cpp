@@ -2,5 +2,5 @@
 #include "game/menus/title/main_screen.h"
 
 void MainScreen::reportScreenState(reef::StateReport& r) const {
-    r.add("radioOn", radioOn_).add("playTaken", playTaken_);
+    r.add("radioOn", s_.radioOn).add("playTaken", s_.playTaken);
 }

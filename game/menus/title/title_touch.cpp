@@ -26,26 +26,26 @@ bool hit(Node* n, Vec2 p) { return n && n->getBoundingBox().containsPoint(p); }
 bool MainScreen::onTouchBegan(Touch* touch, Event*) {
     const Vec2 p = touchPoint(touch);
     // The link opens and the tap goes on to whatever lies under it.
-    if (hit(privacy_, p)) openURL(LAGOONETTA_PRIVACY_URL);
+    if (hit(p_.privacy, p)) openURL(LAGOONETTA_PRIVACY_URL);
 
-    if (hit(play_, p)) {
+    if (hit(p_.play, p)) {
         onPlay();
         return true;
     }
-    if (hit(radio_, p)) {
+    if (hit(p_.radio, p)) {
         onRadio();
         return true;
     }
-    if (hit(sound_, p)) {
+    if (hit(p_.sound, p)) {
         onSound();
         return true;
     }
-    if (hit(voice_, p)) {
+    if (hit(p_.voice, p)) {
         onVoice();
         return true;
     }
     // The title speaks again only once the last voice has had its time.
-    if (hit(title_, p) && busy_ && busy_->getNumberOfRunningActions() == 0) onTitle();
+    if (hit(p_.title, p) && p_.busy && p_.busy->getNumberOfRunningActions() == 0) onTitle();
     return true;
 }
 
@@ -59,22 +59,22 @@ void MainScreen::onKeyReleased(KeyCode key, Event*) {
 
 void MainScreen::titleVoice() {
     playEffect(kTitleVoice);
-    if (busy_) busy_->runAction(DelayTime::create(kTitleVoiceHold));
+    if (p_.busy) p_.busy->runAction(DelayTime::create(kTitleVoiceHold));
 }
 
 void MainScreen::onPlay() {
     // One way out per title screen: a second tap during the wait or the fade
     // would build a second level selection.
-    if (playTaken_) return;
-    playTaken_ = true;
+    if (s_.playTaken) return;
+    s_.playTaken = true;
     DisableKeyBack();
     AudioEngine::get().stopAllEffects();
     View_No = 1;
-    BouncingJelly(play_, 0.2f, 0);
+    BouncingJelly(p_.play, 0.2f, 0);
     playEffect(kPlayClick);
-    AddParticle(this, play_->getPosition());
-    if (busy_)
-        busy_->runAction(
+    AddParticle(this, p_.play->getPosition());
+    if (p_.busy)
+        p_.busy->runAction(
             Sequence::create({DelayTime::create(kPlayDelay), CallFunc::create([this] { goToLevelSelection(); })}));
 }
 
@@ -90,36 +90,36 @@ void MainScreen::goToLevelSelection() {
 
 void MainScreen::onRadio() {
     playEffect(kClick);
-    BouncingJelly(radio_, 0.2f, 0);
-    radioOn_ = !radioOn_;
-    if (radioParticle_) radioParticle_->setVisible(radioOn_);
+    BouncingJelly(p_.radio, 0.2f, 0);
+    s_.radioOn = !s_.radioOn;
+    if (p_.radioParticle) p_.radioParticle->setVisible(s_.radioOn);
 }
 
 void MainScreen::onSound() {
     playEffect(kClick);
-    BouncingJelly(sound_, 0.2f, 0);
+    BouncingJelly(p_.sound, 0.2f, 0);
     // Off only silences the music; it keeps playing underneath.
     if (music == 1) {
         music = 0;
-        sound_->setTexture(kSoundOff);
+        p_.sound->setTexture(kSoundOff);
         AudioEngine::get().setBackgroundMusicVolume(kMusicOff);
     } else {
         music = 1;
-        sound_->setTexture(kSoundOn);
+        p_.sound->setTexture(kSoundOn);
         AudioEngine::get().setBackgroundMusicVolume(kMusicOn);
     }
 }
 
 void MainScreen::onVoice() {
     playEffect(kClick);
-    BouncingJelly(voice_, 0.2f, 0);
+    BouncingJelly(p_.voice, 0.2f, 0);
     if (effects == 1) {
         effects = 0;
-        voice_->setTexture(kVocalOff);
+        p_.voice->setTexture(kVocalOff);
         AudioEngine::get().setEffectsVolume(kEffectsOff);
     } else {
         effects = 1;
-        voice_->setTexture(kVocalOn);
+        p_.voice->setTexture(kVocalOn);
         AudioEngine::get().setEffectsVolume(kEffectsOn);
     }
 }
@@ -127,13 +127,13 @@ void MainScreen::onVoice() {
 void MainScreen::onTitle() {
     playEffect(kClick);
     AudioEngine::get().stopAllEffects();
-    busy_->runAction(DelayTime::create(kTitleVoiceHold));
+    p_.busy->runAction(DelayTime::create(kTitleVoiceHold));
     playEffect(kTitleVoice);
-    title_->setOpacity(kTitleSpeaking);
+    p_.title->setOpacity(kTitleSpeaking);
     // A hop on the spot and three quick turns; the pulse takes the scale back after.
-    Sprite* t = title_;
-    title_->runAction(Spawn::create({
-        JumpTo::create(kTitleHop, title_->getPosition(), kTitleHopHeight, 1),
+    Sprite* t = p_.title;
+    p_.title->runAction(Spawn::create({
+        JumpTo::create(kTitleHop, p_.title->getPosition(), kTitleHopHeight, 1),
         Sequence::create({ScaleTo::create(kTitleFlipStep, -1.0f, 1.0f), ScaleTo::create(kTitleFlipStep, 1.0f, 1.0f),
                           ScaleTo::create(kTitleFlipStep, -1.0f, 1.0f), CallFunc::create([t] { t->setOpacity(255); })}),
     }));

@@ -49,10 +49,10 @@ void BathTest::fillTub() {
 }
 
 void BathTest::pourShampoo(int i) {
-    downOnNode(bath->shampooIcons[i - 1]);
+    downOnNode(parts().shampooIcons[i - 1]);
     // Along the panel and over to the head until the bottle tips.
     const Vec2 from = bath->location - Vec2(float(I5_Height), 0), to{450, 560};
-    for (int k = 1; k <= 20 && bath->hairState == bath::Hair::Clean; ++k) {
+    for (int k = 1; k <= 20 && state().hairState == bath::Hair::Clean; ++k) {
         const float f = float(k) / 20;
         moveSeenAt(from + (to - from) * f);
     }
@@ -68,9 +68,9 @@ void BathTest::rubHair(int hits) {
 void BathTest::showerTap() { tapAt(kShowerHead); }
 
 void BathTest::dryAll() {
-    downOnNode(bath->towelIcon);
-    for (Sprite* d : bath->drops) {
-        if (!bath->towelHeld) break;
+    downOnNode(parts().towelIcon);
+    for (Sprite* d : parts().drops) {
+        if (!state().towelHeld) break;
         // The towel hangs 60 points over the finger.
         moveSeenAt(d->getPosition() - Vec2(0, 60));
     }
@@ -78,7 +78,7 @@ void BathTest::dryAll() {
 }
 
 void BathTest::soap(int applications, int i) {
-    downOnNode(bath->soapIcons[i - 1]);
+    downOnNode(parts().soapIcons[i - 1]);
     for (int k = 0; k < 3 * applications; ++k) moveSeenAt(k % 2 ? Vec2(490, 420) : Vec2(420, 420));
     upAt(kNowhere);
 }

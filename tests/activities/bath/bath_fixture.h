@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/activities/bath/bath_view.h"
+#include "game/activities/bath/bath_internal.h"
 #include "tests/support/game_harness.h"
 
 class BathTest : public ::testing::Test {
@@ -16,6 +16,8 @@ protected:
 
     GameHarness h;
     BathView* bath = nullptr;
+    BathView::State& state() const { return BathInternals::state(*bath); }
+    BathView::Parts& parts() const { return BathInternals::parts(*bath); }
 
     // ---- input in layer points
     reef::Vec2 screenOf(reef::Vec2 layer) const;

@@ -21,10 +21,10 @@ void runUntil(GameHarness& h, double t) {
 
 TEST_F(BathTest, DropsDripWhileStillHidden) {
     std::vector<Vec2> start;
-    for (Sprite* d : bath->drops) start.push_back(d->getPosition());
+    for (Sprite* d : parts().drops) start.push_back(d->getPosition());
     h.seconds(1.0);
-    for (std::size_t i = 0; i < bath->drops.size(); ++i) {
-        Sprite* d = bath->drops[i];
+    for (std::size_t i = 0; i < parts().drops.size(); ++i) {
+        Sprite* d = parts().drops[i];
         EXPECT_FALSE(d->isVisible()) << i;
         EXPECT_LT(d->getPositionY(), start[i].y) << i;
         EXPECT_LT(d->getOpacity(), 200) << i;
@@ -36,8 +36,8 @@ TEST_F(BathTest, EveryTouchEndStopsTheRubSoundsEvenWhenAlreadyStopped) {
     pourShampoo();
     h.seconds(2.4);
     rubHair(10);  // not foamed yet
-    ASSERT_EQ(bath->hairState, bath::Hair::Poured);
-    const unsigned rub = bath->shampooRubId;
+    ASSERT_EQ(state().hairState, bath::Hair::Poured);
+    const unsigned rub = state().shampooRubId;
     ASSERT_NE(rub, 0u);
     const std::string stop = "\"id\":" + std::to_string(rub) + "}";
     EXPECT_EQ(h.count("effect_stop", stop), 1u);
@@ -61,16 +61,16 @@ TEST_P(ShampooReturnTest, TheBottleGoesHomeOnItsOwnTime) {
     fillTub();
     if (c.pour) {
         pourShampoo();
-        ASSERT_EQ(bath->hairState, bath::Hair::Poured);
+        ASSERT_EQ(state().hairState, bath::Hair::Poured);
     } else {
-        downOnNode(bath->shampooIcons[0]);
+        downOnNode(parts().shampooIcons[0]);
         moveSeenAt({700, 300});
         upAt({744, 300});
-        ASSERT_EQ(bath->hairState, bath::Hair::Clean);
+        ASSERT_EQ(state().hairState, bath::Hair::Clean);
     }
     const double letGo = h.now();
-    Sprite* bottle = bath->shampooInHand;
-    Sprite* icon = bath->shampooIcons[0];
+    Sprite* bottle = parts().shampooInHand;
+    Sprite* icon = parts().shampooIcons[0];
 
     if (c.leaves > 0) {
         runUntil(h, letGo + c.leaves - 0.05);
@@ -86,10 +86,10 @@ TEST_P(ShampooReturnTest, TheBottleGoesHomeOnItsOwnTime) {
 
     runUntil(h, letGo + c.iconBack - 0.04);
     EXPECT_EQ(icon->getOpacity(), 0);
-    EXPECT_TRUE(bath->shampooHeld);
+    EXPECT_TRUE(state().shampooHeld);
     runUntil(h, letGo + c.iconBack + 0.05);
     EXPECT_GE(icon->getOpacity(), 254);
-    EXPECT_FALSE(bath->shampooHeld);
+    EXPECT_FALSE(state().shampooHeld);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bath, ShampooReturnTest,
@@ -100,61 +100,61 @@ INSTANTIATE_TEST_SUITE_P(Bath, ShampooReturnTest,
 TEST_F(BathTest, ClosingTheTapRaisesTheCalmWaterFifteenEachTime) {
     tapAt(kTap);
     h.seconds(4.7);
-    const float filled = bath->tubFront->getPositionY();
+    const float filled = parts().tubFront->getPositionY();
     EXPECT_NEAR(filled, designPoint(446, 167).y, 0.01f);
 
     downAt(kTap);
-    EXPECT_NEAR(bath->tubFront->getPositionY(), filled + 15, 0.01f);
+    EXPECT_NEAR(parts().tubFront->getPositionY(), filled + 15, 0.01f);
     upAt(kTap);
     h.frames(2);
-    EXPECT_EQ(bath->tubFront->getImageFile().rfind("bathTub_water_front", 0), 0u);
+    EXPECT_EQ(parts().tubFront->getImageFile().rfind("bathTub_water_front", 0), 0u);
 
     // Again: no second welcome, no second slide, the overflow half a second on,
     // and back at the filled level in three seconds.
     h.seconds(0.6);
     tapAt(kTap);
-    EXPECT_TRUE(bath->tubFull);
-    EXPECT_EQ(bath->overflowBack->getOpacity(), 0);
+    EXPECT_TRUE(state().tubFull);
+    EXPECT_EQ(parts().overflowBack->getOpacity(), 0);
     h.seconds(0.55);
-    EXPECT_EQ(bath->overflowBack->getOpacity(), 255);
+    EXPECT_EQ(parts().overflowBack->getOpacity(), 255);
     h.seconds(3.1);
     EXPECT_EQ(played("i wish to have a bath today.mp3"), 1u);
     EXPECT_EQ(played("tool entry in panel _2.mp3"), 1u);
-    EXPECT_NEAR(bath->tubFront->getPositionY(), filled, 0.01f);
+    EXPECT_NEAR(parts().tubFront->getPositionY(), filled, 0.01f);
 
     // From wherever it is: mid-way back down it still rises by fifteen.
     tapAt(kTap);
     h.seconds(0.6);
     tapAt(kTap);
     h.seconds(1.05);
-    const float midway = bath->tubFront->getPositionY();
+    const float midway = parts().tubFront->getPositionY();
     ASSERT_GT(midway, filled + 1);
     downAt(kTap);
-    EXPECT_NEAR(bath->tubFront->getPositionY(), midway + 15, 0.01f);
-    EXPECT_FALSE(bath->tubFull);
+    EXPECT_NEAR(parts().tubFront->getPositionY(), midway + 15, 0.01f);
+    EXPECT_FALSE(state().tubFull);
 }
 
 TEST_F(BathTest, ASimpleTapShutsTouchesOutForAQuarterSecond) {
     fillTub();
     tapAt(kNowhere);
     h.seconds(0.15);
-    tapNode(bath->flowerIcons[0]);
-    EXPECT_FALSE(bath->flowersDone);
+    tapNode(parts().flowerIcons[0]);
+    EXPECT_FALSE(state().flowersDone);
     h.seconds(0.3);
-    tapNode(bath->flowerIcons[0]);
-    EXPECT_TRUE(bath->flowersDone);
+    tapNode(parts().flowerIcons[0]);
+    EXPECT_TRUE(state().flowersDone);
 }
 
 TEST_F(BathTest, TheTapCannotBeTurnedOffWhileTheTubFills) {
     tapAt(kTap);
     const double opened = h.now();
     runUntil(h, opened + 3.68);
-    ASSERT_TRUE(bath->tubFull);
+    ASSERT_TRUE(state().tubFull);
     tapAt(kTap);
-    EXPECT_TRUE(bath->tubFull);
+    EXPECT_TRUE(state().tubFull);
     runUntil(h, opened + 3.8);
     tapAt(kTap);
-    EXPECT_FALSE(bath->tubFull);
+    EXPECT_FALSE(state().tubFull);
 }
 
 TEST_F(BathTest, FlowerLinesWaitForTheLastOneToFinish) {
@@ -164,16 +164,16 @@ TEST_F(BathTest, FlowerLinesWaitForTheLastOneToFinish) {
         return n;
     };
     fillTub();
-    tapNode(bath->flowerIcons[0]);
+    tapNode(parts().flowerIcons[0]);
     h.seconds(0.3);
-    tapNode(bath->flowerIcons[1]);
+    tapNode(parts().flowerIcons[1]);
     h.seconds(0.3);
-    tapNode(bath->flowerIcons[2]);
+    tapNode(parts().flowerIcons[2]);
     h.seconds(0.1);
     EXPECT_EQ(flowerLines(), 1u);
 
     h.seconds(3.0);  // longer than any flower line holds
-    tapNode(bath->flowerIcons[0]);
+    tapNode(parts().flowerIcons[0]);
     h.seconds(0.1);
     EXPECT_EQ(flowerLines(), 2u);
 }
@@ -188,7 +188,7 @@ TEST_F(BathTest, ToolBurstsClearAwayOnceFinished) {
             .size();
     };
     for (int k = 0; k < 8; ++k) {
-        tapNode(bath->flowerIcons[k % 3]);
+        tapNode(parts().flowerIcons[k % 3]);
         EXPECT_GE(bursts(), 1u);
         h.seconds(0.3);
     }
@@ -207,15 +207,15 @@ TEST_F(BathTest, SoapingAfterFreeShowersNeverRunsPastTheLastFoam) {
     soap(10);  // foams 1 and 2 full
     freeShowerOnAndOff();
     soap(10);  // foams 3 and 4 full, the bar only half way: not foamed
-    ASSERT_EQ(bath->bodyState, bath::Body::Clean);
-    EXPECT_EQ(bath->bodyFoamIndex, 4);
+    ASSERT_EQ(state().bodyState, bath::Body::Clean);
+    EXPECT_EQ(state().bodyFoamIndex, 4);
     freeShowerOnAndOff();
-    ASSERT_EQ(bath->bodyFoams[3]->getOpacity(), 0);
+    ASSERT_EQ(parts().bodyFoams[3]->getOpacity(), 0);
 
     soap(1);
-    EXPECT_EQ(bath->bodyFoamIndex, 4);
-    EXPECT_EQ(bath->bodyFoams[3]->getOpacity(), 51);
+    EXPECT_EQ(state().bodyFoamIndex, 4);
+    EXPECT_EQ(parts().bodyFoams[3]->getOpacity(), 51);
     h.seconds(0.6);
     soap(20);
-    EXPECT_EQ(bath->bodyState, bath::Body::Foamed);
+    EXPECT_EQ(state().bodyState, bath::Body::Foamed);
 }

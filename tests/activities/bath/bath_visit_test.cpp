@@ -21,32 +21,32 @@ TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
     // Water first: the tools come only with a full tub.
     fillTub();
     EXPECT_EQ(played("i wish to have a bath today.mp3"), 1u);
-    EXPECT_FALSE(bath->tubFull);
+    EXPECT_FALSE(state().tubFull);
 
     // Shampoo: pour, wait for the blob, rub it in.
     pourShampoo(1);
-    ASSERT_EQ(bath->hairState, bath::Hair::Poured);
+    ASSERT_EQ(state().hairState, bath::Hair::Poured);
     h.seconds(2.4);
     rubHair();
-    ASSERT_EQ(bath->hairState, bath::Hair::Foamed);
-    EXPECT_TRUE(bath->shampooDone);
+    ASSERT_EQ(state().hairState, bath::Hair::Foamed);
+    EXPECT_TRUE(state().shampooDone);
 
     // Rinse it off; the rinse ends by itself and readies the towel.
     h.seconds(0.3);
     showerTap();
-    EXPECT_EQ(bath->showerMode, bath::Shower::Rinse);
+    EXPECT_EQ(state().showerMode, bath::Shower::Rinse);
     h.seconds(3.6);
-    ASSERT_TRUE(bath->towelReady);
-    EXPECT_EQ(bath->hairState, bath::Hair::Clean);
+    ASSERT_TRUE(state().towelReady);
+    EXPECT_EQ(state().hairState, bath::Hair::Clean);
     dryAll();
-    ASSERT_TRUE(bath->towelDone);
-    EXPECT_FALSE(bath->towelReady);
+    ASSERT_TRUE(state().towelDone);
+    EXPECT_FALSE(state().towelReady);
 
     // Soap: twenty applications foam the body; one soap line at most.
     h.seconds(0.6);
     soap(21);
-    ASSERT_EQ(bath->bodyState, bath::Body::Foamed);
-    EXPECT_TRUE(bath->soapDone);
+    ASSERT_EQ(state().bodyState, bath::Body::Foamed);
+    EXPECT_TRUE(state().soapDone);
     h.seconds(0.6);
     const std::size_t soapLines = played("wow that's my favorite soap.mp3") + played("this soap is awesome.mp3") +
                                   played("the soap is so nice.mp3");
@@ -54,18 +54,18 @@ TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
 
     showerTap();
     h.seconds(3.6);
-    ASSERT_TRUE(bath->towelReady);
-    EXPECT_EQ(bath->bodyState, bath::Body::Clean);
+    ASSERT_TRUE(state().towelReady);
+    EXPECT_EQ(state().bodyState, bath::Body::Clean);
     dryAll();
-    EXPECT_EQ(bath->stageCount, 4);
+    EXPECT_EQ(state().stageCount, 4);
 
     // Flowers, then the sixth activity: a bubble colour.
     h.seconds(0.3);
-    tapNode(bath->flowerIcons[0]);
+    tapNode(parts().flowerIcons[0]);
     h.seconds(0.3);
-    EXPECT_EQ(bath->stageCount, 5);
-    tapNode(bath->bubbleIcons[0]);
-    ASSERT_EQ(bath->stageCount, 6);
+    EXPECT_EQ(state().stageCount, 5);
+    tapNode(parts().bubbleIcons[0]);
+    ASSERT_EQ(state().stageCount, 6);
     const double sixth = lastPlayed("ToolApplyParticle.mp3");
 
     h.seconds(0.9);
@@ -75,7 +75,7 @@ TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
     EXPECT_NEAR(firstPlayed("ViewCmplt_StarParticle.mp3") - sixth, 1.0, kFrame + 0.002);
 
     // The level button pulses for ever: at its widest a second after the burst.
-    Sprite* level = bath->settingPanel ? bath->settingPanel->levelButton() : nullptr;
+    Sprite* level = parts().settingPanel ? parts().settingPanel->levelButton() : nullptr;
     ASSERT_NE(level, nullptr);
     EXPECT_GT(level->getNumberOfRunningActions(), 0);
     h.seconds(0.8);
@@ -83,7 +83,7 @@ TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
 
     // Playing on never plays the reward again.
     h.seconds(0.3);
-    tapNode(bath->flowerIcons[1]);
+    tapNode(parts().flowerIcons[1]);
     h.seconds(2.0);
     EXPECT_EQ(played("ViewCmplt_StarParticle.mp3"), 1u);
 
@@ -104,7 +104,7 @@ TEST_F(BathTest, TheTourScriptPlaysTheSameVisit) {
     bool rewarded = false;
     std::string error;
     ASSERT_TRUE(h.playScript(BATH_VISIT_SCRIPT, &error, 600, [&] {
-        rewarded = h.screen<BathView>() && h.screen<BathView>()->stageCount == 6;
+        rewarded = h.screen<BathView>() && BathInternals::state(*h.screen<BathView>()).stageCount == 6;
     })) << error;
     EXPECT_TRUE(rewarded);
     EXPECT_EQ(played("ViewCmplt_StarParticle.mp3"), 1u);

@@ -37,23 +37,23 @@ TEST_F(PoolTest, TheBackKeyNeverDoesAnything) {
 }
 
 TEST_F(PoolTest, BuildStateAndFirstHint) {
-    EXPECT_EQ(pool->toysOpen, 1);
-    EXPECT_EQ(pool->drinkState, pool::DrinkState::Idle);
-    EXPECT_EQ(pool->girlPlace, pool::GirlPlace::Chair);
-    EXPECT_FLOAT_EQ(pool->eyeFollowFactor, 0.002f);
-    ASSERT_NE(pool->settingPanel, nullptr);
-    EXPECT_EQ(pool->settingPanel->getLocalZOrder(), 100000);
-    EXPECT_TRUE(samePoint(pool->eyeRestLeft, {841, 711}));
-    EXPECT_TRUE(samePoint(pool->eyeRestRight, {861, 711}));
+    EXPECT_EQ(state().toysOpen, 1);
+    EXPECT_EQ(state().drinkState, pool::DrinkState::Idle);
+    EXPECT_EQ(state().girlPlace, pool::GirlPlace::Chair);
+    EXPECT_FLOAT_EQ(state().eyeFollowFactor, 0.002f);
+    ASSERT_NE(parts().settingPanel, nullptr);
+    EXPECT_EQ(parts().settingPanel->getLocalZOrder(), 100000);
+    EXPECT_TRUE(samePoint(state().eyeRestLeft, {841, 711}));
+    EXPECT_TRUE(samePoint(state().eyeRestRight, {861, 711}));
 
     // The hand slides from the table towards her mouth, then jumps back.
-    EXPECT_NEAR(pool->handIndicator->getPositionX(), 954, 2);  // one frame on its way
-    EXPECT_NEAR(pool->handIndicator->getPositionY(), 478, 2);
-    EXPECT_EQ(pool->handIndicator->getRotation(), 0);
+    EXPECT_NEAR(parts().handIndicator->getPositionX(), 954, 2);  // one frame on its way
+    EXPECT_NEAR(parts().handIndicator->getPositionY(), 478, 2);
+    EXPECT_EQ(parts().handIndicator->getRotation(), 0);
     bool atMouth = false, backAtTable = false;
     for (int i = 0; i < 75; ++i) {
         h.frames(1);
-        const Vec2 p = pool->handIndicator->getPosition();
+        const Vec2 p = parts().handIndicator->getPosition();
         if (std::abs(p.x - 854) < 0.01f && std::abs(p.y - 563) < 0.01f) atMouth = true;
         if (atMouth && p.x > 945) backAtTable = true;
     }
@@ -67,15 +67,15 @@ TEST_F(PoolTest, BuildStateAndFirstHint) {
 // Taps are told apart by boxes: the two drinks on the table and the two
 // toys must not overlap, and the held drink must reach the mouth.
 TEST_F(PoolTest, HitBoxesOfNeighboursDoNotOverlap) {
-    const Rect a = pool->tableDrinkA->getBoundingBox(), b = pool->tableDrinkB->getBoundingBox();
+    const Rect a = parts().tableDrinkA->getBoundingBox(), b = parts().tableDrinkB->getBoundingBox();
     EXPECT_GT(a.size.width, 20);
     EXPECT_GT(b.size.width, 20);
     EXPECT_FALSE(a.intersectsRect(b));
-    EXPECT_FALSE(pool->ball->getBoundingBox().intersectsRect(pool->tube->getBoundingBox()));
-    EXPECT_GT(pool->ball->getBoundingBox().size.width, 40);
-    EXPECT_GT(pool->tube->getBoundingBox().size.width, 40);
+    EXPECT_FALSE(parts().ball->getBoundingBox().intersectsRect(parts().tube->getBoundingBox()));
+    EXPECT_GT(parts().ball->getBoundingBox().size.width, 40);
+    EXPECT_GT(parts().tube->getBoundingBox().size.width, 40);
     // Nothing at the mouth finger spot or on the bare sand picks anything.
     for (Vec2 p : {kMouthFinger, kSand})
-        for (Sprite* s : {pool->tableDrinkA, pool->tableDrinkB, pool->ball, pool->tube})
+        for (Sprite* s : {parts().tableDrinkA, parts().tableDrinkB, parts().ball, parts().tube})
             EXPECT_FALSE(s->getBoundingBox().containsPoint(p)) << s->getImageFile();
 }

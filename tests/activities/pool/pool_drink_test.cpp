@@ -12,60 +12,60 @@ using namespace reef;
 // drink is never seen: the drink stays "held" and the next drag over her
 // mouth drinks again, without a new pick.
 TEST_F(PoolTest, AfterADrinkTheLostReleaseKeepsItHeldAndTheNextDragDrinksAgain) {
-    dragToMouth(pool->tableDrinkA);
+    dragToMouth(parts().tableDrinkA);
     EXPECT_FALSE(inputOn());
     h.seconds(2.25 + 2 * kFrame);
     ASSERT_TRUE(inputOn());
-    EXPECT_TRUE(pool->drinkDone);
-    EXPECT_EQ(pool->doneCount, 1);
-    EXPECT_EQ(pool->drinkState, pool::DrinkState::Held);
+    EXPECT_TRUE(state().drinkDone);
+    EXPECT_EQ(state().doneCount, 1);
+    EXPECT_EQ(state().drinkState, pool::DrinkState::Held);
     EXPECT_EQ(played("drink.mp3"), 1u);
 
     downAt(kSand);  // picks nothing
     moveTo(kMouthFinger);
     EXPECT_FALSE(inputOn());
-    EXPECT_EQ(pool->heldDrink->getOpacity(), 0);  // no glass under the finger
+    EXPECT_EQ(parts().heldDrink->getOpacity(), 0);  // no glass under the finger
     upAt(kMouthFinger);                           // lost as well
     h.seconds(2.25 + kFrame);
     EXPECT_EQ(played("drink.mp3"), 2u);
-    EXPECT_EQ(pool->drinkState, pool::DrinkState::Held);
-    EXPECT_EQ(pool->doneCount, 1);  // the same activity counts once
+    EXPECT_EQ(state().drinkState, pool::DrinkState::Held);
+    EXPECT_EQ(state().doneCount, 1);  // the same activity counts once
 
     // The first release that is seen lets go of it.
     h.tap(onScreen(kSand).x, onScreen(kSand).y);
-    EXPECT_EQ(pool->drinkState, pool::DrinkState::LetGo);
-    EXPECT_EQ(pool->tableDrinkA->getOpacity(), 255);
-    EXPECT_EQ(pool->tableDrinkB->getOpacity(), 255);
+    EXPECT_EQ(state().drinkState, pool::DrinkState::LetGo);
+    EXPECT_EQ(parts().tableDrinkA->getOpacity(), 255);
+    EXPECT_EQ(parts().tableDrinkB->getOpacity(), 255);
 }
 
 TEST_F(PoolTest, TheFirstFinishedDrinkSendsTheHandToTheBall) {
-    drink(pool->tableDrinkB);
-    EXPECT_TRUE(pool->ballHintShown);
-    EXPECT_TRUE(samePoint(pool->handIndicator->getPosition(), {760, 210}));
-    EXPECT_EQ(pool->handIndicator->getOpacity(), 255);
-    EXPECT_EQ(pool->drinkHand->getImageFile(), "phase_2_hand.png");
-    EXPECT_TRUE(samePoint(pool->drinkHand->getPosition(), {882.34f, 595.68f}));
-    EXPECT_EQ(pool->lipsSprite->getImageFile(), "p3_girl_lips_3_02.png");
+    drink(parts().tableDrinkB);
+    EXPECT_TRUE(state().ballHintShown);
+    EXPECT_TRUE(samePoint(parts().handIndicator->getPosition(), {760, 210}));
+    EXPECT_EQ(parts().handIndicator->getOpacity(), 255);
+    EXPECT_EQ(parts().drinkHand->getImageFile(), "phase_2_hand.png");
+    EXPECT_TRUE(samePoint(parts().drinkHand->getPosition(), {882.34f, 595.68f}));
+    EXPECT_EQ(parts().lipsSprite->getImageFile(), "p3_girl_lips_3_02.png");
 }
 
 TEST_F(PoolTest, LettingGoAwayFromHerMouthPutsBothDrinksBack) {
-    downOn(pool->tableDrinkB);
-    EXPECT_EQ(pool->drinkState, pool::DrinkState::Held);
-    EXPECT_FALSE(pool->settingPanel->isVisible());
-    EXPECT_EQ(pool->tableDrinkB->getOpacity(), 0);
-    EXPECT_EQ(pool->heldDrink->getOpacity(), 255);
-    EXPECT_EQ(pool->heldDrink->getImageFile(), "on-table_02_02.png");
+    downOn(parts().tableDrinkB);
+    EXPECT_EQ(state().drinkState, pool::DrinkState::Held);
+    EXPECT_FALSE(parts().settingPanel->isVisible());
+    EXPECT_EQ(parts().tableDrinkB->getOpacity(), 0);
+    EXPECT_EQ(parts().heldDrink->getOpacity(), 255);
+    EXPECT_EQ(parts().heldDrink->getImageFile(), "on-table_02_02.png");
     moveTo(kSand);
-    EXPECT_TRUE(samePoint(pool->heldDrink->getPosition(), {kSand.x, kSand.y + 60}));
+    EXPECT_TRUE(samePoint(parts().heldDrink->getPosition(), {kSand.x, kSand.y + 60}));
     upAt(kSand);
-    EXPECT_EQ(pool->drinkState, pool::DrinkState::LetGo);
-    EXPECT_TRUE(pool->settingPanel->isVisible());
-    EXPECT_EQ(pool->tableDrinkA->getOpacity(), 255);
-    EXPECT_EQ(pool->tableDrinkB->getOpacity(), 255);
-    EXPECT_TRUE(samePoint(pool->tableDrinkA->getPosition(), designPoint(951, 554)));
-    EXPECT_TRUE(samePoint(pool->tableDrinkB->getPosition(), designPoint(988, 548)));
-    EXPECT_EQ(pool->heldDrink->getOpacity(), 0);
-    EXPECT_FALSE(pool->drinkDone);
+    EXPECT_EQ(state().drinkState, pool::DrinkState::LetGo);
+    EXPECT_TRUE(parts().settingPanel->isVisible());
+    EXPECT_EQ(parts().tableDrinkA->getOpacity(), 255);
+    EXPECT_EQ(parts().tableDrinkB->getOpacity(), 255);
+    EXPECT_TRUE(samePoint(parts().tableDrinkA->getPosition(), designPoint(951, 554)));
+    EXPECT_TRUE(samePoint(parts().tableDrinkB->getPosition(), designPoint(988, 548)));
+    EXPECT_EQ(parts().heldDrink->getOpacity(), 0);
+    EXPECT_FALSE(state().drinkDone);
 }
 
 struct DrinkCase {
@@ -79,7 +79,7 @@ inline void PrintTo(const DrinkCase& c, std::ostream* os) { *os << c.name; }
 
 class PoolDrinkKind : public PoolTest, public ::testing::WithParamInterface<DrinkCase> {
 protected:
-    Sprite* tableDrink() { return GetParam().drinkA ? pool->tableDrinkA : pool->tableDrinkB; }
+    Sprite* tableDrink() { return GetParam().drinkA ? parts().tableDrinkA : parts().tableDrinkB; }
 };
 
 TEST_P(PoolDrinkKind, TheHandShowsTheDrinkBeingDrunk) {
@@ -87,13 +87,13 @@ TEST_P(PoolDrinkKind, TheHandShowsTheDrinkBeingDrunk) {
     downOn(tableDrink());
     moveTo(kMouthFinger);
     ASSERT_FALSE(inputOn());
-    EXPECT_EQ(pool->drinkHand->getImageFile(), c.firstHandFrame);
-    EXPECT_TRUE(samePoint(pool->drinkHand->getPosition(), {872.41f, 657.56f}));
+    EXPECT_EQ(parts().drinkHand->getImageFile(), c.firstHandFrame);
+    EXPECT_TRUE(samePoint(parts().drinkHand->getPosition(), {872.41f, 657.56f}));
     h.seconds(0.1 + kFrame);
-    EXPECT_EQ(pool->drinkHand->getImageFile(), c.secondHandFrame);
+    EXPECT_EQ(parts().drinkHand->getImageFile(), c.secondHandFrame);
     // The sip shows at 1.2 s and stays until the smile at the end.
     h.seconds(1.1);
-    EXPECT_EQ(pool->lipsSprite->getImageFile(), "girl_lips_2_02.png");
+    EXPECT_EQ(parts().lipsSprite->getImageFile(), "girl_lips_2_02.png");
 }
 
 // Called out of the water, she is back on the chair 0.5 s later; the table
@@ -101,32 +101,32 @@ TEST_P(PoolDrinkKind, TheHandShowsTheDrinkBeingDrunk) {
 // with the same drag to her mouth makes her drink.
 TEST_P(PoolDrinkKind, PickedWhileSheFloatsSheComesBackAndTheSameDragDrinks) {
     const DrinkCase& c = GetParam();
-    swimTo(pool->ball);
-    ASSERT_EQ(pool->girlPlace, pool::GirlPlace::Water);
+    swimTo(parts().ball);
+    ASSERT_EQ(state().girlPlace, pool::GirlPlace::Water);
     downOn(tableDrink());
-    EXPECT_EQ(pool->girlPlace, pool::GirlPlace::ChairAfterWater);
-    EXPECT_EQ(pool->drinkState, pool::DrinkState::Idle);  // held only once she is on the chair
+    EXPECT_EQ(state().girlPlace, pool::GirlPlace::ChairAfterWater);
+    EXPECT_EQ(state().drinkState, pool::DrinkState::Idle);  // held only once she is on the chair
     h.seconds(0.2);
     // Drink B makes her vanish from the water first.
-    EXPECT_EQ(pool->bodySprite->getOpacity(), c.drinkA ? 255 : 0);
+    EXPECT_EQ(parts().bodySprite->getOpacity(), c.drinkA ? 255 : 0);
     h.seconds(0.3 + kFrame);
-    EXPECT_EQ(pool->drinkState, pool::DrinkState::Held);
-    EXPECT_EQ(pool->bodySprite->getOpacity(), 255);
-    EXPECT_EQ(pool->bodySprite->getImageFile(), "chair-body.png");
-    EXPECT_TRUE(samePoint(pool->bodySprite->getPosition(), designPoint(824, 573)));
-    EXPECT_FLOAT_EQ(pool->bodySprite->getScaleY(), 1.0f);
-    EXPECT_EQ(pool->faceLayer->getPositionX(), 0);  // face back over the chair, breathing again
-    EXPECT_NEAR(pool->faceLayer->getPositionY(), 0.5, 0.51);
-    EXPECT_TRUE(pool->drinkHand->isVisible());
+    EXPECT_EQ(state().drinkState, pool::DrinkState::Held);
+    EXPECT_EQ(parts().bodySprite->getOpacity(), 255);
+    EXPECT_EQ(parts().bodySprite->getImageFile(), "chair-body.png");
+    EXPECT_TRUE(samePoint(parts().bodySprite->getPosition(), designPoint(824, 573)));
+    EXPECT_FLOAT_EQ(parts().bodySprite->getScaleY(), 1.0f);
+    EXPECT_EQ(parts().faceLayer->getPositionX(), 0);  // face back over the chair, breathing again
+    EXPECT_NEAR(parts().faceLayer->getPositionY(), 0.5, 0.51);
+    EXPECT_TRUE(parts().drinkHand->isVisible());
     EXPECT_EQ(tableDrink()->getOpacity(), 255);
-    EXPECT_EQ(pool->heldDrink->getOpacity(), 0);
+    EXPECT_EQ(parts().heldDrink->getOpacity(), 0);
     // The ball she let go of is offered again.
-    EXPECT_EQ(pool->ball->getOpacity(), 255);
+    EXPECT_EQ(parts().ball->getOpacity(), 255);
 
     moveTo(kMouthFinger);
     EXPECT_FALSE(inputOn());
     h.seconds(2.25 + 2 * kFrame);
-    EXPECT_TRUE(pool->drinkDone);
+    EXPECT_TRUE(state().drinkDone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pool, PoolDrinkKind,
@@ -135,16 +135,16 @@ INSTANTIATE_TEST_SUITE_P(Pool, PoolDrinkKind,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PoolTest, TheBreathingHoldsStillWhileSheDrinks) {
-    dragToMouth(pool->tableDrinkA);
+    dragToMouth(parts().tableDrinkA);
     ASSERT_FALSE(inputOn());
-    EXPECT_EQ(pool->chairLayer->getNumberOfRunningActions(), 0);
-    EXPECT_EQ(pool->faceLayer->getNumberOfRunningActions(), 0);
-    const float held = pool->chairLayer->getScaleX();
+    EXPECT_EQ(parts().chairLayer->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(parts().faceLayer->getNumberOfRunningActions(), 0);
+    const float held = parts().chairLayer->getScaleX();
     h.seconds(1.5);
-    EXPECT_EQ(pool->chairLayer->getScaleX(), held);
+    EXPECT_EQ(parts().chairLayer->getScaleX(), held);
     h.seconds(0.75 + 2 * kFrame);
-    EXPECT_GT(pool->chairLayer->getNumberOfRunningActions(), 0);
-    EXPECT_GT(pool->faceLayer->getNumberOfRunningActions(), 0);
+    EXPECT_GT(parts().chairLayer->getNumberOfRunningActions(), 0);
+    EXPECT_GT(parts().faceLayer->getNumberOfRunningActions(), 0);
 }
 
 // ---------------------------------------------------------------- input locks
@@ -163,9 +163,9 @@ class PoolInputLock : public PoolTest, public ::testing::WithParamInterface<Lock
 protected:
     void startLock(Lock l) {
         switch (l) {
-            case Lock::SwimToTheBall: tapOn(pool->ball); break;
-            case Lock::SwimToTheRing: tapOn(pool->tube); break;
-            case Lock::Drink: dragToMouth(pool->tableDrinkA); break;
+            case Lock::SwimToTheBall: tapOn(parts().ball); break;
+            case Lock::SwimToTheRing: tapOn(parts().tube); break;
+            case Lock::Drink: dragToMouth(parts().tableDrinkA); break;
         }
     }
 };
@@ -174,25 +174,25 @@ protected:
 // the pool, not the settings panel, not the back key.
 TEST_P(PoolInputLock, NothingAnywhereTakesInputUntilItEnds) {
     const LockCase& c = GetParam();
-    Sprite* levelButton = pool->settingPanel->levelButton();
+    Sprite* levelButton = parts().settingPanel->levelButton();
     ASSERT_NE(levelButton, nullptr);
     startLock(c.lock);
     ASSERT_FALSE(inputOn());
     const double lockedAt = h.now();
-    const pool::Item selected = pool->selectedItem;
+    const pool::Item selected = state().selectedItem;
     const std::size_t clicks = played("Other button.mp3");
-    const std::size_t panelChildren = pool->settingPanel->getChildrenCount();
+    const std::size_t panelChildren = parts().settingPanel->getChildrenCount();
 
     h.seconds(0.5);
     tapOn(levelButton);
-    tapOn(pool->tableDrinkB);
-    tapOn(pool->tube);
-    tapOn(pool->ball);
+    tapOn(parts().tableDrinkB);
+    tapOn(parts().tube);
+    tapOn(parts().ball);
     h.back();
     h.seconds(0.5);
     EXPECT_EQ(levelButton->getOpacity(), 255);
-    EXPECT_EQ(pool->settingPanel->getChildrenCount(), panelChildren);
-    EXPECT_EQ(pool->selectedItem, selected);
+    EXPECT_EQ(parts().settingPanel->getChildrenCount(), panelChildren);
+    EXPECT_EQ(state().selectedItem, selected);
     EXPECT_EQ(played("Other button.mp3"), clicks);
     EXPECT_EQ(h.screen<Pool_View>(), pool);
 

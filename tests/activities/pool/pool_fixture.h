@@ -6,7 +6,7 @@
 
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
-#include "game/activities/pool/pool_view.h"
+#include "game/activities/pool/pool_internal.h"
 #include "tests/support/game_harness.h"
 
 class PoolTest : public ::testing::Test {
@@ -17,6 +17,8 @@ protected:
 
     GameHarness h;
     Pool_View* pool = nullptr;
+    Pool_View::State& state() const { return PoolInternals::state(*pool); }
+    Pool_View::Parts& parts() const { return PoolInternals::parts(*pool); }
 
     // Where a point of the pool's own space shows on screen (the layer is
     // squeezed horizontally).

@@ -32,7 +32,7 @@ TEST_F(PoolTest, TheScriptedVisitCompletesThePoolOnce) {
     std::string error;
     ASSERT_TRUE(h.playScript(
         POOL_VISIT_SCRIPT, &error, 600,
-        [&] { dumps.push_back({pool->doneCount, played("ViewCmplt_StarParticle.mp3")}); },
+        [&] { dumps.push_back({state().doneCount, played("ViewCmplt_StarParticle.mp3")}); },
         [&](const std::string& name) { screenshots.push_back(name); }))
         << error;
     EXPECT_EQ(screenshots, (std::vector<std::string>{"20_pool", "20_pool_drank", "21_pool_ball", "22_pool_done", "end"}));
@@ -42,11 +42,11 @@ TEST_F(PoolTest, TheScriptedVisitCompletesThePoolOnce) {
     EXPECT_EQ(dumps[1].stars, 1u);
 
     EXPECT_EQ(h.screen<Pool_View>(), pool);
-    EXPECT_TRUE(pool->drinkDone && pool->ballDone && pool->tubeDone);
-    EXPECT_EQ(pool->doneCount, 3);
+    EXPECT_TRUE(state().drinkDone && state().ballDone && state().tubeDone);
+    EXPECT_EQ(state().doneCount, 3);
     EXPECT_EQ(played("ViewCmplt_StarParticle.mp3"), 1u);
     EXPECT_EQ(played("drink.mp3"), 2u);  // drunk twice, counted once
-    EXPECT_GT(pool->settingPanel->levelButton()->getNumberOfRunningActions(), 0);
+    EXPECT_GT(parts().settingPanel->levelButton()->getNumberOfRunningActions(), 0);
     // Every image and burst the pool names is in the pack.
     EXPECT_EQ(h.count("log", "image not found"), 0u);
     EXPECT_EQ(h.count("log", "particle file not found"), 0u);
@@ -55,35 +55,35 @@ TEST_F(PoolTest, TheScriptedVisitCompletesThePoolOnce) {
 // Ring, ball, then drink: the reward comes 1.0 s after the third, once,
 // and the level button then pulses for good.
 TEST_F(PoolTest, TheRewardComesOneSecondAfterTheThirdActivityInAnyOrder) {
-    swimTo(pool->tube);
-    swimTo(pool->ball);
-    ASSERT_EQ(pool->doneCount, 2);
-    swimTo(pool->ball);  // the same activity again counts nothing
-    ASSERT_EQ(pool->doneCount, 2);
+    swimTo(parts().tube);
+    swimTo(parts().ball);
+    ASSERT_EQ(state().doneCount, 2);
+    swimTo(parts().ball);  // the same activity again counts nothing
+    ASSERT_EQ(state().doneCount, 2);
     EXPECT_EQ(played("ViewCmplt_StarParticle.mp3"), 0u);
 
-    dragToMouth(pool->tableDrinkA);
+    dragToMouth(parts().tableDrinkA);
     int guard = 0;
-    while (!pool->drinkDone && guard++ < 400) h.frames(1);
-    ASSERT_TRUE(pool->drinkDone);
+    while (!state().drinkDone && guard++ < 400) h.frames(1);
+    ASSERT_TRUE(state().drinkDone);
     const double doneAt = h.now();
     while (played("ViewCmplt_StarParticle.mp3") == 0 && guard++ < 800) h.frames(1);
     EXPECT_NEAR(h.now() - doneAt, 1.0, 1.5 * kFrame);
 
-    Sprite* button = pool->settingPanel->levelButton();
+    Sprite* button = parts().settingPanel->levelButton();
     h.seconds(1.0);
     EXPECT_NEAR(button->getScaleX(), 1.1f, 0.01f);
-    drink(pool->tableDrinkB);
-    swimTo(pool->tube);
+    drink(parts().tableDrinkB);
+    swimTo(parts().tube);
     h.seconds(2);
     EXPECT_EQ(played("ViewCmplt_StarParticle.mp3"), 1u);
-    EXPECT_EQ(pool->doneCount, 3);
+    EXPECT_EQ(state().doneCount, 3);
 }
 
 // Settling, the return to the chair and a finished drink each leave a burst
 // at z 200; once played out it leaves the pool.
 TEST_F(PoolTest, BurstsLeaveOncePlayedOut) {
-    swimTo(pool->ball);
+    swimTo(parts().ball);
     ASSERT_EQ(toolBursts(pool), 1);
     Node* burst = nullptr;
     for (auto& c : pool->getChildren())
@@ -91,11 +91,11 @@ TEST_F(PoolTest, BurstsLeaveOncePlayedOut) {
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->getLocalZOrder(), 200);
 
-    downOn(pool->tableDrinkA);  // back to the chair at 0.5 s
+    downOn(parts().tableDrinkA);  // back to the chair at 0.5 s
     h.seconds(0.5 + kFrame);
     moveTo(kMouthFinger);
     h.seconds(2.25 + kFrame);
-    ASSERT_TRUE(pool->drinkDone);
+    ASSERT_TRUE(state().drinkDone);
     EXPECT_GE(toolBursts(pool), 1);
     h.seconds(3);
     EXPECT_EQ(toolBursts(pool), 0);

@@ -33,7 +33,7 @@ void SpaTest::dropFaceMask(int n) {
     h.drag(from.x, from.y, to.x, to.y, 0.5);
 }
 
-Vec2 SpaTest::sprayPoint() const { return spa->stageNo == spa::Stage::Face ? Vec2(380, 520) : Vec2(400, 500); }
+Vec2 SpaTest::sprayPoint() const { return state().stageNo == spa::Stage::Face ? Vec2(380, 520) : Vec2(400, 500); }
 
 Vec2 SpaTest::showerGrip() const {
     const Rect s = parts().shower->getBoundingBox(), t = parts().towel->getBoundingBox();
@@ -55,7 +55,7 @@ int SpaTest::showerStrokes(int strokes) {
 void SpaTest::rinse() {
     downAt(world(showerGrip()));
     const Vec2 p = sprayPoint();
-    for (int i = 0; i < 20 && (spa->showerInHand || i == 0); ++i) moveLayer(Vec2(p.x + float(i % 5), p.y));
+    for (int i = 0; i < 20 && (state().showerInHand || i == 0); ++i) moveLayer(Vec2(p.x + float(i % 5), p.y));
     upAt(world(p));
 }
 

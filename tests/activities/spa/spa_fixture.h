@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/activities/spa/princess_phase3.h"
+#include "game/activities/spa/spa_internal.h"
 #include "tests/support/game_harness.h"
 
 class SpaTest : public ::testing::Test {
@@ -66,7 +66,8 @@ protected:
     // Index in the trace of the first line of that event (and file) at or after `from`.
     std::size_t traceIndex(std::string_view ev, std::string_view file = {}, std::size_t from = 0) const;
 
-    const Princess_Phase3::Parts& parts() const { return spa->parts(); }
+    Princess_Phase3::Parts& parts() const { return SpaInternals::parts(*spa); }
+    Princess_Phase3::State& state() const { return SpaInternals::state(*spa); }
 
     GameHarness h;
     Princess_Phase3* spa = nullptr;

@@ -42,7 +42,7 @@ TEST_F(SpaTest, AHintPendingWhenTheTapClosesQuicklyIsRetimedNotDoubled) {
 
     while (h.now() < open + 2.3 + 3 * kFrame) h.frames(1);
     EXPECT_FALSE(parts().handHint->isVisible()) << "the stage-1 call was not re-timed";
-    EXPECT_EQ(spa->stageNo, spa::Stage::Hair);
+    EXPECT_EQ(state().stageNo, spa::Stage::Hair);
 
     const double hairView = open + kFrame + 0.4 + kFrame + 1.0;
     while (h.now() < hairView + 2.0 - 2 * kFrame) h.frames(1);
@@ -110,8 +110,8 @@ TEST_F(SpaTest, ClosingTheTapWithinTwoSecondsStillFillsTheTub) {
     EXPECT_FLOAT_EQ(parts().waterFill->getPercentage(), 100);
     // A third touch changes nothing.
     tapNode(parts().tap);
-    EXPECT_TRUE(spa->tapDone);
-    EXPECT_FALSE(spa->tapOpen);
+    EXPECT_TRUE(state().tapDone);
+    EXPECT_FALSE(state().tapOpen);
     EXPECT_EQ(parts().tap->getImageFile(), "tap-on.png");
 }
 
@@ -167,23 +167,23 @@ TEST_F(SpaTest, SevenStrokesRinseAMaskAndSixDoNot) {
     dropHairMask(2);
     waitForMask();
     downAt(world(showerGrip()));
-    ASSERT_TRUE(spa->showerInHand);
+    ASSERT_TRUE(state().showerInHand);
     moveLayer(Vec2(100, 200));  // below the mask
     EXPECT_EQ(parts().foamBubbles[19]->getScaleY(), 0);
     EXPECT_EQ(parts().hairMaskBar->getOpacity(), 255);
 
     const Vec2 p = sprayPoint();
     for (int i = 0; i < 6; ++i) moveLayer(Vec2(p.x + float(i), p.y));
-    EXPECT_TRUE(spa->hairMaskSet);
-    EXPECT_FALSE(spa->towelReady);
+    EXPECT_TRUE(state().hairMaskSet);
+    EXPECT_FALSE(state().towelReady);
     EXPECT_NEAR(parts().foamBubbles[19]->getScaleY(), 0.3f, 1e-5);
     EXPECT_EQ(parts().foamBubbles[19]->getScaleX(), 0) << "foam shows only once rinsed";
     EXPECT_EQ(parts().hairMaskBar->getOpacity(), 255 - 6 * 3);
 
     moveLayer(Vec2(p.x + 6, p.y));
-    EXPECT_FALSE(spa->hairMaskSet);
-    EXPECT_TRUE(spa->towelReady);
-    EXPECT_FALSE(spa->showerInHand);
+    EXPECT_FALSE(state().hairMaskSet);
+    EXPECT_TRUE(state().towelReady);
+    EXPECT_FALSE(state().showerInHand);
     for (Sprite* b : parts().foamBubbles) {
         EXPECT_FLOAT_EQ(b->getScaleX(), 0.4f);
         EXPECT_FLOAT_EQ(b->getScaleY(), 0.4f);
@@ -201,12 +201,12 @@ TEST_F(SpaTest, TheWipeSoundPlaysAtMostOncePerThreeTenths) {
     rinse();
     h.seconds(1.2);
     downAt(world(towelGrip()));
-    ASSERT_TRUE(spa->towelInHand);
+    ASSERT_TRUE(state().towelInHand);
     // Back and forth over the lowest bubbles only, so foam stays elsewhere.
     const Vec2 low = parts().foamBubbles[0]->getPosition() - Vec2(15, 60);
     for (int i = 0; i < 90; ++i) moveLayer(Vec2(low.x, low.y + float(i % 2) * 4));
     upAt(world(low));
-    ASSERT_EQ(spa->stageNo, spa::Stage::Hair) << "the rub wiped everything";
+    ASSERT_EQ(state().stageNo, spa::Stage::Hair) << "the rub wiped everything";
 
     const std::vector<double> t = effectTimes("towel.mp3");
     ASSERT_GE(t.size(), 4u);
@@ -261,15 +261,15 @@ TEST_F(SpaTest, TheBiteInFlightAndTheComment) {
     h.clearTrace();
 
     downAt(world(piece));
-    ASSERT_TRUE(spa->foodInHand);
+    ASSERT_TRUE(state().foodInHand);
     EXPECT_EQ(effectCount("common pick.mp3"), 1u);
     moveLayer(Vec2(lips.x, lips.y - 40));  // the bite (44 above the finger) meets the lips
-    ASSERT_FALSE(spa->foodInHand);
+    ASSERT_FALSE(state().foodInHand);
     const double reached = h.now() - kFrame;
     upAt(world(Vec2(lips.x, lips.y - 40)));
 
     tapNode(piece);  // the bite is still flying
-    EXPECT_FALSE(spa->foodInHand);
+    EXPECT_FALSE(state().foodInHand);
     EXPECT_EQ(effectCount("common pick.mp3"), 1u);
 
     h.seconds(2);
@@ -281,11 +281,11 @@ TEST_F(SpaTest, TheBiteInFlightAndTheComment) {
     EXPECT_TRUE(comment == "wow it was tasty and yummy.mp3" || comment == "the food is delicious.mp3") << comment;
     EXPECT_NEAR(timeOf(h.trace[eat]) - reached, 0.1, kFrame + 0.002);
     EXPECT_NEAR(timeOf(h.trace[cut + 1]) - reached, 1.0, kFrame + 0.002);
-    EXPECT_TRUE(spa->foodDone);
+    EXPECT_TRUE(state().foodDone);
 
     // Landed: the next touch picks again, from the same piece.
     downAt(world(piece));
-    EXPECT_TRUE(spa->foodInHand);
+    EXPECT_TRUE(state().foodInHand);
     upAt(world(piece));
 }
 
@@ -306,11 +306,11 @@ TEST_F(SpaTest, LiftingTheTowelRightAfterTheLastWipeStillEndsTheStage) {
         moveLayer(last);
     }
     upAt(world(last));  // within a frame of the last wipe
-    EXPECT_EQ(spa->stageNo, spa::Stage::Hair);
+    EXPECT_EQ(state().stageNo, spa::Stage::Hair);
     h.seconds(1.5);
-    EXPECT_EQ(spa->stageNo, spa::Stage::Face) << "the face stage never opened";
+    EXPECT_EQ(state().stageNo, spa::Stage::Face) << "the face stage never opened";
     EXPECT_TRUE(parts().settingPanel->isVisible());
-    EXPECT_FALSE(spa->towelReady);
+    EXPECT_FALSE(state().towelReady);
     EXPECT_EQ(parts().towel->getImageFile(), "phase3_panel_towel.png");
     EXPECT_TRUE(near(parts().towel->getPosition(), towelRest));
 }
@@ -328,9 +328,9 @@ TEST_F(SpaTest, ATowelPickThatFindsNoFoamEndsTheStageAndShowsThePanel) {
     for (Sprite* b : parts().foamBubbles) b->setScale(0);
     tapNode(parts().towel);
     EXPECT_TRUE(parts().settingPanel->isVisible());
-    EXPECT_FALSE(spa->towelInHand);
+    EXPECT_FALSE(state().towelInHand);
     h.seconds(1.1);
-    EXPECT_EQ(spa->stageNo, spa::Stage::Face);
+    EXPECT_EQ(state().stageNo, spa::Stage::Face);
     EXPECT_EQ(parts().towel->getImageFile(), "phase3_panel_towel.png");
     // Nothing more for the towel in this stage: a pick now does nothing.
     tapNode(parts().towel);
@@ -358,7 +358,7 @@ TEST_F(SpaTest, TheShowerGoesHomeAfterEveryRinse) {
     dropFaceMask(3);
     waitForMask();
     downAt(world(showerGrip()));
-    EXPECT_TRUE(spa->showerInHand) << "the shower is where the hint points";
+    EXPECT_TRUE(state().showerInHand) << "the shower is where the hint points";
     upAt(world(showerGrip()));
     h.seconds(0.6);
     rinse();

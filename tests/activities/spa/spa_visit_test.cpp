@@ -77,69 +77,69 @@ TEST_F(SpaVisit, AChildGoesThroughEveryStageAndTheSpaCompletesOnce) {
     check["start"] = [&] {
         EXPECT_EQ(h.screen<Princess_Phase3>(), spa) << "the back key left the spa";
         EXPECT_EQ(View_No, 3);
-        EXPECT_EQ(spa->stageNo, spa::Stage::Tub);
+        EXPECT_EQ(state().stageNo, spa::Stage::Tub);
     };
     check["tub"] = [&] {
-        EXPECT_TRUE(spa->tapDone);
-        EXPECT_FALSE(spa->tapOpen);
+        EXPECT_TRUE(state().tapDone);
+        EXPECT_FALSE(state().tapOpen);
         EXPECT_FLOAT_EQ(parts().tubWater->getPercentage(), 100);
         EXPECT_FLOAT_EQ(parts().waterFill->getPercentage(), 100);
-        EXPECT_EQ(spa->stageNo, spa::Stage::Hair);
+        EXPECT_EQ(state().stageNo, spa::Stage::Hair);
         EXPECT_EQ(effectCount("fill the tub with water.mp3"), 1u);
     };
     check["hair mask"] = [&] {
-        EXPECT_EQ(spa->hairMaskNo, 2);
-        EXPECT_TRUE(spa->hairMaskSet);
+        EXPECT_EQ(state().hairMaskNo, 2);
+        EXPECT_TRUE(state().hairMaskSet);
         EXPECT_FALSE(parts().clockFace->isVisible());
         EXPECT_EQ(effectCount("hey i love that shampoo.mp3"), 1u);
         EXPECT_EQ(parts().hairMaskBar->getPercentage(), 100);
     };
     check["hair rinse"] = [&] {
-        EXPECT_FALSE(spa->hairMaskSet);
-        EXPECT_TRUE(spa->towelReady);
+        EXPECT_FALSE(state().hairMaskSet);
+        EXPECT_TRUE(state().towelReady);
         EXPECT_FLOAT_EQ(parts().foamBubbles[0]->getScaleX(), 0.4f);
         EXPECT_EQ(parts().hairMaskBar->getOpacity(), 0);
         EXPECT_TRUE(atRest(parts().shower, showerRest));
         EXPECT_EQ(parts().shower->getImageFile(), "sower.png");
     };
     check["hair wipe"] = [&] {
-        EXPECT_EQ(spa->stageNo, spa::Stage::Face);
+        EXPECT_EQ(state().stageNo, spa::Stage::Face);
         for (Sprite* b : parts().foamBubbles) EXPECT_EQ(b->getScaleY(), 0);
         EXPECT_TRUE(parts().settingPanel->isVisible());
         EXPECT_TRUE(atRest(parts().towel, towelRest));
         EXPECT_EQ(parts().towel->getImageFile(), "phase3_panel_towel.png");
     };
     check["face mask"] = [&] {
-        EXPECT_EQ(spa->faceMaskNo, 1);
-        EXPECT_TRUE(spa->faceMaskSet);
+        EXPECT_EQ(state().faceMaskNo, 1);
+        EXPECT_TRUE(state().faceMaskSet);
         EXPECT_EQ(parts().faceMaskBar->getPercentage(), 100);
     };
     check["face rinse"] = [&] {
-        EXPECT_FALSE(spa->faceMaskSet);
-        EXPECT_TRUE(spa->towelReady);
+        EXPECT_FALSE(state().faceMaskSet);
+        EXPECT_TRUE(state().towelReady);
         EXPECT_TRUE(atRest(parts().shower, showerRest));
     };
     check["face wipe"] = [&] {
-        EXPECT_EQ(spa->stageNo, spa::Stage::Decoration);
-        EXPECT_TRUE(atRest(parts().decoPanel, spa->decoPanelHome));
-        EXPECT_EQ(spa->doneCount, 0);
+        EXPECT_EQ(state().stageNo, spa::Stage::Decoration);
+        EXPECT_TRUE(atRest(parts().decoPanel, state().decoPanelHome));
+        EXPECT_EQ(state().doneCount, 0);
     };
     check["decoration"] = [&] {
         EXPECT_EQ(topLightNo, 2);
         EXPECT_EQ(tableLightNo, 3);
-        EXPECT_EQ(spa->plateNo, 1);
-        EXPECT_EQ(spa->stageNo, spa::Stage::Food);
+        EXPECT_EQ(state().plateNo, 1);
+        EXPECT_EQ(state().stageNo, spa::Stage::Food);
         EXPECT_TRUE(parts().topLight->isVisible());
         EXPECT_EQ(parts().topLight->getImageFile(), "usedTopDecoLight2.png");
         EXPECT_EQ(parts().bottomDeco->getImageFile(), "usedBottomDeco3.png");
         EXPECT_TRUE(parts().plate->isVisible());
-        EXPECT_EQ(spa->doneCount, 2);
+        EXPECT_EQ(state().doneCount, 2);
         EXPECT_FALSE(levelButtonPulses());
         EXPECT_EQ(effectCount("ViewCmplt_StarParticle.mp3"), 0u);
     };
     check["food"] = [&] {
-        EXPECT_TRUE(spa->foodDone);
-        EXPECT_EQ(spa->doneCount, 3);
+        EXPECT_TRUE(state().foodDone);
+        EXPECT_EQ(state().doneCount, 3);
         EXPECT_EQ(effectCount("ViewCmplt_StarParticle.mp3"), 1u);
         EXPECT_TRUE(levelButtonPulses());
         EXPECT_EQ(effectCount("eat.mp3"), 1u);
@@ -164,8 +164,8 @@ TEST_F(SpaVisit, AChildGoesThroughEveryStageAndTheSpaCompletesOnce) {
     const std::size_t stars = effectCount("ViewCmplt_StarParticle.mp3");
     play("tap 836.8 352\nwait 1\ndrag 427.2 190 533.6 420 0.6\nwait 3\n");
     EXPECT_EQ(topLightNo, 1);
-    EXPECT_EQ(spa->stageNo, spa::Stage::Food) << "the stage never goes back";
-    EXPECT_EQ(spa->doneCount, 3);
+    EXPECT_EQ(state().stageNo, spa::Stage::Food) << "the stage never goes back";
+    EXPECT_EQ(state().doneCount, 3);
     EXPECT_EQ(effectCount("eat.mp3"), 2u);
     EXPECT_EQ(effectCount("ViewCmplt_StarParticle.mp3"), stars);
 }
@@ -175,7 +175,7 @@ TEST_F(SpaVisit, TheWholeScriptInOneGoLeavesTheChoicesInTheGlobals) {
     play(GameHarness::readText(SPA_VISIT_SCRIPT));
     EXPECT_EQ(topLightNo, 2);
     EXPECT_EQ(tableLightNo, 3);
-    EXPECT_EQ(spa->doneCount, 3);
+    EXPECT_EQ(state().doneCount, 3);
     EXPECT_EQ(effectCount("ViewCmplt_StarParticle.mp3"), 1u);
     EXPECT_TRUE(levelButtonPulses());
 }

@@ -4,7 +4,7 @@
 #include "engine/director/director.h"
 #include "game/frame/globals.h"
 #include "game/menus/levelselection/level_selection.h"
-#include "game/menus/title/main_screen.h"
+#include "game/menus/title/title_internal.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -21,7 +21,7 @@ TEST(Road, StartUpSplashTitlePlayLevelSelection) {
     EXPECT_EQ(View_No, 0);
 
     h.seconds(2.0);
-    const reef::Vec2 play = GameHarness::centreOf(title->playButton());
+    const reef::Vec2 play = GameHarness::centreOf(TitleInternals::parts(*title).play);
     h.tap(play.x, play.y);
     h.seconds(1.0 + 0.5 + 0.1);
     LevelSelection* levels = h.screen<LevelSelection>();

@@ -10,7 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "game/frame/globals.h"
-#include "game/menus/title/main_screen.h"
+#include "game/menus/title/title_internal.h"
 #include "tests/support/game_harness.h"
 
 using reef::AudioEngine;
@@ -70,7 +70,7 @@ class TitlePlay : public Title, public ::testing::WithParamInterface<PlayCase> {
 TEST_P(TitlePlay, WaitsOneSecondThenFadesToTheLevelSelection) {
     const PlayCase c = GetParam();
     isshowFullAdAtLevelScreenFromService = c.interstitial;
-    const reef::Vec2 at = GameHarness::centreOf(title()->playButton());
+    const reef::Vec2 at = GameHarness::centreOf(TitleInternals::parts(*title()).play);
     h.down(at.x, at.y);
     const double pressed = h.now();
     h.up(at.x, at.y);
@@ -104,13 +104,13 @@ INSTANTIATE_TEST_SUITE_P(Interstitial, TitlePlay,
 TEST_F(Title, PlayIsTakenOnceEvenWhileTheTitleSpeaks) {
     isshowFullAdAtLevelScreenFromService = true;
     h.seconds(1.5);  // the title's voice holds the busy node now; Play still works
-    ASSERT_GT(title()->busyNode()->getNumberOfRunningActions(), 0);
+    ASSERT_GT(TitleInternals::parts(*title()).busy->getNumberOfRunningActions(), 0);
     MainScreen* first = title();
-    tapOn(first->playButton());
+    tapOn(TitleInternals::parts(*first).play);
     h.seconds(0.5);
-    tapOn(first->playButton());
+    tapOn(TitleInternals::parts(*first).play);
     h.seconds(0.45);
-    tapOn(first->playButton());
+    tapOn(TitleInternals::parts(*first).play);
     h.seconds(2.0);
     EXPECT_EQ(h.count("screen", "LevelSelection"), 1u);
     EXPECT_EQ(h.count("host", "showInterstitialAd"), 1u);
@@ -121,7 +121,7 @@ TEST_F(Title, PlayIsTakenOnceEvenWhileTheTitleSpeaks) {
 
 TEST_F(Title, MusicSwitchOnlyTurnsTheVolume) {
     EXPECT_EQ(h.count("music", "main screen.mp3"), 1u);
-    reef::Sprite* sound = title()->soundButton();
+    reef::Sprite* sound = TitleInternals::parts(*title()).sound;
     EXPECT_EQ(sound->getImageFile(), "sound_on.png");
     tapOn(sound);
     EXPECT_EQ(music, 0);
@@ -138,7 +138,7 @@ TEST_F(Title, MusicSwitchOnlyTurnsTheVolume) {
 }
 
 TEST_F(Title, VoiceSwitchLeavesAWhisper) {
-    reef::Sprite* voice = title()->voiceButton();
+    reef::Sprite* voice = TitleInternals::parts(*title()).voice;
     tapOn(voice);
     EXPECT_EQ(::effects, 0);
     EXPECT_EQ(voice->getImageFile(), "vocal_off.png");
@@ -158,15 +158,15 @@ TEST(TitleBuild, SwitchesShowTheStateTheyFindAndMusicStartsAnyway) {
     h.frames(1);
     MainScreen* t = h.screen<MainScreen>();
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->soundButton()->getImageFile(), "sound_off.png");
-    EXPECT_EQ(t->voiceButton()->getImageFile(), "vocal_off.png");
+    EXPECT_EQ(TitleInternals::parts(*t).sound->getImageFile(), "sound_off.png");
+    EXPECT_EQ(TitleInternals::parts(*t).voice->getImageFile(), "vocal_off.png");
     EXPECT_EQ(h.count("music", "main screen.mp3"), 1u);
     EXPECT_EQ(View_No, 0);
     EXPECT_TRUE(isMainScreen);
 }
 
 TEST_F(Title, TitleTapIsIgnoredWhileTheLastVoiceHolds) {
-    reef::Sprite* t = title()->titleSprite();
+    reef::Sprite* t = TitleInternals::parts(*title()).title;
     h.seconds(1.1);  // landed and spoke
     EXPECT_EQ(effects("lagoonetta.mp3"), 1u);
     h.seconds(1.0);
@@ -189,7 +189,7 @@ TEST_F(Title, TitleTapIsIgnoredWhileTheLastVoiceHolds) {
 }
 
 TEST_F(Title, PrivacyLabelOpensTheAddressAsBuilt) {
-    reef::Label* label = title()->privacyLabel();
+    reef::Label* label = TitleInternals::parts(*title()).privacy;
     ASSERT_GT(label->getContentSize().width, 0);
     h.clearTrace();
     tapOn(label);
@@ -225,8 +225,8 @@ TEST_F(Title, NoSpaChoiceNoExtraDecoration) {
 }
 
 TEST_F(Title, TheBoyBlinksTwoSecondsAfterThePrincess) {
-    reef::Sprite* girl = title()->girlLids();
-    reef::Sprite* boy = title()->boyLids();
+    reef::Sprite* girl = TitleInternals::parts(*title()).girlLids;
+    reef::Sprite* boy = TitleInternals::parts(*title()).boyLids;
     EXPECT_EQ(boy->getOpacity(), 0);
     h.seconds(4.0 + 0.35);
     EXPECT_EQ(girl->getImageFile(), "girl_eye_ani_4_03.png");
