@@ -37,6 +37,19 @@ float insetOf(Inset i) {
     return 0;
 }
 
+// (x, y) as `pos` says, before the inset; `height` is the node's, for HangFrom.
+Vec2 placed(Pos pos, float x, float y, float height) {
+    const Size win = Director::getInstance()->getWinSize();
+    switch (pos) {
+        case Pos::Design: return designPoint(x, y);
+        case Pos::Raw: return {x, y};
+        case Pos::WindowCentre: return {win.width / 2, win.height / 2};
+        case Pos::HangFrom: return {x, y - height / 2};
+        case Pos::FromTop: return {x, win.height - y};
+    }
+    return {x, y};
+}
+
 Ptr<Action> forever(ActionPtr a, ActionPtr b) { return RepeatForever::create(Sequence::create({std::move(a), std::move(b)})); }
 
 }  // namespace
@@ -46,6 +59,12 @@ std::optional<std::string> fileOf(const char* file, Chosen chosen) {
     const int n = chosen == Chosen::TopLight ? topLightNo : tableLightNo;
     if (n == 0) return std::nullopt;
     return numberedFile(file, n);
+}
+
+Vec2 at(const Point& p) {
+    Vec2 v = placed(p.pos, p.x, p.y, 0);
+    v.x += insetOf(p.inset);
+    return v;
 }
 
 Ptr<Node> makeNode(Kind kind, const std::string& file) {
@@ -72,22 +91,14 @@ Ptr<Node> makeNode(Kind kind, const std::string& file) {
 
 void dress(Node* n, const Dress& d) {
     if (d.anchored) n->setAnchorPoint({d.ax, d.ay});
-    Vec2 p;
-    const Size win = Director::getInstance()->getWinSize();
-    switch (d.pos) {
-        case Pos::Design: p = designPoint(d.x, d.y); break;
-        case Pos::Raw: p = {d.x, d.y}; break;
-        case Pos::WindowCentre: p = {win.width / 2, win.height / 2}; break;
-        case Pos::HangFrom: p = {d.x, d.y - n->getContentSize().height / 2}; break;
-        case Pos::FromTop: p = {d.x, win.height - d.y}; break;
-    }
+    Vec2 p = placed(d.pos, d.x, d.y, n->getContentSize().height);
     p.x += insetOf(d.inset);
     p.x += d.dx;
     p.y += d.dy;
     n->setPosition(p);
     switch (d.scale) {
         case Scale::One: break;
-        case Scale::XY: n->setScale(float(ScaleX()), float(ScaleY())); break;
+        case Scale::XY: n->setScale(float(d.k * ScaleX()), float(d.ky * ScaleY())); break;
         case Scale::Mean: n->setScale(float(d.k * ScaleMean())); break;
         case Scale::Custom: n->setScale(d.k, d.ky); break;
     }

@@ -51,7 +51,7 @@ enum class Inset : std::uint8_t {
 
 enum class Scale : std::uint8_t {
     One,     // left as it is
-    XY,      // (ScaleX, ScaleY)
+    XY,      // (k * ScaleX, ky * ScaleY)
     Mean,    // k * ScaleMean on both axes
     Custom,  // (k, ky) as written
 };
@@ -108,6 +108,15 @@ struct Row {
     Handle handle{};
 };
 
+// A place written as a row writes it, for points that are no node (homes,
+// targets): (x, y) as `pos` says, with the inset.
+struct Point {
+    float x = 0, y = 0;
+    Pos pos = Pos::Design;  // not HangFrom, which needs the node
+    Inset inset = Inset::None;
+};
+reef::Vec2 at(const Point& p);
+
 // The file a row shows: its own, or its pattern with the spa's choice;
 // nothing when the row waits for a choice that was not made.
 std::optional<std::string> fileOf(const char* file, Chosen chosen);
@@ -141,6 +150,15 @@ reef::Ptr<reef::Node> make(const Row<Handle, Parent>& r, const char* file = null
     if (n) dress(n.get(), {r.x, r.y, r.pos, r.inset, r.dx, r.dy, r.anchored, r.ax, r.ay, r.scale, r.k, r.ky, r.opacity,
                            r.rotation, r.hidden});
     return n;
+}
+
+// Where a row's node stands (a row that does not hang from its top edge).
+template <class Handle, class Parent>
+reef::Vec2 at(const Row<Handle, Parent>& r) {
+    reef::Vec2 v = at(Point{r.x, r.y, r.pos, r.inset});
+    v.x += r.dx;
+    v.y += r.dy;
+    return v;
 }
 
 // Starts the node's idle motion, if the row has one.

@@ -20,3 +20,6 @@ double ScaleMean();
 
 // (x * ScaleX, y * ScaleY)
 reef::Vec2 designPoint(double x, double y);
+// (kx * ScaleX, ky * ScaleY) as a scale: a size that follows the design.
+inline reef::Vec2 designScale(double kx, double ky) { return designPoint(kx, ky); }
+inline reef::Vec2 designScale(double k = 1) { return designPoint(k, k); }

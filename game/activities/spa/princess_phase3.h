@@ -16,7 +16,6 @@ class SettingPanel;
 
 namespace spa {
 struct MaskKind;
-struct Element;
 // The stages in the order they open; the numbers are the stages' own.
 enum class Stage { Tub = 1, Hair = 2, Face = 3, Decoration = 4, Food = 5 };
 }  // namespace spa
@@ -141,8 +140,6 @@ private:
     void buildDecoration();
     void buildRinse();
     void buildFoodPieces();
-    reef::Sprite* addSprite(reef::Node* parent, const spa::Element& e);
-    reef::Sprite* addSprite(reef::Node* parent, const char* file, const spa::Element& e);
 
     // ---- touch steps
     bool tapTouched();

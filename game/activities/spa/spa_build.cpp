@@ -21,6 +21,8 @@
 
 using namespace reef;
 using namespace spa;
+using layout::addSprite;
+using layout::at;
 
 namespace {
 
@@ -31,16 +33,12 @@ Ptr<Action> breathe(float k, float t) {
     return RepeatForever::create(Sequence::create({ScaleTo::create(t, k * sx, k * sy), ScaleTo::create(t, sx, sy)}));
 }
 
-Ptr<Action> sway(float angle, float t) {
-    return RepeatForever::create(Sequence::create({RotateTo::create(t, angle), RotateTo::create(t, 0)}));
-}
-
-Ptr<ProgressTimer> fillBar(const char* file) {
-    Ptr<ProgressTimer> bar = ProgressTimer::create(Sprite::create(file).get());
-    bar->setType(ProgressTimer::Type::Bar);
+// An empty water bar, added to the screen.
+ProgressTimer* addEmptyBar(const Row& r, Node* parent) {
+    Ptr<Node> n = layout::make(r);
+    auto* bar = static_cast<ProgressTimer*>(n.get());
     bar->setPercentage(0);
-    bar->setMidpoint({0.5f, 0});  // fills from the bottom
-    bar->setBarChangeRate({0, 1});
+    layout::place(r, bar, parent);
     return bar;
 }
 
@@ -52,38 +50,24 @@ Ptr<ParticleSystem> stoppedParticles(const char* file) {
 
 }  // namespace
 
-Sprite* Princess_Phase3::addSprite(Node* parent, const Element& e) { return addSprite(parent, e.file, e); }
-
-Sprite* Princess_Phase3::addSprite(Node* parent, const char* file, const Element& e) {
-    Ptr<Sprite> s = Sprite::create(file);
-    s->setPosition(at(e.at));
-    const Vec2 k = factors(e.scale);
-    s->setScale(k.x, k.y);
-    if (e.anchor.x >= 0) s->setAnchorPoint(e.anchor);
-    if (e.hidden) s->setVisible(false);
-    if (parent) parent->addChild(s.get(), e.z);
-    return s.get();
-}
-
 void Princess_Phase3::buildScenery() {
-    p_.background = addSprite(this, kBackground);
+    p_.background = addSprite(kBackground, this);
 
-    p_.roundHint = addSprite(this, kRoundHint);
+    p_.roundHint = addSprite(kRoundHint, this);
     p_.roundHint->runAction(RepeatForever::create(EaseBounceInOut(Sequence::create(
         {ScaleTo::create(kRoundHintIn, kRoundHintSmall), ScaleTo::create(kRoundHintOut, 1.0f)}))));
 
-    addSprite(this, kFloor);
+    addSprite(kFloor, this);
 
-    Sprite* backWater = addSprite(this, kBackWater);
-    backWater->setPositionY(at(kBackWater.at).y - 0.5f * backWater->getContentSize().height);
-    backWater->runAction(RepeatForever::create(Animate::create(face::frames(kBackWaterFrame, {1, 2, 3, 4, 5, 6}), kBackWaterDelay)));
+    addSprite(kBackWater, this);
 
     for (int i = 0; i < int(kCloudY.size()); ++i) {
-        const Element cloud{kCloud, design(kCloudX, kCloudY[std::size_t(i)]), 0, byMean()};
-        Sprite* c = addSprite(this, cloud);
+        Row cloud = kCloud;
+        cloud.y = kCloudY[std::size_t(i)];
+        Sprite* c = addSprite(cloud, this);
         const Vec2 start = c->getPosition();
         c->runAction(RepeatForever::create(Sequence::create({DelayTime::create(kCloudStagger * float(i)),
-                                                             MoveBy::create(kCloudTime, offset(kCloudDrift, 0)),
+                                                             MoveBy::create(kCloudTime, designPoint(kCloudDrift, 0)),
                                                              Place::create(start)})));
     }
 
@@ -95,14 +79,11 @@ void Princess_Phase3::buildScenery() {
 
     buildFoodPieces();
 
-    addSprite(this, kHouse);
-    addSprite(this, kLounger);
-    addSprite(this, kTub);
+    addSprite(kHouse, this);
+    addSprite(kLounger, this);
+    addSprite(kTub, this);
 
-    Ptr<ProgressTimer> tubWater = fillBar(kTubWater);
-    tubWater->setPosition(at(kTubWaterAt));
-    addChild(tubWater.get());
-    p_.tubWater = tubWater.get();
+    p_.tubWater = addEmptyBar(kTubWater, this);
 
     Ptr<Layer> bodyLayer = Layer::create();
     addChild(bodyLayer.get());
@@ -111,33 +92,30 @@ void Princess_Phase3::buildScenery() {
     addChild(headLayer.get());
     p_.headLayer = headLayer.get();
 
-    addSprite(p_.bodyLayer, kBody);
+    addSprite(kBody, p_.bodyLayer);
 
-    Ptr<ProgressTimer> waterFill = fillBar(kWaterFill);
-    waterFill->setPosition(at(kWaterFillAt));
-    addChild(waterFill.get());
-    p_.waterFill = waterFill.get();
+    p_.waterFill = addEmptyBar(kWaterFill, this);
 
-    p_.tapStream = addSprite(this, kTapStream);
+    p_.tapStream = addSprite(kTapStream, this);
     p_.tapStream->setScaleX(float(ScaleX()));
     p_.tapStream->runAction(RepeatForever::create(Animate::create(face::frames(kTapStreamFrame, {1, 2}), kTapStreamDelay)));
 
-    addSprite(this, kTubFront);
+    addSprite(kTubFront, this);
 
     buildFace();
 
-    p_.tap = addSprite(this, kTap);
+    p_.tap = addSprite(kTap, this);
 
-    p_.bottomDeco = addSprite(this, kBottomDeco);
+    p_.bottomDeco = addSprite(kBottomDeco, this);
     p_.bottomDeco->runAction(breathe(kBottomDecoPulse, 1));
 
-    addSprite(this, kTreeLeft)->runAction(sway(kTreeLeftSway, kTreeLeftTime));
-    addSprite(this, kTreeRight)->runAction(sway(kTreeRightSway, kTreeRightTime));
+    addSprite(kTreeLeft, this);
+    addSprite(kTreeRight, this);
 
-    p_.plate = addSprite(this, kPlate);
+    p_.plate = addSprite(kPlate, this);
     p_.plate->runAction(breathe(kPlatePulse, 1));
 
-    Sprite* frontProp = addSprite(this, kFrontProp);
+    Sprite* frontProp = addSprite(kFrontProp, this);
     const float sx = float(ScaleX());
     frontProp->runAction(RepeatForever::create(Sequence::create(
         {ScaleTo::create(kFrontPropTime, kFrontPropPulse * sx), ScaleTo::create(kFrontPropTime, sx)})));
@@ -145,11 +123,11 @@ void Princess_Phase3::buildScenery() {
     buildMasks();
     buildDecoration();
 
-    p_.bite = addSprite(this, kBite);
+    p_.bite = addSprite(kBite, this);
 
     buildRinse();
 
-    p_.handHint = addSprite(this, kHandHint);
+    p_.handHint = addSprite(kHandHint, this);
 }
 
 void Princess_Phase3::buildFoodPieces() {
@@ -169,79 +147,77 @@ void Princess_Phase3::buildFoodPieces() {
 
 void Princess_Phase3::buildFace() {
     Node* head = p_.headLayer;
-    addSprite(head, kEyeWhiteL);
-    addSprite(head, kEyeWhiteR);
-    p_.eyeballL = addSprite(head, kEyeballL);
-    p_.eyeballR = addSprite(head, kEyeballR);
+    addSprite(kEyeWhiteL, head);
+    addSprite(kEyeWhiteR, head);
+    p_.eyeballL = addSprite(kEyeballL, head);
+    p_.eyeballR = addSprite(kEyeballR, head);
     eyes_.left = p_.eyeballL;
     eyes_.right = p_.eyeballR;
     eyes_.factor = kEyeFollowFactor;
     eyes_.saveHomes();
-    addSprite(head, kFace);
-    addSprite(this, kBrowL);
-    addSprite(this, kBrowR);
-    p_.lips = addSprite(head, kLips);
+    addSprite(kFace, head);
+    addSprite(kBrowL, this);
+    addSprite(kBrowR, this);
+    p_.lips = addSprite(kLips, head);
 
     Ptr<ParticleSystem> eat = stoppedParticles(kEatSparkle);
     eat->setPosition(p_.lips->getPosition());
     addChild(eat.get());
     p_.eatSparkle = eat.get();
 
-    p_.lids = addSprite(head, kLids);
-    addSprite(head, kHair);
+    p_.lids = addSprite(kLids, head);
+    addSprite(kHair, head);
     schedule("eye_animation_girl", [this](float) { eye_animation_girl(); }, float(kBlinkBase + int(random::pick(3, "blink interval"))));
 }
 
 void Princess_Phase3::buildMasks() {
-    s_.hairPanelHome = at(kHairPanel.at);
-    p_.hairPanel = addSprite(this, kHairPanel);
-    p_.hairPanel->setPosition(s_.hairPanelHome + offset(kOffRight, 0));
+    const Vec2 offRight = designPoint(kOffRight, 0);
+    s_.hairPanelHome = at(kHairPanel);
+    p_.hairPanel = addSprite(kHairPanel, this);
+    p_.hairPanel->setPosition(s_.hairPanelHome + offRight);
     for (std::size_t i = 0; i < 3; ++i) {
-        s_.hairButtonHomes[i] = at(kHairButtonHomes[i]);
-        const Element e{kHairButtonFiles[i], kHairButtonHomes[i], 0, byDesign(i == 0 ? kHairButton1Scale : 1.0f)};
-        p_.hairButtons[i] = addSprite(this, e);
-        p_.hairButtons[i]->setPosition(s_.hairButtonHomes[i] + offset(kOffRight, 0));
+        s_.hairButtonHomes[i] = at(kHairButtons[i]);
+        p_.hairButtons[i] = addSprite(kHairButtons[i], this);
+        p_.hairButtons[i]->setPosition(s_.hairButtonHomes[i] + offRight);
     }
-    const Element hairBrush{nullptr, kHairMask.brushBuilt, kBrushZ, plain(0)};
-    p_.hairBrush = addSprite(this, numberedFile(kHairMask.brushFile, 1).c_str(), hairBrush);
-    p_.hairTarget = addSprite(this, kHairMask.target);
+    p_.hairBrush = addSprite(kHairMask.brush, this, numberedFile(kHairMask.brushFile, 1).c_str());
+    p_.hairTarget = addSprite(kHairMask.target, this);
 
-    p_.clockFace = addSprite(this, kClockFace);
-    p_.clockShortHand = addSprite(this, kClockShortHand);
-    p_.clockLongHand = addSprite(this, kClockLongHand);
+    p_.clockFace = addSprite(kClockFace, this);
+    p_.clockShortHand = addSprite(kClockShortHand, this);
+    p_.clockLongHand = addSprite(kClockLongHand, this);
 
-    for (std::size_t i = 0; i < 3; ++i) {
-        const Element e{kFaceButtonFiles[i], kFaceButtonBuilt[i], 0, byDesign(), {-1, -1}, true};
-        p_.faceButtons[i] = addSprite(this, e);
-    }
-    const Element faceBrush{nullptr, kFaceMask.brushBuilt, kBrushZ, plain(0)};
-    p_.faceBrush = addSprite(this, numberedFile(kFaceMask.brushFile, 1).c_str(), faceBrush);
-    p_.faceTarget = addSprite(this, kFaceMask.target);
+    for (std::size_t i = 0; i < 3; ++i) p_.faceButtons[i] = addSprite(kFaceButtons[i], this);
+    p_.faceBrush = addSprite(kFaceMask.brush, this, numberedFile(kFaceMask.brushFile, 1).c_str());
+    p_.faceTarget = addSprite(kFaceMask.target, this);
 }
 
 void Princess_Phase3::buildDecoration() {
-    s_.decoPanelHome = at(kDecoPanel.at);
-    p_.decoPanel = addSprite(this, kDecoPanel);
-    p_.decoPanel->setPosition(s_.decoPanelHome + offset(kOffRight, 0));
+    const Vec2 offRight = designPoint(kOffRight, 0);
+    s_.decoPanelHome = at(kDecoPanel);
+    p_.decoPanel = addSprite(kDecoPanel, this);
+    p_.decoPanel->setPosition(s_.decoPanelHome + offRight);
     for (int line = 1; line <= 3; ++line) {
         for (int pos = 1; pos <= 3; ++pos) {
             const std::size_t i = std::size_t((line - 1) * 3 + (pos - 1));
-            const Spot home = kDecoButtonHomes[std::size_t(line - 1)][std::size_t(pos - 1)];
-            s_.decoButtonHomes[i] = at(home);
-            const Element e{nullptr, home, 0, byDesign()};
-            p_.decoButtons[i] = addSprite(this, numberedFile(kDecoButtonFile, line, pos).c_str(), e);
-            p_.decoButtons[i]->setPosition(s_.decoButtonHomes[i] + offset(kOffRight, 0));
+            const Vec2 home = kDecoButtonHomes[std::size_t(line - 1)][std::size_t(pos - 1)];
+            Row button = kDecoButton;
+            button.x = home.x;
+            button.y = home.y;
+            s_.decoButtonHomes[i] = at(button);
+            p_.decoButtons[i] = addSprite(button, this, numberedFile(kDecoButtonFile, line, pos).c_str());
+            p_.decoButtons[i]->setPosition(s_.decoButtonHomes[i] + offRight);
         }
     }
-    p_.topLight = addSprite(this, kTopLight);
+    p_.topLight = addSprite(kTopLight, this);
 }
 
 void Princess_Phase3::buildRinse() {
-    p_.shower = addSprite(this, kShower);
-    p_.towel = addSprite(this, kTowel);
+    p_.shower = addSprite(kShower, this);
+    p_.towel = addSprite(kTowel, this);
 
     Ptr<ParticleSystem> sparkle = stoppedParticles(kApplySparkle);
-    const Vec2 k = factors(byDesign());
+    const Vec2 k = designScale();
     sparkle->setScale(k.x, k.y);
     addChild(sparkle.get(), kSparkleZ);
     p_.applySparkle = sparkle.get();
@@ -253,12 +229,13 @@ void Princess_Phase3::buildRinse() {
     addChild(spray.get(), kSparkleZ);
     p_.showerSpray = spray.get();
 
-    const Element probe{kToolProbe, kShower.at, 0, byDesign(kToolProbeScale), {-1, -1}, true};
-    p_.toolProbe = addSprite(this, probe);
+    p_.toolProbe = addSprite(kToolProbe, this);
     p_.toolProbe->setPosition(p_.shower->getPosition());
 
     for (std::size_t i = 0; i < kFoamCount; ++i) {
-        const Element bubble{kFoamBubble, design(kHairFoam[i].x, kHairFoam[i].y), kFoamZ, plain(0)};
-        p_.foamBubbles[i] = addSprite(p_.headLayer, bubble);
+        Row bubble = kFoamBubble;
+        bubble.x = kHairFoam[i].x;
+        bubble.y = kHairFoam[i].y;
+        p_.foamBubbles[i] = addSprite(bubble, p_.headLayer);
     }
 }

@@ -26,7 +26,7 @@ void Princess_Phase3::decorationView() {
     playEffect(kSparkleLight2);
     p_.decoPanel->runAction(Sequence::create({EaseBounceOut(MoveTo::create(kDecoSlideIn, s_.decoPanelHome)), DelayTime::create(0.01)}));
     playEffect(kPanelToolSound);
-    const Vec2 s = factors(byDesign());
+    const Vec2 s = designScale();
     for (std::size_t i = 0; i < p_.decoButtons.size(); ++i) {
         Sprite* b = p_.decoButtons[i];
         b->runAction(Sequence::create({EaseBounceOut(MoveTo::create(kDecoSlideIn, s_.decoButtonHomes[i])), DelayTime::create(0.01)}));
@@ -53,7 +53,7 @@ void Princess_Phase3::decorationChoice() {
     Sprite* button = p_.decoButtons[chosen];
     button->setOpacity(kChosen);
     cancel("handIndicationView");
-    const Vec2 grow = factors(byDesign(kDecoPickGrow));
+    const Vec2 grow = designScale(kDecoPickGrow);
     button->runAction(ScaleTo::create(0.2, grow.x, grow.y));
 
     // The line's other two become choosable again.
@@ -82,8 +82,8 @@ void Princess_Phase3::decorationChoice() {
         Sprite* light = p_.topLight;
         restartSparkle({light->getPositionX(), light->getPositionY() + float(kSparkleAboveLight * ScaleY())});
         light->setTexture(numberedFile(kTopLightFile, n));
-        if (n == 2) light->setPosition(at(kTopLight.at) + Vec2(0, kTopLight2Lift));
-        else light->setPosition(at(kTopLight.at));
+        if (n == 2) light->setPosition(at(kTopLight) + Vec2(0, kTopLight2Lift));
+        else light->setPosition(at(kTopLight));
         light->setVisible(true);
     } else if (line == 2) {
         freeOthers();
@@ -111,7 +111,7 @@ void Princess_Phase3::decorationChoice() {
         plate->setScale(0);
         plate->setTexture(numberedFile(kPlateFile, n));
         plate->setVisible(true);
-        const Vec2 s = factors(byDesign());
+        const Vec2 s = designScale();
         plate->runAction(Sequence::create(
             {Spawn::create({EaseBackOut(JumpTo::create(kPlateJumpTime, kPlateLanding, kPlateJumpHeight, 1)),
                             ScaleTo::create(kPlateJumpTime, s.x, s.y)}),

@@ -7,13 +7,15 @@
 
 namespace spa {
 
-inline constexpr Element kDecoPanel{"decorationPhase3_self.png", rightEdge(890, 255), 0, byDesign()};
+inline constexpr Row kDecoPanel{.file = "decorationPhase3_self.png", .x = 890, .y = 255, .inset = Inset::PlusI5Width,
+                                .scale = Scale::XY};
 inline constexpr const char* kDecoButtonFile = "decorationPhase3_Line%dbutton0%d.png";  // (line, position)
-// Homes by line and position in the line.
-inline constexpr std::array<std::array<Spot, 3>, 3> kDecoButtonHomes{{
-    {rightEdge(786, 352), rightEdge(878, 360), rightEdge(976, 357)},  // top lights
-    {rightEdge(793, 240), rightEdge(883, 243), rightEdge(975, 243)},  // tub decorations
-    {rightEdge(795, 141), rightEdge(887, 141), rightEdge(984, 150)},  // plates
+// Every button is this row at its home, by line and position in the line.
+inline constexpr Row kDecoButton{.inset = Inset::PlusI5Width, .scale = Scale::XY};
+inline constexpr std::array<std::array<reef::Vec2, 3>, 3> kDecoButtonHomes{{
+    {{{786, 352}, {878, 360}, {976, 357}}},  // top lights
+    {{{793, 240}, {883, 243}, {975, 243}}},  // tub decorations
+    {{{795, 141}, {887, 141}, {984, 150}}},  // plates
 }};
 inline constexpr float kDecoSlideIn = 2;
 inline constexpr float kDecoPulse = 0.95f, kDecoPulseTime = 0.5f;  // times (ScaleX, ScaleY)
@@ -23,13 +25,14 @@ inline constexpr float kDecoPickGrow = 1.1f;                      // times (Scal
 inline constexpr std::uint8_t kChoosable = 255;
 inline constexpr std::uint8_t kChosen = 150;
 
-inline constexpr Element kTopLight{"usedTopDecoLight2.png", design(512, 722), 0, plain(1), {-1, -1}, true};
+inline constexpr Row kTopLight{.file = "usedTopDecoLight2.png", .x = 512, .y = 722, .hidden = true};
 inline constexpr const char* kTopLightFile = "usedTopDecoLight%d.png";
 inline constexpr float kTopLight2Lift = 16;  // layer units: light 2 hangs higher
 inline constexpr float kSparkleAboveLight = 50;  // times ScaleY
 inline constexpr const char* kBottomDecoFile = "usedBottomDeco%d.png";
 
-inline constexpr Element kPlate{"phase3_foodNw_M-side_01.png", design(362, 202), 0, byDesign(), {-1, -1}, true};
+inline constexpr Row kPlate{.file = "phase3_foodNw_M-side_01.png", .x = 362, .y = 202, .scale = Scale::XY,
+                            .hidden = true};
 inline constexpr const char* kPlateFile = "phase3_foodNw_M-side_0%d.png";
 inline constexpr float kPlatePulse = 0.98f;          // times (ScaleX, ScaleY), 1 s each way
 inline constexpr reef::Vec2 kPlateLanding{412, 212};  // layer point

@@ -42,7 +42,7 @@ void Princess_Phase3::foodPick() {
         p_.handHint->setVisible(false);
         playEffect(s_.plateNo == 1 ? kPickPlate1 : kPickOtherPlates);
         cancel("handIndicationView");
-        const Vec2 grow = factors(byDesign(kPlatePickGrow));
+        const Vec2 grow = designScale(kPlatePickGrow);
         p_.plate->runAction(ScaleTo::create(0.2, grow.x, grow.y));
         Sprite* bite = p_.bite;
         bite->stopAllActions();
@@ -51,7 +51,7 @@ void Princess_Phase3::foodPick() {
         bite->setTexture(file);
         bite->setTag(int(index));
         bite->setPosition(location.x, location.y + float(kBiteAbovePick * ScaleY()));
-        const Vec2 s = factors(byDesign(kBiteInHand));
+        const Vec2 s = designScale(kBiteInHand);
         bite->setScale(s.x, s.y);
         return;
     }

@@ -31,7 +31,8 @@ inline constexpr std::array<std::span<const FoodPiece>, 3> kPlates{kPlate1Pieces
 
 inline constexpr const char* kFoodFile = "phase3_foodNw_M-side_0%d_0%d.png";  // (plate, piece)
 
-inline constexpr Element kBite{"phase3_foodNw_M-side_03_02.png", design(362, 202), 1, plain(0)};
+inline constexpr Row kBite{.file = "phase3_foodNw_M-side_03_02.png", .z = 1, .x = 362, .y = 202,
+                           .scale = Scale::Custom, .k = 0, .ky = 0};
 inline constexpr float kBiteInHand = 0.6f;        // times (ScaleX, ScaleY)
 inline constexpr float kBiteAbovePick = 30;       // times ScaleY
 inline constexpr float kBiteAboveDrag = 44;       // times ScaleY

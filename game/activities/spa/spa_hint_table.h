@@ -6,7 +6,7 @@
 
 namespace spa {
 
-inline constexpr Element kHandHint{"Hand_Indication.png", design(0, 0), 1000, byDesign(), {-1, -1}, true};
+inline constexpr Row kHandHint{.file = "Hand_Indication.png", .z = 1000, .scale = Scale::XY, .hidden = true};
 
 enum class HandLoop : std::uint8_t {
     Tap,    // bounces on the spot: down 20, up 10, down 20 (times ScaleY), 0.7 s each
@@ -17,18 +17,18 @@ enum class HandLoop : std::uint8_t {
 struct HandHint {
     const char* voice;  // the first time only
     float rotation;     // 180 points down
-    Spot start;
+    Point start;
     HandLoop loop;
-    Spot target;
+    Point target;
 };
 
 // Index: stageNo - 1.
 inline constexpr std::array<HandHint, 5> kHandHints{{
-    {"fill the tub with water.mp3", 180, design(810, 330), HandLoop::Tap, {}},   // the tap
-    {nullptr, 0, rightEdge(915, 112), HandLoop::Slide, design(581, 469)},        // hair panel to the hair
-    {nullptr, 0, design(314, 151), HandLoop::Slide, design(559, 375)},           // face buttons to the face
-    {nullptr, 180, rightEdge(880, 400), HandLoop::Pulse, {}},                    // the decoration panel
-    {nullptr, 0, design(314, 151), HandLoop::Slide, design(569, 365)},           // plate to the mouth
+    {"fill the tub with water.mp3", 180, {810, 330}, HandLoop::Tap, {}},                          // the tap
+    {nullptr, 0, {915, 112, Pos::Design, Inset::PlusI5Width}, HandLoop::Slide, {581, 469}},  // hair panel to the hair
+    {nullptr, 0, {314, 151}, HandLoop::Slide, {559, 375}},                                     // face buttons to the face
+    {nullptr, 180, {880, 400, Pos::Design, Inset::PlusI5Width}, HandLoop::Pulse, {}},        // the decoration panel
+    {nullptr, 0, {314, 151}, HandLoop::Slide, {569, 365}},                                     // plate to the mouth
 }};
 
 inline constexpr float kTapHintDown = 20, kTapHintUp = 10, kTapHintStep = 0.7f;
@@ -39,9 +39,9 @@ inline constexpr float kFirstHintAfterBuild = 2.5f;
 // towelHandIndi: from beside the towel once the foam is up, else from
 // beside the shower, to the hair (stage 2) or the face (stage 3).
 inline constexpr float kFoamUpFrom = 0.4f;  // bubble 1's x scale
-inline constexpr Spot kBesideTowel = leftEdge(114, 328);
-inline constexpr Spot kBesideShower = leftEdge(74, 328);
-inline constexpr Spot kToHair = design(573, 473);
-inline constexpr Spot kToFace = design(573, 423);
+inline constexpr Point kBesideTowel{.x = 114, .y = 328, .inset = Inset::MinusI5Width};
+inline constexpr Point kBesideShower{.x = 74, .y = 328, .inset = Inset::MinusI5Width};
+inline constexpr Point kToHair{.x = 573, .y = 473};
+inline constexpr Point kToFace{.x = 573, .y = 423};
 
 }  // namespace spa

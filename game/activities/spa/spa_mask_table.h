@@ -9,30 +9,40 @@
 namespace spa {
 
 // ---- the hair panel and its buttons (slide in from the right)
-inline constexpr Element kHairPanel{"hairMaskPhase3_self.png", rightEdge(911, 221), 0, byDesign()};
-inline constexpr std::array<const char*, 3> kHairButtonFiles{
-    "hairMaskPhase3_button01.png", "hairMaskPhase3_button02.png", "hairMaskPhase3_button03.png"};
-inline constexpr std::array<Spot, 3> kHairButtonHomes{rightEdge(819, 181), rightEdge(902, 181), rightEdge(985, 181)};
-inline constexpr float kHairButton1Scale = 1.3f;  // times (ScaleX, ScaleY); the others are at (ScaleX, ScaleY)
+inline constexpr Row kHairPanel{.file = "hairMaskPhase3_self.png", .x = 911, .y = 221, .inset = Inset::PlusI5Width,
+                                .scale = Scale::XY};
+// At their homes; button 1 is larger.
+inline constexpr std::array<Row, 3> kHairButtons{{
+    {.file = "hairMaskPhase3_button01.png", .x = 819, .y = 181, .inset = Inset::PlusI5Width, .scale = Scale::XY,
+     .k = 1.3f, .ky = 1.3f},
+    {.file = "hairMaskPhase3_button02.png", .x = 902, .y = 181, .inset = Inset::PlusI5Width, .scale = Scale::XY},
+    {.file = "hairMaskPhase3_button03.png", .x = 985, .y = 181, .inset = Inset::PlusI5Width, .scale = Scale::XY},
+}};
 inline constexpr float kOffRight = 300;           // times ScaleX: built and sent this far right of home
 inline constexpr float kHairSlideIn = 0.21f, kHairPanelSlideIn = 0.39f;
 // The hair buttons breathe at absolute scales, not times the scale factors.
 inline constexpr float kHairPulseLow = 1.25f, kHairPulseHigh = 1.3f;
 
 // ---- the face buttons (jump in from the tub's edge)
-inline constexpr std::array<const char*, 3> kFaceButtonFiles{
-    "faceMaskPhase3_button01.png", "faceMaskPhase3_button02.png", "faceMaskPhase3_button03.png"};
-inline constexpr std::array<Spot, 3> kFaceButtonBuilt{design(257, 195), design(324, 189), design(397, 169)};
-inline constexpr std::array<Spot, 3> kFaceButtonHomes{design(227, 209), design(288, 202), design(350, 194)};
+inline constexpr std::array<Row, 3> kFaceButtons{{
+    {.file = "faceMaskPhase3_button01.png", .x = 257, .y = 195, .scale = Scale::XY, .hidden = true},
+    {.file = "faceMaskPhase3_button02.png", .x = 324, .y = 189, .scale = Scale::XY, .hidden = true},
+    {.file = "faceMaskPhase3_button03.png", .x = 397, .y = 169, .scale = Scale::XY, .hidden = true},
+}};
+inline constexpr std::array<Point, 3> kFaceButtonHomes{{{227, 209}, {288, 202}, {350, 194}}};
 inline constexpr float kFaceJumpStagger = 0.2f, kFaceJumpTime = 0.6f, kFaceJumpHeight = 40;
 inline constexpr float kFacePulse = 0.95f;  // times (ScaleX, ScaleY), 1 s each way
 inline constexpr float kFaceButtonsGoneX = -200;  // layer x
 inline constexpr float kFaceButtonsGoneTime = 1.5f;
 
 // ---- the clock
-inline constexpr Element kClockFace{"clock.png", rightEdge(824, 518), 0, byMean(), {-1, -1}, true};
-inline constexpr Element kClockShortHand{"clockMinuteHand.png", rightEdge(823, 520), 0, byDesign(1, 0.7f), {0.545f, 0.108f}, true};
-inline constexpr Element kClockLongHand{"clockMinuteHand.png", rightEdge(824, 518), 0, byDesign(), {0.545f, 0.108f}, true};
+inline constexpr Row kClockFace{.file = "clock.png", .x = 824, .y = 518, .inset = Inset::PlusI5Width,
+                                .scale = Scale::Mean, .hidden = true};
+inline constexpr Row kClockShortHand{.file = "clockMinuteHand.png", .x = 823, .y = 520, .inset = Inset::PlusI5Width,
+                                     .anchored = true, .ax = 0.545f, .ay = 0.108f, .scale = Scale::XY, .k = 1,
+                                     .ky = 0.7f, .hidden = true};
+inline constexpr Row kClockLongHand{.file = "clockMinuteHand.png", .x = 824, .y = 518, .inset = Inset::PlusI5Width,
+                                    .anchored = true, .ax = 0.545f, .ay = 0.108f, .scale = Scale::XY, .hidden = true};
 inline constexpr float kShortHandFrom = -65, kShortHandTo = 0;
 inline constexpr float kLongHandTo = 1080;  // three full turns
 inline constexpr float kClockRunTime = 3;
@@ -57,15 +67,15 @@ inline constexpr std::array<reef::Vec2, 9> kFaceStrokePoints{{{495, 479}, {563, 
 struct MaskKind {
     int stage;
     const char* brushFile;       // %d: the mask number
-    Spot brushBuilt;
+    Row brush;                   // built with mask 1's brush
     reef::Vec2 pickOffset;       // times (ScaleX, ScaleY), from the finger
     reef::Vec2 dragOffset;       // times (ScaleX, ScaleY), from the finger
     reef::Vec2 probeFromFinger;  // layer units: the 20 x 20 probe's corner
-    Element target;              // its box is the drop zone
+    Row target;                  // its box is the drop zone
     reef::Vec2 roundHint;        // layer point
     reef::Vec2 sparkleFromTarget;  // times (ScaleX, ScaleY)
     const char* maskFile;        // %d: the mask number
-    Spot maskAt;
+    Point maskAt;
     int maskZ;
     Stroke stroke;
     bool pickedButtonGrows[3];
@@ -82,15 +92,15 @@ inline constexpr float kTowelHintAfterDrop = 6;
 inline constexpr MaskKind kHairMask{
     2,
     "hair-mask-brush-%d.png",
-    design(275, 428),
+    {.z = kBrushZ, .x = 275, .y = 428, .scale = Scale::Custom, .k = 0, .ky = 0},
     {-45, 9},
     {-45, 35},
     {-50, -10},
-    {"Icon.png", design(550, 540), 0, plain(1), {-1, -1}, true},
+    {.file = "Icon.png", .x = 550, .y = 540, .hidden = true},
     {544, 525},
     {20, -40},
     "hairMaskPhase3_mask0%d.png",
-    design(546, 454),
+    {546, 454},
     100,
     {75, 50, 0.2f, kHairStrokePoints},
     {false, true, true},  // hair button 1 stays as it is when picked
@@ -99,15 +109,15 @@ inline constexpr MaskKind kHairMask{
 inline constexpr MaskKind kFaceMask{
     3,
     "face-mask-brush-%d.png",
-    design(500, 481),
+    {.z = kBrushZ, .x = 500, .y = 481, .scale = Scale::Custom, .k = 0, .ky = 0},
     {55, 5},
     {55, 30},
     {50, -10},
-    {"faceMaskPhase3_mask01.png", design(540, 474), 0, byDesign(), {-1, -1}, true},
+    {.file = "faceMaskPhase3_mask01.png", .x = 540, .y = 474, .scale = Scale::XY, .hidden = true},
     {544, 490},
     {-10, 0},
     "faceMaskPhase3_mask0%d.png",
-    design(548, 484),
+    {548, 484},
     1,
     {30, 44, 0.3f, kFaceStrokePoints},
     {true, true, true},

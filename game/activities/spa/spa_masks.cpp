@@ -21,7 +21,6 @@ using namespace spa;
 
 namespace {
 
-Vec2 designScale(float k = 1) { return factors(byDesign(k)); }
 
 Ptr<Action> runAfter(float delay, Ptr<Action> then) { return Sequence::create({DelayTime::create(delay), then}); }
 
@@ -103,7 +102,7 @@ void Princess_Phase3::pickMaskButton(const MaskKind& kind, int number) {
     }
     Sprite* brush = hair ? p_.hairBrush : p_.faceBrush;
     brush->setTexture(numberedFile(kind.brushFile, number));
-    brush->setPosition(location + offset(kind.pickOffset.x, kind.pickOffset.y));
+    brush->setPosition(location + designPoint(kind.pickOffset.x, kind.pickOffset.y));
     brush->stopAllActions();
     const Vec2 s = designScale();
     brush->setScale(s.x, s.y);
@@ -120,14 +119,14 @@ void Princess_Phase3::brushDrag(const MaskKind& kind) {
     Sprite* brush = hair ? p_.hairBrush : p_.faceBrush;
     Sprite* target = hair ? p_.hairTarget : p_.faceTarget;
     if (!set) {
-        brush->setPosition(location + offset(kind.dragOffset.x, kind.dragOffset.y));
+        brush->setPosition(location + designPoint(kind.dragOffset.x, kind.dragOffset.y));
         p_.handHint->setVisible(false);
     }
     const Rect probe(location.x + kind.probeFromFinger.x, location.y + kind.probeFromFinger.y, kProbeSize, kProbeSize);
     if (!probe.intersectsRect(target->getBoundingBox()) || set) return;
 
     // Dropped on the head: no touch counts until the buttons have left.
-    const Vec2 sparkle = target->getPosition() + offset(kind.sparkleFromTarget.x, kind.sparkleFromTarget.y);
+    const Vec2 sparkle = target->getPosition() + designPoint(kind.sparkleFromTarget.x, kind.sparkleFromTarget.y);
     if (hair) {
         showPanel(true);
         DisableTouch();
@@ -212,7 +211,7 @@ void Princess_Phase3::hairOnMaskRun() {
     if (s_.hairMaskNo >= 1 && s_.hairMaskNo <= 3)
         brush->runAction(runAfter(kBrushHomeAfter, brushHome(s_.hairButtonHomes[std::size_t(s_.hairMaskNo - 1)])));
 
-    const Vec2 away = offset(kOffRight, 0);
+    const Vec2 away = designPoint(kOffRight, 0);
     p_.hairPanel->runAction(Sequence::create({DelayTime::create(kButtonsLeaveAfter), MoveTo::create(1, s_.hairPanelHome + away),
                                               CallFunc::create([this] { EnableTouch(); })}));
     for (std::size_t i = 0; i < 3; ++i)
@@ -225,7 +224,7 @@ void Princess_Phase3::hairOnMaskRun() {
 void Princess_Phase3::faceOnMaskRun() {
     for (std::size_t i = 0; i < kFoamCount; ++i) {
         Sprite* bubble = p_.foamBubbles[i];
-        bubble->setPosition(at(design(kFaceFoam[i].x, kFaceFoam[i].y)));
+        bubble->setPosition(designPoint(kFaceFoam[i].x, kFaceFoam[i].y));
         bubble->setScale(0, 0);
     }
     stopIdle();

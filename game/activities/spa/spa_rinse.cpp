@@ -77,7 +77,7 @@ void Princess_Phase3::showerPick() {
 
 void Princess_Phase3::towelDrag() {
     p_.handHint->setVisible(false);
-    const Vec2 to = location + offset(kTowelFromFinger.x, kTowelFromFinger.y);
+    const Vec2 to = location + designPoint(kTowelFromFinger.x, kTowelFromFinger.y);
     p_.towel->setPosition(to);
     p_.toolProbe->setPosition(to);
     if (p_.towel->getBoundingBox().intersectsRect(p_.roundHint->getBoundingBox())) HideRoundHint();
@@ -118,7 +118,7 @@ void Princess_Phase3::endMaskStage() {
     // ready again: this stage has nothing left for it.
     Sprite* towel = p_.towel;
     towel->stopAllActions();
-    towel->runAction(flyHome(at(kTowel.at), CallFunc::create([towel] { towel->setTexture(kTowelAtRest); })));
+    towel->runAction(flyHome(at(kTowel), CallFunc::create([towel] { towel->setTexture(kTowelAtRest); })));
 }
 
 void Princess_Phase3::showerDrag() {
@@ -127,10 +127,10 @@ void Princess_Phase3::showerDrag() {
     p_.handHint->setVisible(false);
 
     const Vec2 f = location;
-    p_.toolProbe->setPosition(f + offset(kProbeFromFinger.x, kProbeFromFinger.y));
-    const Vec2 spray = offset(kSprayFromFingerScaled.x, kSprayFromFingerScaled.y);
+    p_.toolProbe->setPosition(f + designPoint(kProbeFromFinger.x, kProbeFromFinger.y));
+    const Vec2 spray = designPoint(kSprayFromFingerScaled.x, kSprayFromFingerScaled.y);
     p_.showerSpray->setPosition(f.x + spray.x + kSprayFromFingerRaw.x, f.y + spray.y + kSprayFromFingerRaw.y);
-    p_.shower->setPosition(f + offset(kShowerFromFinger.x, kShowerFromFinger.y));
+    p_.shower->setPosition(f + designPoint(kShowerFromFinger.x, kShowerFromFinger.y));
 
     Sprite* first = p_.foamBubbles[0];
     if (first->getScaleY() >= float(kStrokeBelow * ScaleY())) return;
@@ -169,11 +169,11 @@ void Princess_Phase3::rinseDone(ProgressTimer* bar) {
     startIdle(kIdleAfterShower);
     p_.toolProbe->setPosition(at(kToolProbeRest));
     p_.showerSpray->stopSystem();
-    p_.showerSpray->setPosition(location + offset(kSprayParkFromFinger.x, kSprayParkFromFinger.y));
+    p_.showerSpray->setPosition(location + designPoint(kSprayParkFromFinger.x, kSprayParkFromFinger.y));
     // The shower goes home after every rinse, the hair's as well as the face's.
     if (s_.stageNo == Stage::Face) playEffect(kPickClick);
     Sprite* shower = p_.shower;
-    shower->runAction(Sequence::create({EaseBackOut(MoveTo::create(kToolHomeTime, at(kShower.at))),
+    shower->runAction(Sequence::create({EaseBackOut(MoveTo::create(kToolHomeTime, at(kShower))),
                                         CallFunc::create([shower] { shower->setTexture(kShowerAtRest); }),
                                         DelayTime::create(kToolHomePause)}));
     later("towelHandIndi", kTowelHintAfterRinse, &Princess_Phase3::towelHandIndi);
@@ -189,9 +189,9 @@ void Princess_Phase3::showerRelease() {
     startIdle(kIdleAfterShower);
     p_.toolProbe->setPosition(at(kToolProbeRest));
     p_.showerSpray->stopSystem();
-    p_.showerSpray->setPosition(location + offset(kSprayParkFromFinger.x, kSprayParkFromFinger.y));
+    p_.showerSpray->setPosition(location + designPoint(kSprayParkFromFinger.x, kSprayParkFromFinger.y));
     Sprite* shower = p_.shower;
-    shower->runAction(flyHome(at(kShower.at), CallFunc::create([this, shower] {
+    shower->runAction(flyHome(at(kShower), CallFunc::create([this, shower] {
                                   s_.showerInHand = false;
                                   shower->setTexture(kShowerAtRest);
                                   towelHandIndi();  // makes the shower ready again
@@ -205,7 +205,7 @@ void Princess_Phase3::towelRelease() {
     s_.towelInHand = false;
     p_.toolProbe->setPosition(at(kToolProbeRestAfterWipe));
     Sprite* towel = p_.towel;
-    towel->runAction(flyHome(at(kTowel.at), CallFunc::create([this, towel] {
+    towel->runAction(flyHome(at(kTowel), CallFunc::create([this, towel] {
                                  towelHandIndi();
                                  towel->setTexture(kTowelAtRest);
                                  s_.towelReady = true;

@@ -7,30 +7,31 @@
 
 namespace spa {
 
-inline constexpr Element kShower{"sower.png", leftEdge(124, 420), 0, plain(1.5f), {0.98f, 0.78f}};
+inline constexpr Row kShower{.file = "sower.png", .x = 124, .y = 420, .inset = Inset::MinusI5Width, .anchored = true,
+                             .ax = 0.98f, .ay = 0.78f, .scale = Scale::Custom, .k = 1.5f, .ky = 1.5f};
 inline constexpr const char* kShowerAtRest = "sower.png";
 inline constexpr const char* kShowerInHand = "phase3_use_shower.png";
-inline constexpr Element kTowel{"phase3_panel_towel.png", leftEdge(135, 352), 0, plain(1.5f)};
+inline constexpr Row kTowel{.file = "phase3_panel_towel.png", .x = 135, .y = 352, .inset = Inset::MinusI5Width,
+                            .scale = Scale::Custom, .k = 1.5f, .ky = 1.5f};
 inline constexpr const char* kTowelAtRest = "phase3_panel_towel.png";
 inline constexpr const char* kTowelInHand = "towel.png";
 
 inline constexpr const char* kApplySparkle = "ToolApplyParticle.plist";
 inline constexpr int kSparkleZ = 1001;
 inline constexpr const char* kShowerSpray = "shower2 (12).plist";
-inline constexpr Spot kShowerSprayBuilt = layer(376, 553);
+inline constexpr Point kShowerSprayBuilt{.x = 376, .y = 553, .pos = Pos::Raw};
 inline constexpr float kSprayStartSize = 0, kSprayEndSize = 12;
 
 // The probe is built where the shower is; later it rests here.
-inline constexpr const char* kToolProbe = "Icon.png";
-inline constexpr float kToolProbeScale = 0.5f;  // times (ScaleX, ScaleY)
-inline constexpr Spot kToolProbeRest = leftEdge(121, 361);
-inline constexpr Spot kToolProbeRestAfterWipe = design(121, 361);
+inline constexpr Row kToolProbe{.file = "Icon.png", .scale = Scale::XY, .k = 0.5f, .ky = 0.5f, .hidden = true};
+inline constexpr Point kToolProbeRest{.x = 121, .y = 361, .inset = Inset::MinusI5Width};
+inline constexpr Point kToolProbeRestAfterWipe{.x = 121, .y = 361};
 
 inline constexpr int kToolZStart = 10;
 
 // ---- foam
-inline constexpr const char* kFoamBubble = "Bath_bubble_part.png";
-inline constexpr int kFoamZ = 10;
+// One row, at each point of the stage's foam.
+inline constexpr Row kFoamBubble{.file = "Bath_bubble_part.png", .z = 10, .scale = Scale::Custom, .k = 0, .ky = 0};
 inline constexpr std::size_t kFoamCount = 20;
 inline constexpr std::array<reef::Vec2, kFoamCount> kHairFoam{{
     {520, 365}, {506, 378}, {520, 377}, {526, 395}, {510, 404}, {526, 408}, {508, 427}, {526, 439}, {505, 450}, {515, 463},

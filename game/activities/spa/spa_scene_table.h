@@ -4,31 +4,29 @@
 // constants. Stage props live in the stage tables beside their behaviour.
 #include <array>
 
-#include "game/activities/spa/spa_place.h"
+#include "game/common/layout.h"
 
 namespace spa {
 
-struct Element {
-    const char* file;
-    Spot at;
-    int z = 0;
-    Scale scale = plain(1);
-    reef::Vec2 anchor{-1, -1};  // (-1, -1): the sprite's own (the centre)
-    bool hidden = false;
-};
+// The rows are written in the layout language (game/common/layout.h); the
+// spa hands each row its parent (the screen, the body or the head layer).
+using namespace layout::words;
+using Row = layout::Row<layout::NoHandle>;
+using layout::Point;
 
 // ---- scenery, in build order
-inline constexpr Element kBackground{"main_bg01.png", design(512, 384), 0, byDesign()};
-inline constexpr Element kRoundHint{"Common_Indication_Round.png", layer(100000, 100000), 99};
-inline constexpr Element kFloor{"phase3_bg_floar.png", layer(512, 308)};
+inline constexpr Row kBackground{.file = "main_bg01.png", .x = 512, .y = 384, .scale = Scale::XY};
+inline constexpr Row kRoundHint{.file = "Common_Indication_Round.png", .z = 99, .x = 100000, .y = 100000,
+                                .pos = Pos::Raw};
+inline constexpr Row kFloor{.file = "phase3_bg_floar.png", .x = 512, .y = 308, .pos = Pos::Raw};
 // Hangs from y 751 by its top edge: the y is 751 minus half the image height.
-inline constexpr Element kBackWater{"phase3_bg_water_1.png", layer(512, 751), 0, plain(1, 0.75f), {0.5f, 1.0f}};
-inline constexpr const char* kBackWaterFrame = "phase3_bg_water_%d.png";  // 1..6
-inline constexpr float kBackWaterDelay = 0.7f;
+inline constexpr Row kBackWater{.file = "phase3_bg_water_1.png", .x = 512, .y = 751, .pos = Pos::HangFrom,
+                                .anchored = true, .ax = 0.5f, .ay = 1.0f, .scale = Scale::Custom, .k = 1,
+                                .ky = 0.75f, .idle = {Loop::WaterFrames, 0.7f}};
 
-inline constexpr const char* kCloud = "cloud01.png";
+// One row, three heights.
+inline constexpr Row kCloud{.file = "cloud01.png", .x = -500, .scale = Scale::Mean};
 inline constexpr std::array<float, 3> kCloudY{730, 750, 700};
-inline constexpr float kCloudX = -500;
 inline constexpr float kCloudDrift = 1600;  // times ScaleX, in 16 s
 inline constexpr float kCloudTime = 16;
 inline constexpr float kCloudStagger = 3;  // cloud i waits 3 * i s
@@ -36,28 +34,28 @@ inline constexpr float kCloudStagger = 3;  // cloud i waits 3 * i s
 inline constexpr int kSettingPanelZ = 100000;
 inline constexpr int kFoodPieceZ = 10000;
 
-inline constexpr Element kHouse{"phase3_home.png", layer(977, 540)};
-inline constexpr Element kLounger{"L-chair.png", leftEdge(100, 222), 0, byDesign(1.5f)};
-inline constexpr Element kTub{"bath.png", design(551, 245), 0, byDesign()};
-inline constexpr const char* kTubWater = "tub_water_5.png";
-inline constexpr Spot kTubWaterAt = design(511, 296);
-inline constexpr Element kBody{"girl_body.png", design(558, 303)};
-inline constexpr const char* kWaterFill = "water-fill.png";
-inline constexpr Spot kWaterFillAt = design(511, 296);
-inline constexpr Element kTubFront{"bath_front.png", design(510, 160), 0, byDesign()};
+inline constexpr Row kHouse{.file = "phase3_home.png", .x = 977, .y = 540, .pos = Pos::Raw};
+inline constexpr Row kLounger{.file = "L-chair.png", .x = 100, .y = 222, .inset = Inset::MinusI5Width,
+                              .scale = Scale::XY, .k = 1.5f, .ky = 1.5f};
+inline constexpr Row kTub{.file = "bath.png", .x = 551, .y = 245, .scale = Scale::XY};
+// The two water bars start empty.
+inline constexpr Row kTubWater{.kind = Kind::FillBar, .file = "tub_water_5.png", .x = 511, .y = 296};
+inline constexpr Row kBody{.file = "girl_body.png", .x = 558, .y = 303};
+inline constexpr Row kWaterFill{.kind = Kind::FillBar, .file = "water-fill.png", .x = 511, .y = 296};
+inline constexpr Row kTubFront{.file = "bath_front.png", .x = 510, .y = 160, .scale = Scale::XY};
 
 // ---- the princess's face (in the head layer unless noted)
-inline constexpr Element kEyeWhiteL{"girl_eyeback_L_03.png", design(524, 490)};
-inline constexpr Element kEyeWhiteR{"girl_eyeback_R_03.png", design(556, 490)};
-inline constexpr Element kEyeballL{"girl_eyeball_L_03.png", design(526, 490)};
-inline constexpr Element kEyeballR{"girl_eyeball_R_03.png", design(556, 490)};
-inline constexpr Element kFace{"face_0f_girl_03.png", design(554, 496)};
-inline constexpr Element kBrowL{"phase3_Eyebrow_L.png", layer(525, 503)};  // in the screen layer
-inline constexpr Element kBrowR{"phase3_Eyebrow_R.png", layer(556, 506)};  // in the screen layer
-inline constexpr Element kLips{"girl_lips_3_01.png", design(539, 461), 2};
+inline constexpr Row kEyeWhiteL{.file = "girl_eyeback_L_03.png", .x = 524, .y = 490};
+inline constexpr Row kEyeWhiteR{.file = "girl_eyeback_R_03.png", .x = 556, .y = 490};
+inline constexpr Row kEyeballL{.file = "girl_eyeball_L_03.png", .x = 526, .y = 490};
+inline constexpr Row kEyeballR{.file = "girl_eyeball_R_03.png", .x = 556, .y = 490};
+inline constexpr Row kFace{.file = "face_0f_girl_03.png", .x = 554, .y = 496};
+inline constexpr Row kBrowL{.file = "phase3_Eyebrow_L.png", .x = 525, .y = 503, .pos = Pos::Raw};  // in the screen layer
+inline constexpr Row kBrowR{.file = "phase3_Eyebrow_R.png", .x = 556, .y = 506, .pos = Pos::Raw};  // in the screen layer
+inline constexpr Row kLips{.file = "girl_lips_3_01.png", .z = 2, .x = 539, .y = 461};
 inline constexpr const char* kEatSparkle = "EatingParticle.plist";
-inline constexpr Element kLids{"girl_eye_ani_1_03.png", design(542, 492)};
-inline constexpr Element kHair{"hair_of_girl_03.png", design(542, 443), 2};
+inline constexpr Row kLids{.file = "girl_eye_ani_1_03.png", .x = 542, .y = 492};
+inline constexpr Row kHair{.file = "hair_of_girl_03.png", .z = 2, .x = 542, .y = 443};
 
 inline constexpr const char* kLidFrame = "girl_eye_ani_%d_03.png";
 inline constexpr float kBlinkDelay = 0.1f;
@@ -66,13 +64,14 @@ inline constexpr float kEyeFollowFactor = 0.008f;
 inline constexpr float kEyesHomeTime = 0.2f;
 
 // ---- more scenery
-inline constexpr Element kBottomDeco{"usedBottomDeco1.png", design(472, 112), 0, byDesign(), {-1, -1}, true};
+inline constexpr Row kBottomDeco{.file = "usedBottomDeco1.png", .x = 472, .y = 112, .scale = Scale::XY,
+                                 .hidden = true};
 inline constexpr float kBottomDecoPulse = 0.99f;  // times (ScaleX, ScaleY), 1 s each way
-inline constexpr Element kTreeLeft{"top_tree_left.png", leftEdge(74, 618), 0, byDesign()};
-inline constexpr float kTreeLeftSway = -5, kTreeLeftTime = 5.5f;
-inline constexpr Element kTreeRight{"top_tree_right.png", rightEdge(861, 480), 0, byDesign()};
-inline constexpr float kTreeRightSway = 2, kTreeRightTime = 3.5f;
-inline constexpr Element kFrontProp{"M_obj01.png", design(512, 158), 0, byDesign()};
+inline constexpr Row kTreeLeft{.file = "top_tree_left.png", .x = 74, .y = 618, .inset = Inset::MinusI5Width,
+                               .scale = Scale::XY, .idle = {Loop::RotateTo, 5.5f, -5, 0}};
+inline constexpr Row kTreeRight{.file = "top_tree_right.png", .x = 861, .y = 480, .inset = Inset::PlusI5Width,
+                                .scale = Scale::XY, .idle = {Loop::RotateTo, 3.5f, 2, 0}};
+inline constexpr Row kFrontProp{.file = "M_obj01.png", .x = 512, .y = 158, .scale = Scale::XY};
 inline constexpr float kFrontPropPulse = 1.05f, kFrontPropTime = 3.5f;
 
 // ---- the round hint's pulse (also restarted by ShowRoundHint)

@@ -5,6 +5,7 @@
 #include "game/common/effects.h"
 #include "game/activities/spa/princess_phase3.h"
 #include "game/activities/spa/spa_tap_table.h"
+#include "game/frame/scale.h"
 
 using namespace reef;
 using namespace spa;
@@ -18,7 +19,7 @@ bool Princess_Phase3::tapTouched() {
         s_.tapOpen = true;
         stopIdle();
         // Where the stream falls before it moves.
-        restartSparkle({p_.tapStream->getPositionX() + offset(kSparkleRightOfStream, 0).x, p_.tapStream->getPositionY()});
+        restartSparkle({p_.tapStream->getPositionX() + designPoint(kSparkleRightOfStream, 0).x, p_.tapStream->getPositionY()});
         AudioEngine& audio = AudioEngine::get();
         audio.stopAllEffects();
         playEffect(kTapSound);

@@ -4,16 +4,17 @@
 
 namespace spa {
 
-inline constexpr Element kTap{"tap-on.png", design(819, 261), 0, byDesign()};
+inline constexpr Row kTap{.file = "tap-on.png", .x = 819, .y = 261, .scale = Scale::XY};
 inline constexpr const char* kTapClosed = "tap-on.png";
 inline constexpr const char* kTapRunning = "tap-off.png";
 
 // Hangs from its top edge; only its width follows ScaleX.
-inline constexpr Element kTapStream{"phase3_tap_water_anim_1.png", design(769, 270), 0, plain(1), {0.5f, 1.0f}, true};
+inline constexpr Row kTapStream{.file = "phase3_tap_water_anim_1.png", .x = 769, .y = 270, .anchored = true,
+                                .ax = 0.5f, .ay = 1.0f, .hidden = true};
 inline constexpr const char* kTapStreamFrame = "phase3_tap_water_anim_%d.png";  // 1, 2
 inline constexpr float kTapStreamDelay = 0.25f;
-inline constexpr Spot kTapStreamRunning = design(771, 268);
-inline constexpr Spot kTapStreamClosed = design(769, 270);
+inline constexpr Point kTapStreamRunning{.x = 771, .y = 268};
+inline constexpr Point kTapStreamClosed{.x = 769, .y = 270};
 
 inline constexpr float kSparkleRightOfStream = 60;  // times ScaleX
 inline constexpr float kFillTime = 2;               // both bars to 100 %
