@@ -20,9 +20,15 @@ using namespace reef;
 
 namespace {
 
-Sprite* addButton(Node* container, const popup::SpriteRow& row, const popup::ButtonText& text) {
-    Sprite* b = createSprite(container, row.image, designPoint(row.design.x, row.design.y), 0);
-    b->setGlobalZOrder(popup::kGlobalZ);
+// A row's sprite, drawn above the activity.
+Sprite* addOnTop(const popup::Row& row, Node* parent) {
+    Sprite* s = layout::addSprite(row, parent);
+    s->setGlobalZOrder(popup::kGlobalZ);
+    return s;
+}
+
+Sprite* addButton(Node* container, const popup::Row& row, const popup::ButtonText& text) {
+    Sprite* b = addOnTop(row, container);
     Ptr<Label> l = Label::createWithTTF(text.text, popup::kFont, text.size);
     const Size cs = b->getContentSize();
     l->setPosition(cs.width / 2, cs.height / 2);
@@ -51,11 +57,14 @@ bool YES_NO_Popup::init() {
 
     const popup::Frame frame = popup::frameFor(Director::getInstance()->getWinSize());
 
-    dim_ = createSprite(this, popup::kDimImage, frame.dim, 0);
-    dim_->setGlobalZOrder(popup::kGlobalZ);
-    const Size dimSize = dim_->getContentSize();
-    for (int i = 0; i < popup::kDimCopies; ++i)
-        createSprite(dim_, popup::kDimImage, Vec2(dimSize.width / 2, dimSize.height / 2), popup::kDimCopyZ);
+    popup::Row dim = popup::kDim;
+    dim.x = frame.dim.x;
+    dim.y = frame.dim.y;
+    dim_ = addOnTop(dim, this);
+    popup::Row copy = popup::kDimCopy;
+    copy.x = dim_->getContentSize().width / 2;
+    copy.y = dim_->getContentSize().height / 2;
+    for (int i = 0; i < popup::kDimCopies; ++i) layout::addSprite(copy, dim_);
 
     Ptr<Layer> c = Layer::create();
     if (!c) return false;
@@ -64,8 +73,7 @@ bool YES_NO_Popup::init() {
     addChild(c.get());
     container_ = c.get();
 
-    board_ = createSprite(container_, popup::kBoard.image, designPoint(popup::kBoard.design.x, popup::kBoard.design.y), 0);
-    board_->setGlobalZOrder(popup::kGlobalZ);
+    board_ = addOnTop(popup::kBoard, container_);
     yes_ = addButton(container_, popup::kYes, popup::kYesText);
     no_ = addButton(container_, popup::kNo, popup::kNoText);
 
@@ -133,12 +141,13 @@ void YES_NO_Popup::ResumeMethod() {
 void YES_NO_Popup::update(float) {
     if (!yes_ || !no_) return;
     const Sprite* more = moreApps_ ? moreApps_->button() : nullptr;
-    yes_->setPosition(designPoint(popup::kYes.design.x, popup::kYes.design.y));
+    yes_->setPosition(layout::at(popup::kYes));
     if (more && more->isVisible()) {
-        no_->setPosition(designPoint(popup::kNo.design.x, popup::kNo.design.y));
+        no_->setPosition(layout::at(popup::kNo));
     } else {
-        no_->setPosition(float(popup::kNo.design.x * ScaleX() + popup::kNoShiftWithoutMoreApps),
-                         float(popup::kNo.design.y * ScaleY()));
+        // Shifted before rounding, as it always was.
+        no_->setPosition(float(popup::kNo.x * ScaleX() + popup::kNoShiftWithoutMoreApps),
+                         float(popup::kNo.y * ScaleY()));
     }
 }
 

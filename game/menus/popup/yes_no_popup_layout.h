@@ -1,25 +1,28 @@
 #pragma once
-// The exit popup's elements and timings. Positions marked "design" are
-// multiplied by the scale rule; the more-apps button's is used as it is.
+// The exit popup's elements and timings. The sprites are layout rows
+// (game/common/layout.h); the more-apps button's place is used as it is.
 #include "engine/core/math.h"
+#include "game/common/layout.h"
 
 namespace popup {
+
+using namespace layout::words;
+using Row = layout::Row<layout::NoHandle>;
 
 // Everything of the popup is drawn above the activity.
 inline constexpr float kGlobalZ = 500.0f;
 
-inline constexpr const char* kDimImage = "Complete_PopupBg.png";
-// Copies stacked inside the dim background: five layers darken together.
+// Stands where the frame says (frameFor, below).
+inline constexpr Row kDim{.file = "Complete_PopupBg.png", .pos = Pos::Raw, .scale = Scale::XY};
+// Copies stacked inside the dim background, at its centre: five layers
+// darken together.
 inline constexpr int kDimCopies = 4;
-inline constexpr int kDimCopyZ = 1;
+inline constexpr Row kDimCopy{.file = "Complete_PopupBg.png", .z = 1, .pos = Pos::Raw};
 
-struct SpriteRow {
-    const char* image;
-    reef::Vec2 design;  // in the container
-};
-inline constexpr SpriteRow kBoard{"Exit_Popup.png", {884.0f, 576.0f}};
-inline constexpr SpriteRow kYes{"Exit_PopupBtn.png", {745.0f, 520.0f}};
-inline constexpr SpriteRow kNo{"Exit_PopupBtn.png", {887.0f, 520.0f}};
+// In the container.
+inline constexpr Row kBoard{.file = "Exit_Popup.png", .x = 884, .y = 576, .scale = Scale::XY};
+inline constexpr Row kYes{.file = "Exit_PopupBtn.png", .x = 745, .y = 520, .scale = Scale::XY};
+inline constexpr Row kNo{.file = "Exit_PopupBtn.png", .x = 887, .y = 520, .scale = Scale::XY};
 // Without the more-apps button, No moves into its place.
 inline constexpr float kNoShiftWithoutMoreApps = 140.0f;
 
