@@ -60,31 +60,31 @@ bool YES_NO_Popup::init() {
     popup::Row dim = popup::kDim;
     dim.x = frame.dim.x;
     dim.y = frame.dim.y;
-    dim_ = addOnTop(dim, this);
+    p_.dim = addOnTop(dim, this);
     popup::Row copy = popup::kDimCopy;
-    copy.x = dim_->getContentSize().width / 2;
-    copy.y = dim_->getContentSize().height / 2;
-    for (int i = 0; i < popup::kDimCopies; ++i) layout::addSprite(copy, dim_);
+    copy.x = p_.dim->getContentSize().width / 2;
+    copy.y = p_.dim->getContentSize().height / 2;
+    for (int i = 0; i < popup::kDimCopies; ++i) layout::addSprite(copy, p_.dim);
 
     Ptr<Layer> c = Layer::create();
     if (!c) return false;
     c->setPosition(frame.container);
     c->setScale(frame.containerScale);
     addChild(c.get());
-    container_ = c.get();
+    p_.container = c.get();
 
-    board_ = addOnTop(popup::kBoard, container_);
-    yes_ = addButton(container_, popup::kYes, popup::kYesText);
-    no_ = addButton(container_, popup::kNo, popup::kNoText);
+    p_.board = addOnTop(popup::kBoard, p_.container);
+    p_.yes = addButton(p_.container, popup::kYes, popup::kYesText);
+    p_.no = addButton(p_.container, popup::kNo, popup::kNoText);
 
     const popup::QuestionText& q = popup::kQuestion;
     Ptr<Label> question = Label::createWithTTF(q.text, popup::kFont, q.size, q.box, TextHAlign::Center, TextVAlign::Center);
     question->setPosition(designPoint(q.design.x, q.design.y));
     question->setGlobalZOrder(popup::kGlobalZ);
-    container_->addChild(question.get(), q.z);
+    p_.container->addChild(question.get(), q.z);
 
     // Our build turns input on; remember how the activity had it.
-    dispatcherWasOn_ = Director::getInstance()->dispatcher().isEnabled();
+    s_.dispatcherWasOn = Director::getInstance()->dispatcher().isEnabled();
 
     Wiring w;
     w.enableKeyBackAfterOneSecond = true;
@@ -123,10 +123,10 @@ void YES_NO_Popup::PauseMethod() {
     resume();
 
     Ptr<MoreAppBTNCommon> more = MoreAppBTNCommon::create();
-    if (!more || !container_) return;
+    if (!more || !p_.container) return;
     MoreBTNExit = more.get();
-    moreApps_ = more.get();
-    container_->addChild(more.get(), popup::kMoreAppsZ);
+    p_.moreApps = more.get();
+    p_.container->addChild(more.get(), popup::kMoreAppsZ);
     if (Sprite* b = more->button()) {
         b->setPosition(popup::kMoreAppsAt);
         b->setGlobalZOrder(popup::kGlobalZ);
@@ -139,34 +139,34 @@ void YES_NO_Popup::ResumeMethod() {
 }
 
 void YES_NO_Popup::update(float) {
-    if (!yes_ || !no_) return;
-    const Sprite* more = moreApps_ ? moreApps_->button() : nullptr;
-    yes_->setPosition(layout::at(popup::kYes));
+    if (!p_.yes || !p_.no) return;
+    const Sprite* more = p_.moreApps ? p_.moreApps->button() : nullptr;
+    p_.yes->setPosition(layout::at(popup::kYes));
     if (more && more->isVisible()) {
-        no_->setPosition(layout::at(popup::kNo));
+        p_.no->setPosition(layout::at(popup::kNo));
     } else {
         // Shifted before rounding, as it always was.
-        no_->setPosition(float(popup::kNo.x * ScaleX() + popup::kNoShiftWithoutMoreApps),
+        p_.no->setPosition(float(popup::kNo.x * ScaleX() + popup::kNoShiftWithoutMoreApps),
                          float(popup::kNo.y * ScaleY()));
     }
 }
 
 bool YES_NO_Popup::onTouchBegan(Touch* t, Event*) {
     touchPoint(t);
-    if (!container_ || !yes_ || !no_) return true;
+    if (!p_.container || !p_.yes || !p_.no) return true;
     // The buttons live in the container, which may be moved and scaled.
     const Vec2 world = Director::getInstance()->convertToGL(t->getLocationInView());
-    const Vec2 p = container_->convertToNodeSpace(world);
-    if (yes_->getBoundingBox().containsPoint(p) && yes_->getNumberOfRunningActions() == 0) {
-        TapEffect(yes_);
+    const Vec2 p = p_.container->convertToNodeSpace(world);
+    if (p_.yes->getBoundingBox().containsPoint(p) && p_.yes->getNumberOfRunningActions() == 0) {
+        TapEffect(p_.yes);
         playEffect(popup::kTapSound);
         DisableTouch();
-        dim_->runAction(Sequence::create({DelayTime::create(popup::kAnswerDelay), CallFunc::create([this] { answerYes(); })}));
-    } else if (no_->getBoundingBox().containsPoint(p) && no_->getNumberOfRunningActions() == 0) {
-        TapEffect(no_);
+        p_.dim->runAction(Sequence::create({DelayTime::create(popup::kAnswerDelay), CallFunc::create([this] { answerYes(); })}));
+    } else if (p_.no->getBoundingBox().containsPoint(p) && p_.no->getNumberOfRunningActions() == 0) {
+        TapEffect(p_.no);
         playEffect(popup::kTapSound);
         DisableTouch();
-        dim_->runAction(Sequence::create({DelayTime::create(popup::kAnswerDelay), CallFunc::create([this] { answerNo(); })}));
+        p_.dim->runAction(Sequence::create({DelayTime::create(popup::kAnswerDelay), CallFunc::create([this] { answerNo(); })}));
     }
     return true;
 }
@@ -196,7 +196,7 @@ void YES_NO_Popup::answerNo() {
     ResumeMethod();
     // Our build switched input on; a swim or a drink beneath may have had
     // it off, and it must stay off until that ends.
-    Director::getInstance()->dispatcher().setEnabled(dispatcherWasOn_);
+    Director::getInstance()->dispatcher().setEnabled(s_.dispatcherWasOn);
     // Last: this may release us (leaving also forgets MoreBTNExit).
     removeFromParent();
 }
@@ -209,6 +209,6 @@ void YES_NO_Popup::onExit() {
 }
 
 void YES_NO_Popup::forgetMoreButton() {
-    if (moreApps_ && MoreBTNExit == moreApps_) MoreBTNExit = nullptr;
-    moreApps_ = nullptr;
+    if (p_.moreApps && MoreBTNExit == p_.moreApps) MoreBTNExit = nullptr;
+    p_.moreApps = nullptr;
 }

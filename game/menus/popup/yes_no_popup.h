@@ -5,6 +5,7 @@
 
 class MoreAppBTNCommon;
 namespace reef {
+class Layer;
 class Sprite;
 }
 
@@ -29,12 +30,21 @@ public:
     void onExit() override;
     ~YES_NO_Popup() override;
 
-    reef::Layer* container() const { return container_; }
-    reef::Sprite* dimBackground() const { return dim_; }
-    reef::Sprite* board() const { return board_; }
-    reef::Sprite* yesButton() const { return yes_; }
-    reef::Sprite* noButton() const { return no_; }
-    MoreAppBTNCommon* moreApps() const { return moreApps_; }
+    // What the popup keeps: the parts of its scene it works on (the tree owns
+    // them) and the input switch it gives back. Private; tests reach them
+    // through popup_internal.h.
+    struct Parts {
+        reef::Layer* container = nullptr;
+        reef::Sprite* dim = nullptr;
+        reef::Sprite* board = nullptr;
+        reef::Sprite* yes = nullptr;
+        reef::Sprite* no = nullptr;
+        MoreAppBTNCommon* moreApps = nullptr;
+    };
+    struct State {
+        // The input switch as the activity had it when we opened.
+        bool dispatcherWasOn = true;
+    };
 
 protected:
     bool onTouchBegan(reef::Touch* t, reef::Event* e) override;
@@ -46,12 +56,7 @@ private:
     void answerNo();
     void forgetMoreButton();
 
-    reef::Layer* container_ = nullptr;
-    reef::Sprite* dim_ = nullptr;
-    reef::Sprite* board_ = nullptr;
-    reef::Sprite* yes_ = nullptr;
-    reef::Sprite* no_ = nullptr;
-    MoreAppBTNCommon* moreApps_ = nullptr;
-    // The input switch as the activity had it when we opened.
-    bool dispatcherWasOn_ = true;
+    friend struct PopupInternals;
+    Parts p_;
+    State s_;
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/label.h"
 #include "game/frame/globals.h"
 #include "game/menus/moreapps/more_app_btn_common.h"
+#include "game/menus/popup/popup_internal.h"
 #include "game/menus/popup/yes_no_popup_layout.h"
 #include "tests/menus/overlays/test_activity.h"
 
@@ -25,9 +26,10 @@ protected:
         pop = f.openPopup();
         ASSERT_NE(pop, nullptr);
     }
+    YES_NO_Popup::Parts& parts() { return PopupInternals::parts(*pop); }
     // Taps the button and steps until the popup has gone (or `limit` s).
     double answerNoAndWait(double limit = 1.0) {
-        f.tapNode(pop->noButton());
+        f.tapNode(parts().no);
         const double until = h.now() + limit;
         while (f.popup() && h.now() < until) h.frames(1);
         return h.now();
@@ -51,18 +53,18 @@ TEST_F(PopupTest, BuildCallsAndElements) {
     EXPECT_EQ(h.hostMethods(from), (std::vector<std::string>{"sendScreen", "mainScreenFalse", "hideMore"}));
     EXPECT_TRUE(h.has("host", "Fixerly : YES_NO_Popup"));
 
-    ASSERT_NE(pop->dimBackground(), nullptr);
-    EXPECT_EQ(pop->dimBackground()->getPosition(), Vec2(512, 384));
-    EXPECT_EQ(pop->dimBackground()->getGlobalZOrder(), 500.0f);
-    EXPECT_EQ(pop->dimBackground()->getChildrenCount(), 4u);
-    EXPECT_EQ(pop->container()->getPosition(), Vec2(0, -20));
-    EXPECT_EQ(pop->board()->getPosition(), Vec2(884, 576));
-    EXPECT_EQ(pop->board()->getGlobalZOrder(), 500.0f);
+    ASSERT_NE(parts().dim, nullptr);
+    EXPECT_EQ(parts().dim->getPosition(), Vec2(512, 384));
+    EXPECT_EQ(parts().dim->getGlobalZOrder(), 500.0f);
+    EXPECT_EQ(parts().dim->getChildrenCount(), 4u);
+    EXPECT_EQ(parts().container->getPosition(), Vec2(0, -20));
+    EXPECT_EQ(parts().board->getPosition(), Vec2(884, 576));
+    EXPECT_EQ(parts().board->getGlobalZOrder(), 500.0f);
 
     struct Row {
         Sprite* button;
         const char* text;
-    } rows[] = {{pop->yesButton(), "Yes"}, {pop->noButton(), "No"}};
+    } rows[] = {{parts().yes, "Yes"}, {parts().no, "No"}};
     for (const Row& r : rows) {
         EXPECT_EQ(r.button->getGlobalZOrder(), 500.0f) << r.text;
         auto labels = labelsOf(r.button);
@@ -75,7 +77,7 @@ TEST_F(PopupTest, BuildCallsAndElements) {
         EXPECT_EQ(labels[0]->getGlobalZOrder(), 500.0f);
         EXPECT_EQ(labels[0]->getPosition(), Vec2(60, 28));  // the button's centre
     }
-    auto texts = labelsOf(pop->container());
+    auto texts = labelsOf(parts().container);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->getString(), "Are You Sure You Want To Exit?");
     EXPECT_EQ(texts[0]->fontName(), "arialbd_0.ttf");
@@ -85,12 +87,12 @@ TEST_F(PopupTest, BuildCallsAndElements) {
     EXPECT_EQ(texts[0]->hAlign(), TextHAlign::Center);
     EXPECT_EQ(texts[0]->getGlobalZOrder(), 500.0f);
 
-    ASSERT_NE(pop->moreApps(), nullptr);
-    EXPECT_EQ(MoreBTNExit, pop->moreApps());
-    EXPECT_EQ(pop->moreApps()->getParent(), pop->container());
-    EXPECT_EQ(pop->moreApps()->getLocalZOrder(), 100);
-    EXPECT_EQ(pop->moreApps()->button()->getPosition(), Vec2(1020, 520));
-    EXPECT_EQ(pop->moreApps()->button()->getGlobalZOrder(), 500.0f);
+    ASSERT_NE(parts().moreApps, nullptr);
+    EXPECT_EQ(MoreBTNExit, parts().moreApps);
+    EXPECT_EQ(parts().moreApps->getParent(), parts().container);
+    EXPECT_EQ(parts().moreApps->getLocalZOrder(), 100);
+    EXPECT_EQ(parts().moreApps->button()->getPosition(), Vec2(1020, 520));
+    EXPECT_EQ(parts().moreApps->button()->getGlobalZOrder(), 500.0f);
     EXPECT_TRUE(pop->touchListener()->isSwallowTouches());
 }
 
@@ -152,7 +154,7 @@ TEST_F(PopupTest, NoTouchReachesTheActivityWhileOpen) {
 TEST_F(PopupTest, YesLeadsToANewLevelSelectionHalfASecondAfterTheTap) {
     const std::size_t from = h.trace.size();
     const double t0 = h.now();
-    f.tapNode(pop->yesButton());
+    f.tapNode(parts().yes);
     EXPECT_EQ(h.count("effect", "common tap.mp3"), 1u);
     f.runUntil(t0 + 0.4 - kFrame);
     EXPECT_TRUE(h.hostMethods(from).empty());
@@ -176,7 +178,7 @@ TEST_F(PopupTest, YesLeadsToANewLevelSelectionHalfASecondAfterTheTap) {
 TEST_F(PopupTest, NoClosesAfterFourTenthsAndLeavesTheAdsInOrder) {
     const std::size_t from = h.trace.size();
     const double t0 = h.now();
-    f.tapNode(pop->noButton());
+    f.tapNode(parts().no);
     f.runUntil(t0 + 0.4 - kFrame);
     EXPECT_EQ(f.popupCount(), 1);
     f.runUntil(t0 + 0.4 + kFrame);
@@ -199,8 +201,8 @@ class PopupSecondTap : public PopupTest, public ::testing::WithParamInterface<Se
 
 TEST_P(PopupSecondTap, IsIgnoredDuringTheDelay) {
     const SecondTap c = GetParam();
-    Sprite* first = c.firstYes ? pop->yesButton() : pop->noButton();
-    Sprite* second = c.secondYes ? pop->yesButton() : pop->noButton();
+    Sprite* first = c.firstYes ? parts().yes : parts().no;
+    Sprite* second = c.secondYes ? parts().yes : parts().no;
     f.tapNode(first);
     h.seconds(0.2);
     f.tapNode(second);
@@ -230,21 +232,21 @@ TEST_F(PopupTest, BackKeyDoesNothing) {
 
 TEST_F(PopupTest, NoTakesTheMoreAppsPlaceWhileThatIsHidden) {
     h.frames(1);
-    EXPECT_EQ(pop->yesButton()->getPosition(), Vec2(745, 520));
-    EXPECT_EQ(pop->noButton()->getPosition(), Vec2(887 + 140, 520));
+    EXPECT_EQ(parts().yes->getPosition(), Vec2(745, 520));
+    EXPECT_EQ(parts().no->getPosition(), Vec2(887 + 140, 520));
     isMoreAppShowFromService = true;
     MoreAppPath = copyPackedImage(h, "level_btn.png", "promo.png");
     h.frames(2);
-    ASSERT_TRUE(pop->moreApps()->button()->isVisible());
-    EXPECT_EQ(pop->yesButton()->getPosition(), Vec2(745, 520));
-    EXPECT_EQ(pop->noButton()->getPosition(), Vec2(887, 520));
+    ASSERT_TRUE(parts().moreApps->button()->isVisible());
+    EXPECT_EQ(parts().yes->getPosition(), Vec2(745, 520));
+    EXPECT_EQ(parts().no->getPosition(), Vec2(887, 520));
 }
 
 TEST_F(PopupTest, ItsMoreAppsButtonTakesPressesAndThePopupStays) {
     isMoreAppShowFromService = true;
     MoreAppPath = copyPackedImage(h, "level_btn.png", "promo.png");
     h.frames(2);
-    Sprite* more = pop->moreApps()->button();
+    Sprite* more = parts().moreApps->button();
     ASSERT_TRUE(more->isVisible());
     f.tapNode(more);
     f.tapNode(more);
@@ -270,7 +272,7 @@ TEST(PopupInputSwitch, NoRestoresTheSwitchAsTheActivityHadIt) {
         YES_NO_Popup* pop = f.popup();
         ASSERT_NE(pop, nullptr);
         EXPECT_TRUE(d.isEnabled());  // the question can be answered
-        f.tapNode(pop->noButton());
+        f.tapNode(PopupInternals::parts(*pop).no);
         h.seconds(0.5);
         EXPECT_EQ(f.popupCount(), 0);
         EXPECT_EQ(d.isEnabled(), wasOn);
