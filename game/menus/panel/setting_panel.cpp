@@ -25,7 +25,7 @@ bool SettingPanel::init() {
     demoClass::AISPromotion_ShowHomeScreenPopup(false);
     demoClass::AISPromotion_HideMoreButton();
 
-    levelBtn_ = layout::addSprite(panel::kLevelButton, this);
+    p_.levelButton = layout::addSprite(panel::kLevelButton, this);
     demoClass::AISPromotion_HideMoreButton();
 
     // Touches go on to the activity beneath: no swallowing, and the
@@ -38,20 +38,20 @@ bool SettingPanel::init() {
 }
 
 void SettingPanel::pulseLevelButton() {
-    if (!levelBtn_) return;
-    levelBtn_->runAction(RepeatForever::create(Sequence::create({ScaleTo::create(panel::kPulseStep, panel::kPulseScale),
-                                                                 ScaleTo::create(panel::kPulseStep, panel::kRestScale)})));
+    if (!p_.levelButton) return;
+    p_.levelButton->runAction(RepeatForever::create(Sequence::create(
+        {ScaleTo::create(panel::kPulseStep, panel::kPulseScale), ScaleTo::create(panel::kPulseStep, panel::kRestScale)})));
 }
 
 bool SettingPanel::onTouchBegan(Touch* t, Event*) {
     touchPoint(t);
-    if (!levelBtn_ || !levelBtn_->getBoundingBox().containsPoint(location)) return true;
+    if (!p_.levelButton || !p_.levelButton->getBoundingBox().containsPoint(location)) return true;
     // A press already on its way to the popup.
-    if (levelBtn_->getOpacity() != panel::kIdle) return true;
+    if (p_.levelButton->getOpacity() != panel::kIdle) return true;
 
-    levelBtn_->setOpacity(panel::kPressPending);
+    p_.levelButton->setOpacity(panel::kPressPending);
     playEffect(panel::kPressSound);
-    BouncingJelly(levelBtn_, panel::kBounceStep, 0);
+    BouncingJelly(p_.levelButton, panel::kBounceStep, 0);
     runAction(Sequence::create({DelayTime::create(panel::kPopupDelay), CallFunc::create([this] { openPopup(); })}));
     return true;
 }
@@ -61,7 +61,7 @@ void SettingPanel::onTouchMoved(Touch* t, Event*) { touchPoint(t); }
 void SettingPanel::onTouchEnded(Touch* t, Event*) { touchPoint(t); }
 
 void SettingPanel::openPopup() {
-    if (levelBtn_) levelBtn_->setOpacity(panel::kIdle);
+    if (p_.levelButton) p_.levelButton->setOpacity(panel::kIdle);
     // The activity may have hidden us since the press (a tool picked up in
     // the meantime); a popup inside a hidden panel would freeze the screen
     // unseen.

@@ -10,10 +10,15 @@ public:
     static reef::Ptr<reef::Scene> createScene();
     bool init() override;
 
-    reef::Sprite* levelButton() const { return levelBtn_; }
     // The completion reward: the level button pulses for ever
     // (scale 1.1 and back, 1.0 s each).
     void pulseLevelButton();
+
+    // The parts of its scene it works on (the tree owns them). Private; tests
+    // reach them through panel_internal.h.
+    struct Parts {
+        reef::Sprite* levelButton = nullptr;
+    };
 
 protected:
     bool onTouchBegan(reef::Touch* t, reef::Event* e) override;
@@ -24,5 +29,6 @@ private:
     // The press's 0.5 s delay ends here: the popup over the frozen activity.
     void openPopup();
 
-    reef::Sprite* levelBtn_ = nullptr;
+    friend struct PanelInternals;
+    Parts p_;
 };

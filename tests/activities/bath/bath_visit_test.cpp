@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/frame/screen_table.h"
+#include "game/menus/panel/panel_internal.h"
 #include "game/menus/panel/setting_panel.h"
 #include "tests/activities/bath/bath_fixture.h"
 #include "engine/time/frame_time.h"
@@ -75,7 +76,7 @@ TEST_F(BathTest, AChildsVisitCompletesTheBathAndLeavesThroughThePanel) {
     EXPECT_NEAR(firstPlayed("ViewCmplt_StarParticle.mp3") - sixth, 1.0, kFrame + 0.002);
 
     // The level button pulses for ever: at its widest a second after the burst.
-    Sprite* level = parts().settingPanel ? parts().settingPanel->levelButton() : nullptr;
+    Sprite* level = parts().settingPanel ? PanelInternals::parts(*parts().settingPanel).levelButton : nullptr;
     ASSERT_NE(level, nullptr);
     EXPECT_GT(level->getNumberOfRunningActions(), 0);
     h.seconds(0.8);

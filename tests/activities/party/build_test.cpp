@@ -8,6 +8,7 @@
 #include "engine/scene/visit.h"
 #include "game/frame/globals.h"
 #include "game/frame/scale.h"
+#include "game/menus/panel/panel_internal.h"
 #include "game/menus/panel/setting_panel.h"
 #include "tests/activities/party/party_fixture.h"
 
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, PartyDecorations,
 // idle pulses and rocks, and apart from the level button.
 TEST_F(PartyBuild, ButtonBoxesNeverOverlap) {
     startParty();
-    Node* panelButton = party->settingPanel() ? party->settingPanel()->levelButton() : nullptr;
+    Node* panelButton = party->settingPanel() ? PanelInternals::parts(*party->settingPanel()).levelButton : nullptr;
     ASSERT_NE(panelButton, nullptr);
     const std::array<Node*, 5> boxes{party->drinkButton(), party->hornButton(), party->balloonButton(),
                                      party->radioButton(), panelButton};

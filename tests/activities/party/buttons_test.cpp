@@ -5,6 +5,7 @@
 
 #include "engine/scene/node.h"
 #include "game/frame/scale.h"
+#include "game/menus/panel/panel_internal.h"
 #include "game/menus/panel/setting_panel.h"
 #include "tests/activities/party/party_fixture.h"
 
@@ -131,7 +132,7 @@ using PartyCompletion = PartyTest;
 
 TEST_F(PartyCompletion, ReplaysDoNotCountAndTheFourthSceneCompletesOnce) {
     startParty();
-    Node* levelButton = party->settingPanel()->levelButton();
+    Node* levelButton = PanelInternals::parts(*party->settingPanel()).levelButton;
     struct Play {
         Sprite* (DanceParty::*button)() const;
         double lock;

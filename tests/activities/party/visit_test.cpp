@@ -8,6 +8,7 @@
 #include "engine/automation/dump.h"
 #include "engine/automation/script.h"
 #include "engine/automation/script_player.h"
+#include "game/menus/panel/panel_internal.h"
 #include "game/menus/panel/setting_panel.h"
 #include "tests/activities/party/party_fixture.h"
 
@@ -69,7 +70,7 @@ TEST_F(PartyVisit, ScriptPlaysAllFourScenesAndCompletesOnce) {
     }
     ASSERT_EQ(stars, 1u);
     EXPECT_NEAR(star - danceTap, 5.0 + 1.0, kFrame + 1e-3);
-    EXPECT_GE(party->settingPanel()->levelButton()->getNumberOfRunningActions(), 1);
+    EXPECT_GE(PanelInternals::parts(*party->settingPanel()).levelButton->getNumberOfRunningActions(), 1);
     EXPECT_EQ(h.count("dump"), 1u);
     EXPECT_EQ(shots, (std::vector<std::string>{"40_party", "41_party_dance", "42_party_done"}));
 

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "game/frame/scale.h"
+#include "game/menus/panel/panel_internal.h"
 #include "game/menus/panel/setting_panel.h"
 #include "tests/activities/pool/pool_fixture.h"
 
@@ -174,7 +175,7 @@ protected:
 // the pool, not the settings panel, not the back key.
 TEST_P(PoolInputLock, NothingAnywhereTakesInputUntilItEnds) {
     const LockCase& c = GetParam();
-    Sprite* levelButton = parts().settingPanel->levelButton();
+    Sprite* levelButton = PanelInternals::parts(*parts().settingPanel).levelButton;
     ASSERT_NE(levelButton, nullptr);
     startLock(c.lock);
     ASSERT_FALSE(inputOn());

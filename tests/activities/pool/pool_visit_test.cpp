@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/particle_system.h"
+#include "game/menus/panel/panel_internal.h"
 #include "game/menus/panel/setting_panel.h"
 #include "tests/activities/pool/pool_fixture.h"
 
@@ -46,7 +47,7 @@ TEST_F(PoolTest, TheScriptedVisitCompletesThePoolOnce) {
     EXPECT_EQ(state().doneCount, 3);
     EXPECT_EQ(played("ViewCmplt_StarParticle.mp3"), 1u);
     EXPECT_EQ(played("drink.mp3"), 2u);  // drunk twice, counted once
-    EXPECT_GT(parts().settingPanel->levelButton()->getNumberOfRunningActions(), 0);
+    EXPECT_GT(PanelInternals::parts(*parts().settingPanel).levelButton->getNumberOfRunningActions(), 0);
     // Every image and burst the pool names is in the pack.
     EXPECT_EQ(h.count("log", "image not found"), 0u);
     EXPECT_EQ(h.count("log", "particle file not found"), 0u);
@@ -70,7 +71,7 @@ TEST_F(PoolTest, TheRewardComesOneSecondAfterTheThirdActivityInAnyOrder) {
     while (played("ViewCmplt_StarParticle.mp3") == 0 && guard++ < 800) h.frames(1);
     EXPECT_NEAR(h.now() - doneAt, 1.0, 1.5 * kFrame);
 
-    Sprite* button = parts().settingPanel->levelButton();
+    Sprite* button = PanelInternals::parts(*parts().settingPanel).levelButton;
     h.seconds(1.0);
     EXPECT_NEAR(button->getScaleX(), 1.1f, 0.01f);
     drink(parts().tableDrinkB);

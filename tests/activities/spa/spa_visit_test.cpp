@@ -11,6 +11,7 @@
 #include "engine/automation/script.h"
 #include "engine/automation/script_player.h"
 #include "game/frame/globals.h"
+#include "game/menus/panel/panel_internal.h"
 #include "game/menus/panel/setting_panel.h"
 #include "tests/activities/spa/spa_fixture.h"
 
@@ -57,8 +58,8 @@ protected:
     }
 
     bool levelButtonPulses() const {
-        return parts().settingPanel && parts().settingPanel->levelButton() &&
-               parts().settingPanel->levelButton()->getNumberOfRunningActions() > 0;
+        return parts().settingPanel && PanelInternals::parts(*parts().settingPanel).levelButton &&
+               PanelInternals::parts(*parts().settingPanel).levelButton->getNumberOfRunningActions() > 0;
     }
 
     bool atRest(Node* n, Vec2 rest) const {

@@ -4,6 +4,7 @@
 
 #include "engine/input/event_dispatcher.h"
 #include "game/frame/globals.h"
+#include "game/menus/panel/panel_internal.h"
 #include "tests/menus/overlays/test_activity.h"
 
 using namespace reef;
@@ -16,7 +17,7 @@ class PanelTest : public ::testing::Test {
 protected:
     GameHarness h;
     OverlayFixture f{h};
-    Sprite* button() const { return f.act->panel->levelButton(); }
+    Sprite* button() const { return PanelInternals::parts(*f.act->panel).levelButton; }
 };
 
 TEST_F(PanelTest, BuildAndLevelButton) {
@@ -24,9 +25,9 @@ TEST_F(PanelTest, BuildAndLevelButton) {
     Ptr<SettingPanel> p = SettingPanel::create();
     EXPECT_EQ(h.hostMethods(from), (std::vector<std::string>{"sendScreen", "mainScreenFalse", "hideMore", "hideMore"}));
     EXPECT_TRUE(h.has("host", "Duskhaven : SettingPanel"));
-    ASSERT_NE(p->levelButton(), nullptr);
-    EXPECT_EQ(p->levelButton()->getPosition(), Vec2(70 - 132, 768 - 70));
-    EXPECT_EQ(p->levelButton()->getOpacity(), 255);
+    ASSERT_NE(PanelInternals::parts(*p).levelButton, nullptr);
+    EXPECT_EQ(PanelInternals::parts(*p).levelButton->getPosition(), Vec2(70 - 132, 768 - 70));
+    EXPECT_EQ(PanelInternals::parts(*p).levelButton->getOpacity(), 255);
     EXPECT_EQ(p->keyListener(), nullptr);
     ASSERT_NE(p->touchListener(), nullptr);
     EXPECT_FALSE(p->touchListener()->isSwallowTouches());

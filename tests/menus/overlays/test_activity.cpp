@@ -1,3 +1,4 @@
+#include "game/menus/panel/panel_internal.h"
 #include "tests/menus/overlays/test_activity.h"
 
 #include <filesystem>
@@ -47,7 +48,9 @@ OverlayFixture::OverlayFixture(GameHarness& harness) : h(harness) {
     h.frames(1);
 }
 
-Vec2 OverlayFixture::levelButton() const { return GameHarness::centreOf(act->panel->levelButton()); }
+Vec2 OverlayFixture::levelButton() const {
+    return GameHarness::centreOf(PanelInternals::parts(*act->panel).levelButton);
+}
 
 YES_NO_Popup* OverlayFixture::popup() const {
     if (!act || !act->panel) return nullptr;

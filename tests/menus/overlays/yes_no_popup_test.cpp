@@ -9,6 +9,7 @@
 #include "engine/scene/label.h"
 #include "game/frame/globals.h"
 #include "game/menus/moreapps/more_app_btn_common.h"
+#include "game/menus/panel/panel_internal.h"
 #include "game/menus/popup/popup_internal.h"
 #include "game/menus/popup/yes_no_popup_layout.h"
 #include "tests/menus/overlays/test_activity.h"
@@ -139,7 +140,7 @@ TEST_F(PopupTest, NoTouchReachesTheActivityWhileOpen) {
     h.tap(b.x, b.y);
     h.seconds(0.6);
     EXPECT_EQ(f.act->touchesBegan, began);
-    EXPECT_EQ(f.act->panel->levelButton()->getOpacity(), 255);
+    EXPECT_EQ(PanelInternals::parts(*f.act->panel).levelButton->getOpacity(), 255);
     EXPECT_EQ(f.popupCount(), 1);
 
     // After "No" the activity and its panel take touches again.
