@@ -55,7 +55,7 @@ bool LevelSelection::init() {
     demoClass::AISPromotion_ShowMoreButton();
 
     const Size win = Director::getInstance()->getWinSize();
-    background_ = layout::addSprite(kBackground, this);
+    p_.background = layout::addSprite(kBackground, this);
     settle();
 
     AudioEngine::get().playBackgroundMusic(kMusic, true);
@@ -67,7 +67,7 @@ bool LevelSelection::init() {
     Ptr<MoreAppBTNCommon> more = MoreAppBTNCommon::create();
     if (more) {
         addChild(more.get(), kMoreAppsZ);
-        moreApps_ = more.get();
+        p_.moreApps = more.get();
         if (Sprite* button = more->button())
             button->setPosition(float(kMoreAppsX * ScaleX()), win.height - kMoreAppsFromTop);
     }
@@ -79,42 +79,42 @@ void LevelSelection::buildStrip() {
     if (!strip) return;
     strip->setPosition(0, 0);
     addChild(strip.get(), 0);
-    strip_ = strip.get();
+    p_.strip = strip.get();
     for (int i = 1; i <= kLevelCount; ++i) {
         char file[64];
         std::snprintf(file, sizeof file, kThumbImage, i);
-        Sprite* thumb = addSprite(strip_, file, {kThumbX + kPageWidth * float(i - 1), kThumbY});
+        Sprite* thumb = addSprite(p_.strip, file, {kThumbX + kPageWidth * float(i - 1), kThumbY});
         thumb->setOpacity(kReady);
-        thumbs_[std::size_t(i - 1)] = thumb;
+        p_.thumbs[std::size_t(i - 1)] = thumb;
     }
-    next_ = layout::addSprite(kNext, this);
-    previous_ = layout::addSprite(kPrevious, this);
-    home_ = layout::addSprite(kHome, this);
-    strip_->setPositionX(pageOffset(View_No));
+    p_.next = layout::addSprite(kNext, this);
+    p_.previous = layout::addSprite(kPrevious, this);
+    p_.home = layout::addSprite(kHome, this);
+    p_.strip->setPositionX(pageOffset(View_No));
 }
 
 // Busy for a moment: touches are refused until the background is back at 255.
 void LevelSelection::settle() {
-    background_->setOpacity(kBusy);
-    background_->runAction(Sequence::create({DelayTime::create(kSettle), FadeTo::create(0, kReady)}));
+    p_.background->setOpacity(kBusy);
+    p_.background->runAction(Sequence::create({DelayTime::create(kSettle), FadeTo::create(0, kReady)}));
 }
 
 void LevelSelection::update(float) {
-    if (previous_) previous_->setOpacity(View_No == 1 ? kDimmed : kReady);
-    if (next_) next_->setOpacity(View_No == kLevelCount ? kDimmed : kReady);
+    if (p_.previous) p_.previous->setOpacity(View_No == 1 ? kDimmed : kReady);
+    if (p_.next) p_.next->setOpacity(View_No == kLevelCount ? kDimmed : kReady);
 }
 
 bool LevelSelection::onTouchBegan(Touch* touch, Event*) {
     const Vec2 p = touchPoint(touch);
-    if (!background_ || !strip_ || background_->getOpacity() == kBusy) return false;
-    const Vec2 q = strip_->convertToNodeSpace(Director::getInstance()->convertToGL(touch->getLocationInView()));
+    if (!p_.background || !p_.strip || p_.background->getOpacity() == kBusy) return false;
+    const Vec2 q = p_.strip->convertToNodeSpace(Director::getInstance()->convertToGL(touch->getLocationInView()));
 
-    auto stripStill = [this] { return strip_->getNumberOfRunningActions() == 0; };
-    if (hit(next_, p) && stripStill() && next_->getOpacity() == kReady) {
-        scroll(next_, +1);
-    } else if (hit(previous_, p) && stripStill() && previous_->getOpacity() == kReady) {
-        scroll(previous_, -1);
-    } else if (hit(home_, p) && background_->getNumberOfRunningActions() == 0) {
+    auto stripStill = [this] { return p_.strip->getNumberOfRunningActions() == 0; };
+    if (hit(p_.next, p) && stripStill() && p_.next->getOpacity() == kReady) {
+        scroll(p_.next, +1);
+    } else if (hit(p_.previous, p) && stripStill() && p_.previous->getOpacity() == kReady) {
+        scroll(p_.previous, -1);
+    } else if (hit(p_.home, p) && p_.background->getNumberOfRunningActions() == 0) {
         goHome();
     }
     for (int level = 1; level <= kLevelCount; ++level)
@@ -134,15 +134,15 @@ void LevelSelection::onKeyReleased(KeyCode key, Event*) {
 void LevelSelection::scroll(Sprite* button, int direction) {
     playEffect(kClick);
     BouncingJelly(button, 0.2f, 0);
-    strip_->runAction(EaseBackOut(MoveBy::create(kScroll, Vec2(-kPageWidth * float(direction), 0))));
+    p_.strip->runAction(EaseBackOut(MoveBy::create(kScroll, Vec2(-kPageWidth * float(direction), 0))));
     View_No += direction;
 }
 
 void LevelSelection::goHome() {
     DisableTouch();
     playEffect(kClick);
-    BouncingJelly(home_, 0.2f, 0);
-    background_->runAction(thenOpen(ScreenId::Title));
+    BouncingJelly(p_.home, 0.2f, 0);
+    p_.background->runAction(thenOpen(ScreenId::Title));
 }
 
 void LevelSelection::chooseLevel(int level) {
@@ -154,15 +154,15 @@ void LevelSelection::chooseLevel(int level) {
         playEffect(kClick);
         BouncingJelly(thumb, 0.2f, 0);
         settle();
-        chosen_[std::size_t(level - 1)] = true;
+        s_.chosen[std::size_t(level - 1)] = true;
         View_No = level;
         AddParticle(this, {kBurstX, kBurstY});
     } else {
-        chosen_[std::size_t(level - 1)] = true;
+        s_.chosen[std::size_t(level - 1)] = true;
         View_No = level;
         playEffect(kClick);
         AddParticle(this, {kBurstX, kBurstY});
         BouncingJelly(thumb, 0.2f, 0);
     }
-    background_->runAction(thenOpen(activity));
+    p_.background->runAction(thenOpen(activity));
 }

@@ -16,14 +16,21 @@ public:
     bool init() override;
     void update(float dt) override;
 
-    reef::Sprite* background() const { return background_; }
-    reef::Layer* strip() const { return strip_; }
-    reef::Sprite* thumbnail(int level) const { return thumbs_[std::size_t(level - 1)]; }
-    reef::Sprite* nextButton() const { return next_; }
-    reef::Sprite* previousButton() const { return previous_; }
-    reef::Sprite* homeButton() const { return home_; }
-    MoreAppBTNCommon* moreApps() const { return moreApps_; }
-    bool isChosen(int level) const { return chosen_[std::size_t(level - 1)]; }
+    // What the level selection keeps: the parts of its scene it works on (the
+    // tree owns them) and which levels were chosen. Private; tests reach them
+    // through level_selection_internal.h.
+    struct Parts {
+        reef::Sprite* background = nullptr;
+        reef::Layer* strip = nullptr;
+        std::array<reef::Sprite*, 4> thumbs{};  // by level - 1
+        reef::Sprite* next = nullptr;
+        reef::Sprite* previous = nullptr;
+        reef::Sprite* home = nullptr;
+        MoreAppBTNCommon* moreApps = nullptr;
+    };
+    struct State {
+        std::array<bool, 4> chosen{};  // by level - 1
+    };
 
 protected:
     bool onTouchBegan(reef::Touch* touch, reef::Event* event) override;
@@ -39,12 +46,10 @@ private:
     void chooseLevel(int level);
     void settle();
 
-    reef::Sprite* background_ = nullptr;
-    reef::Layer* strip_ = nullptr;
-    std::array<reef::Sprite*, 4> thumbs_{};
-    reef::Sprite* next_ = nullptr;
-    reef::Sprite* previous_ = nullptr;
-    reef::Sprite* home_ = nullptr;
-    MoreAppBTNCommon* moreApps_ = nullptr;
-    std::array<bool, 4> chosen_{};
+    reef::Sprite* thumbnail(int level) const { return p_.thumbs[std::size_t(level - 1)]; }
+    bool isChosen(int level) const { return s_.chosen[std::size_t(level - 1)]; }
+
+    friend struct LevelSelectionInternals;
+    Parts p_;
+    State s_;
 };

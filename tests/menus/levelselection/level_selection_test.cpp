@@ -9,12 +9,17 @@
 #include "game/frame/globals.h"
 #include "game/frame/screen_table.h"
 #include "game/menus/levelselection/level_selection.h"
+#include "game/menus/levelselection/level_selection_internal.h"
 #include "game/menus/title/main_screen.h"
 #include "tests/support/game_harness.h"
 
 namespace {
 
 constexpr double kFrame = GameHarness::kFrame;
+
+LevelSelection::Parts& parts(LevelSelection* s) { return LevelSelectionInternals::parts(*s); }
+reef::Sprite* thumbnail(LevelSelection* s, int level) { return parts(s).thumbs[std::size_t(level - 1)]; }
+bool chosen(LevelSelection* s, int level) { return LevelSelectionInternals::state(*s).chosen[std::size_t(level - 1)]; }
 
 class Levels : public ::testing::Test {
 protected:
@@ -43,11 +48,11 @@ TEST_F(Levels, TellsTheHostWhereItIsOnBuild) {
 TEST_F(Levels, RefusesTouchesForTheFirstSecondAndAHalf) {
     open(1);
     h.seconds(1.5 - 4 * kFrame);
-    tapOn(screen()->nextButton());
+    tapOn(parts(screen()).next);
     EXPECT_EQ(View_No, 1);
     EXPECT_EQ(clicks(), 0u);
     h.seconds(0.1);
-    tapOn(screen()->nextButton());
+    tapOn(parts(screen()).next);
     EXPECT_EQ(View_No, 2);
     EXPECT_EQ(clicks(), 1u);
 }
@@ -56,39 +61,39 @@ TEST_F(Levels, PagingStopsAtBothEndsWithTheButtonDimmed) {
     open(1);
     h.seconds(1.6);
     LevelSelection* s = screen();
-    EXPECT_EQ(s->previousButton()->getOpacity(), 150);
-    EXPECT_EQ(s->nextButton()->getOpacity(), 255);
-    tapOn(s->previousButton());
+    EXPECT_EQ(parts(s).previous->getOpacity(), 150);
+    EXPECT_EQ(parts(s).next->getOpacity(), 255);
+    tapOn(parts(s).previous);
     EXPECT_EQ(View_No, 1);
     EXPECT_EQ(clicks(), 0u);
     for (int page = 2; page <= 4; ++page) {
-        tapOn(s->nextButton());
+        tapOn(parts(s).next);
         h.seconds(0.6);
         EXPECT_EQ(View_No, page);
-        EXPECT_FLOAT_EQ(s->strip()->getPositionX(), -1300.0f * float(page - 1));
+        EXPECT_FLOAT_EQ(parts(s).strip->getPositionX(), -1300.0f * float(page - 1));
     }
-    EXPECT_EQ(s->nextButton()->getOpacity(), 150);
-    EXPECT_EQ(s->previousButton()->getOpacity(), 255);
-    tapOn(s->nextButton());
+    EXPECT_EQ(parts(s).next->getOpacity(), 150);
+    EXPECT_EQ(parts(s).previous->getOpacity(), 255);
+    tapOn(parts(s).next);
     h.seconds(0.6);
     EXPECT_EQ(View_No, 4);
-    EXPECT_FLOAT_EQ(s->strip()->getPositionX(), -3900.0f);
+    EXPECT_FLOAT_EQ(parts(s).strip->getPositionX(), -3900.0f);
     EXPECT_EQ(clicks(), 3u);
-    tapOn(s->previousButton());
+    tapOn(parts(s).previous);
     h.seconds(0.6);
     EXPECT_EQ(View_No, 3);
-    EXPECT_FLOAT_EQ(s->strip()->getPositionX(), -2600.0f);
+    EXPECT_FLOAT_EQ(parts(s).strip->getPositionX(), -2600.0f);
 }
 
 TEST_F(Levels, NextWhileTheStripMovesIsIgnored) {
     open(1);
     h.seconds(1.6);
-    tapOn(screen()->nextButton());
+    tapOn(parts(screen()).next);
     h.seconds(0.2);
-    tapOn(screen()->nextButton());
+    tapOn(parts(screen()).next);
     h.seconds(0.6);
     EXPECT_EQ(View_No, 2);
-    EXPECT_FLOAT_EQ(screen()->strip()->getPositionX(), -1300.0f);
+    EXPECT_FLOAT_EQ(parts(screen()).strip->getPositionX(), -1300.0f);
 }
 
 TEST(LevelsOpening, StripOpensOnThePageInViewNo) {
@@ -103,10 +108,10 @@ TEST(LevelsOpening, StripOpensOnThePageInViewNo) {
         h.frames(1);
         LevelSelection* s = h.screen<LevelSelection>();
         ASSERT_NE(s, nullptr);
-        EXPECT_FLOAT_EQ(s->strip()->getPositionX(), c.x) << "View_No " << c.viewNo;
+        EXPECT_FLOAT_EQ(parts(s).strip->getPositionX(), c.x) << "View_No " << c.viewNo;
         if (c.viewNo == 3) {
-            EXPECT_EQ(s->previousButton()->getOpacity(), 255);
-            EXPECT_EQ(s->nextButton()->getOpacity(), 255);
+            EXPECT_EQ(parts(s).previous->getOpacity(), 255);
+            EXPECT_EQ(parts(s).next->getOpacity(), 255);
         }
     }
 }
@@ -116,10 +121,10 @@ TEST_F(Levels, EachThumbnailFillsItsPageClearOfTheButtons) {
     LevelSelection* s = screen();
     for (int level = 1; level <= 4; ++level) {
         // The thumbnail's box as it stands when its page is shown, in layer space.
-        reef::Rect box = s->thumbnail(level)->getBoundingBox();
+        reef::Rect box = thumbnail(s, level)->getBoundingBox();
         box.origin.x -= 1300.0f * float(level - 1);
         EXPECT_GT(box.size.width, 512) << level;
-        for (reef::Node* button : {s->nextButton(), s->previousButton(), s->homeButton()})
+        for (reef::Node* button : {parts(s).next, parts(s).previous, parts(s).home})
             EXPECT_FALSE(box.intersectsRect(button->getBoundingBox())) << "level " << level;
     }
 }
@@ -138,7 +143,7 @@ TEST_F(Levels, BackKeyWaitsOneSecondThenReturnsToTheTitle) {
 TEST_F(Levels, HomeReturnsToTheTitleAfterOneSecond) {
     open(1);
     h.seconds(1.6);
-    tapOn(screen()->homeButton());
+    tapOn(parts(screen()).home);
     EXPECT_FALSE(screen()->touchListener()->isEnabled());
     h.seconds(1.0 - 3 * kFrame);
     EXPECT_NE(screen(), nullptr);
@@ -149,12 +154,12 @@ TEST_F(Levels, HomeReturnsToTheTitleAfterOneSecond) {
 TEST_F(Levels, TheDancePartyLocksTheScreenAndOpensOnce) {
     open(4);
     h.seconds(1.6);
-    tapOn(screen()->thumbnail(4));
+    tapOn(thumbnail(screen(), 4));
     EXPECT_EQ(View_No, 4);
-    EXPECT_TRUE(screen()->isChosen(4));
-    EXPECT_EQ(screen()->background()->getOpacity(), 254);
-    tapOn(screen()->previousButton());
-    tapOn(screen()->thumbnail(4));
+    EXPECT_TRUE(chosen(screen(), 4));
+    EXPECT_EQ(parts(screen()).background->getOpacity(), 254);
+    tapOn(parts(screen()).previous);
+    tapOn(thumbnail(screen(), 4));
     EXPECT_EQ(View_No, 4);
     EXPECT_EQ(clicks(), 1u);
     h.seconds(1.0);

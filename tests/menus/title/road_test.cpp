@@ -4,6 +4,7 @@
 #include "engine/director/director.h"
 #include "game/frame/globals.h"
 #include "game/menus/levelselection/level_selection.h"
+#include "game/menus/levelselection/level_selection_internal.h"
 #include "game/menus/title/title_internal.h"
 #include "tests/support/game_harness.h"
 
@@ -28,7 +29,7 @@ TEST(Road, StartUpSplashTitlePlayLevelSelection) {
     ASSERT_NE(levels, nullptr);
     EXPECT_FALSE(reef::Director::getInstance()->isInTransition());
     EXPECT_EQ(View_No, 1);
-    EXPECT_FLOAT_EQ(levels->strip()->getPositionX(), 0);
+    EXPECT_FLOAT_EQ(LevelSelectionInternals::parts(*levels).strip->getPositionX(), 0);
     EXPECT_EQ(h.count("music", "level screen.mp3"), 1u);
 
     std::vector<std::string> shown;
