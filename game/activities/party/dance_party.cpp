@@ -26,13 +26,13 @@ bool DanceParty::init() {
     demoClass::AISPromotion_HideMoreButton();
 
     buildScenery(1, 2);
-    touchOn = true;
+    s_.touchOn = true;
     buildScenery(3, 58);
-    girlEyes_.left = node(Handle::GirlEyeballL);
-    girlEyes_.right = node(Handle::GirlEyeballR);
+    girlEyes_.left = p_.node(Handle::GirlEyeballL);
+    girlEyes_.right = p_.node(Handle::GirlEyeballR);
     girlEyes_.saveHomes();
-    boyEyes_.left = node(Handle::BoyEyeballL);
-    boyEyes_.right = node(Handle::BoyEyeballR);
+    boyEyes_.left = p_.node(Handle::BoyEyeballL);
+    boyEyes_.right = p_.node(Handle::BoyEyeballR);
     boyEyes_.saveHomes();
 
     schedule("charEyeBlink", [this](float) { charEyeBlink(); }, kBlinkInterval);
@@ -42,44 +42,46 @@ bool DanceParty::init() {
     return true;
 }
 
-Sprite* DanceParty::sprite(Handle h) const {
+Sprite* DanceParty::Parts::sprite(Handle h) const {
     Node* n = node(h);
     return n && n->kind() == NodeKind::Sprite ? static_cast<Sprite*>(n) : nullptr;
 }
 
-ParticleSystem* DanceParty::radioParticle() const {
+ParticleSystem* DanceParty::Parts::radioParticle() const {
     Node* n = node(Handle::RadioParticle);
     return n && n->kind() == NodeKind::Particles ? static_cast<ParticleSystem*>(n) : nullptr;
 }
 
-SettingPanel* DanceParty::settingPanel() const { return dynamic_cast<SettingPanel*>(node(Handle::SettingPanel)); }
+SettingPanel* DanceParty::Parts::settingPanel() const {
+    return dynamic_cast<SettingPanel*>(node(Handle::SettingPanel));
+}
 
 // ---------------------------------------------------------------- faces
 
 void DanceParty::charEyeBlink() {
     static const auto lids = face::blinkFrames(kGirlLidFrames);
-    face::playFrames(sprite(Handle::GirlBlink), lids, kBlinkFrameDelay);
-    face::boyBlink(sprite(Handle::BoyBlink));
+    face::playFrames(p_.sprite(Handle::GirlBlink), lids, kBlinkFrameDelay);
+    face::boyBlink(p_.sprite(Handle::BoyBlink));
 }
 
 // ---------------------------------------------------------------- touches
 
 bool DanceParty::onTouchBegan(Touch* t, Event*) {
     const Vec2 p = touchPoint(t);
-    if (!touchOn) return true;
+    if (!s_.touchOn) return true;
     // Every button is tested, even after one matched: buttons must not overlap.
     for (const ButtonRow& b : kButtons) {
-        Node* button = node(b.button);
+        Node* button = p_.node(b.button);
         if (!button || !button->getBoundingBox().containsPoint(p)) continue;
         tappedFlag(b.activity) = true;
-        if (Sprite* hand = handIndicator()) {
+        if (Sprite* hand = p_.handIndicator()) {
             hand->stopAllActions();
             hand->setPosition(kParked);
         }
         playEffect(kButtonClick);
         playEffect(b.voice);
         startActivity(b.activity);
-        touchOn = false;
+        s_.touchOn = false;
         scheduleOnce("setTouchON", [this](float) { setTouchON(); }, b.lock);
     }
     return true;
@@ -94,7 +96,7 @@ void DanceParty::onTouchEnded(Touch* t, Event*) {
     boyEyes_.goHome();
 }
 
-void DanceParty::setTouchON() { touchOn = true; }
+void DanceParty::setTouchON() { s_.touchOn = true; }
 
 void DanceParty::startActivity(Activity a) {
     switch (a) {
@@ -107,28 +109,28 @@ void DanceParty::startActivity(Activity a) {
 
 bool& DanceParty::tappedFlag(Activity a) {
     switch (a) {
-        case Activity::Drink: return drinkTapped;
-        case Activity::Horn: return hornTapped;
-        case Activity::Balloons: return balloonTapped;
+        case Activity::Drink: return s_.drinkTapped;
+        case Activity::Horn: return s_.hornTapped;
+        case Activity::Balloons: return s_.balloonTapped;
         case Activity::Dance: break;
     }
-    return danceTapped;
+    return s_.danceTapped;
 }
 
 bool& DanceParty::doneFlag(Activity a) {
     switch (a) {
-        case Activity::Drink: return drinkDone;
-        case Activity::Horn: return hornDone;
-        case Activity::Balloons: return balloonDone;
+        case Activity::Drink: return s_.drinkDone;
+        case Activity::Horn: return s_.hornDone;
+        case Activity::Balloons: return s_.balloonDone;
         case Activity::Dance: break;
     }
-    return danceDone;
+    return s_.danceDone;
 }
 
 // ---------------------------------------------------------------- hint
 
 void DanceParty::indication_all() {
-    Sprite* hand = handIndicator();
+    Sprite* hand = p_.handIndicator();
     if (!hand) return;
     hand->stopAllActions();
     const HintRow* next = nullptr;
@@ -139,7 +141,7 @@ void DanceParty::indication_all() {
         }
     // Once every button was tapped the hand stays where it is, parked.
     if (!next) return;
-    if (Node* button = node(next->button)) hand->setPosition(button->getPosition() + next->offset);
+    if (Node* button = p_.node(next->button)) hand->setPosition(button->getPosition() + next->offset);
     hand->runAction(RepeatForever::create(
         Sequence::create({ScaleTo::create(kHintStep, kHintSmall), ScaleTo::create(kHintStep, kHintBig)})));
 }
@@ -150,8 +152,8 @@ void DanceParty::countActivity(Activity a) {
     bool& done = doneFlag(a);
     if (done) return;
     done = true;
-    if (doneCount++ != kActivityCount - 1) return;
-    if (Sprite* host = partyHost())
+    if (s_.doneCount++ != kActivityCount - 1) return;
+    if (Sprite* host = p_.partyHost())
         host->runAction(Sequence::create({DelayTime::create(kCompletionDelay), CallFunc::create([this] {
                                               completionReward();
                                           })}));
@@ -159,7 +161,7 @@ void DanceParty::countActivity(Activity a) {
 
 void DanceParty::completionReward() {
     AddPhaseCompletedParticle(getParent() ? getParent() : this);
-    if (SettingPanel* panel = settingPanel()) panel->pulseLevelButton();
+    if (SettingPanel* panel = p_.settingPanel()) panel->pulseLevelButton();
 }
 
-std::string DanceParty::invariantProblem() const { return outOfRange("doneCount", doneCount, 0, kActivityCount); }
+std::string DanceParty::invariantProblem() const { return outOfRange("doneCount", s_.doneCount, 0, kActivityCount); }

@@ -35,29 +35,36 @@ public:
     void soundBalloonPop();
     void stopRadioParticle();
 
-    // Screen state.
-    bool touchOn = false;  // the buttons take taps
-    bool drinkTapped = false, hornTapped = false, balloonTapped = false, danceTapped = false;
-    int doneCount = 0;  // distinct scenes finished
-    bool drinkDone = false, hornDone = false, balloonDone = false, danceDone = false;
-    unsigned radioEffectId = 0;  // the playing radio music, 0 for none
+    // What the party keeps: its state and the parts its scenes work on (the
+    // nodes its table's rows name by handle; the tree owns them). Private;
+    // tests reach them through party_internal.h.
+    struct State {
+        bool touchOn = false;  // the buttons take taps
+        bool drinkTapped = false, hornTapped = false, balloonTapped = false, danceTapped = false;
+        int doneCount = 0;  // distinct scenes finished
+        bool drinkDone = false, hornDone = false, balloonDone = false, danceDone = false;
+        unsigned radioEffectId = 0;  // the playing radio music, 0 for none
+    };
+    struct Parts {
+        // By the table's handles; the rows fill it as they are built.
+        std::array<reef::Node*, static_cast<std::size_t>(party::Handle::Count)> byHandle{};
 
-    // Handles (the tree owns them).
-    reef::Node* node(party::Handle h) const { return handles_[static_cast<std::size_t>(h)]; }
-    reef::Sprite* sprite(party::Handle h) const;
-    reef::Sprite* partyHost() const { return sprite(party::Handle::PartyHost); }
-    reef::Sprite* handIndicator() const { return sprite(party::Handle::HandIndicator); }
-    reef::Sprite* girlHand() const { return sprite(party::Handle::GirlHand); }
-    reef::Sprite* boyHand() const { return sprite(party::Handle::BoyHand); }
-    reef::Sprite* drinkButton() const { return sprite(party::Handle::DrinkButton); }
-    reef::Sprite* hornButton() const { return sprite(party::Handle::HornButton); }
-    reef::Sprite* balloonButton() const { return sprite(party::Handle::BalloonButton); }
-    reef::Sprite* radioButton() const { return sprite(party::Handle::RadioButton); }
-    reef::ParticleSystem* radioParticle() const;
-    reef::Sprite* discoLight() const { return sprite(party::Handle::DiscoLight); }
-    reef::Sprite* balloonRope() const { return sprite(party::Handle::BalloonRope); }
-    reef::Node* boyFaceLayer() const { return node(party::Handle::BoyFace); }
-    SettingPanel* settingPanel() const;
+        reef::Node* node(party::Handle h) const { return byHandle[static_cast<std::size_t>(h)]; }
+        reef::Sprite* sprite(party::Handle h) const;
+        reef::Sprite* partyHost() const { return sprite(party::Handle::PartyHost); }
+        reef::Sprite* handIndicator() const { return sprite(party::Handle::HandIndicator); }
+        reef::Sprite* girlHand() const { return sprite(party::Handle::GirlHand); }
+        reef::Sprite* boyHand() const { return sprite(party::Handle::BoyHand); }
+        reef::Sprite* drinkButton() const { return sprite(party::Handle::DrinkButton); }
+        reef::Sprite* hornButton() const { return sprite(party::Handle::HornButton); }
+        reef::Sprite* balloonButton() const { return sprite(party::Handle::BalloonButton); }
+        reef::Sprite* radioButton() const { return sprite(party::Handle::RadioButton); }
+        reef::ParticleSystem* radioParticle() const;
+        reef::Sprite* discoLight() const { return sprite(party::Handle::DiscoLight); }
+        reef::Sprite* balloonRope() const { return sprite(party::Handle::BalloonRope); }
+        reef::Node* boyFaceLayer() const { return node(party::Handle::BoyFace); }
+        SettingPanel* settingPanel() const;
+    };
 
 protected:
     bool onTouchBegan(reef::Touch* t, reef::Event* e) override;
@@ -82,6 +89,8 @@ private:
     void countActivity(party::Activity a);
     void completionReward();
 
-    std::array<reef::Node*, static_cast<std::size_t>(party::Handle::Count)> handles_{};
+    friend struct PartyInternals;
+    State s_;
+    Parts p_;
     face::Eyes girlEyes_, boyEyes_;
 };

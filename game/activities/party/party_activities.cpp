@@ -42,8 +42,8 @@ void DanceParty::soundBalloonPop() { playEffect(script(Activity::Balloons).sound
 
 void DanceParty::runActivity(Activity a) {
     const ActivityScript& s = script(a);
-    Sprite* boy = boyHand();
-    Sprite* girl = girlHand();
+    Sprite* boy = p_.boyHand();
+    Sprite* girl = p_.girlHand();
     if (boy) boy->stopAllActions();
     if (girl) girl->stopAllActions();
 
@@ -60,8 +60,8 @@ void DanceParty::runActivity(Activity a) {
     if (boy)
         boy->runAction(Sequence::create({DelayTime::create(s.startDelay), CallFunc::create([this, a] {
                                              const ActivityScript& sc = script(a);
-                                             if (Sprite* b = boyHand()) b->setPosition(sc.boyStart);
-                                             if (Sprite* g = girlHand()) g->setPosition(sc.girlStart);
+                                             if (Sprite* b = p_.boyHand()) b->setPosition(sc.boyStart);
+                                             if (Sprite* g = p_.girlHand()) g->setPosition(sc.girlStart);
                                          }),
                                          Animate::create(framesOf(s.boy), s.boy.delay),
                                          CallFunc::create([this, a] { endStep(a); })}));
@@ -72,12 +72,12 @@ void DanceParty::runActivity(Activity a) {
 
 void DanceParty::endStep(Activity a) {
     if (a == Activity::Dance)
-        if (Sprite* light = discoLight()) light->setOpacity(0);
-    if (Sprite* boy = boyHand()) {
+        if (Sprite* light = p_.discoLight()) light->setOpacity(0);
+    if (Sprite* boy = p_.boyHand()) {
         boy->setPosition(designPoint(kBoyHandRest.x, kBoyHandRest.y));
         boy->setTexture(kBoyHandRestImage);
     }
-    if (Sprite* girl = girlHand()) {
+    if (Sprite* girl = p_.girlHand()) {
         girl->setPosition(designPoint(kGirlHandRest.x, kGirlHandRest.y));
         girl->setTexture(kGirlHandRestImage);
     }
@@ -86,13 +86,13 @@ void DanceParty::endStep(Activity a) {
 }
 
 void DanceParty::startBalloonProps() {
-    if (Sprite* rope = balloonRope()) {
+    if (Sprite* rope = p_.balloonRope()) {
         rope->stopAllActions();
         rope->runAction(Sequence::create(
             {FadeTo::create(kShowFade, 255), DelayTime::create(kRopeShown), FadeTo::create(kShowFade, 0)}));
     }
     for (const BalloonPop& b : kBalloonPops) {
-        Sprite* balloon = sprite(b.balloon);
+        Sprite* balloon = p_.sprite(b.balloon);
         if (!balloon) continue;
         balloon->stopAllActions();
         // Made whole and small again at the end, still transparent, for a replay.
@@ -105,10 +105,10 @@ void DanceParty::startBalloonProps() {
 }
 
 void DanceParty::startDanceProps() {
-    if (ParticleSystem* notes = radioParticle()) notes->setVisible(true);
+    if (ParticleSystem* notes = p_.radioParticle()) notes->setVisible(true);
     scheduleOnce("stopRadioParticle", [this](float) { stopRadioParticle(); }, kRadioStopAfter);
 
-    if (Sprite* radio = radioButton()) {
+    if (Sprite* radio = p_.radioButton()) {
         const double m = ScaleMean();
         radio->stopAllActions();
         radio->runAction(forever(ScaleTo::create(kRadioShakeStep, float(kRadioShakeScale * m)),
@@ -117,7 +117,7 @@ void DanceParty::startDanceProps() {
                                  RotateTo::create(kRadioShakeTurn, -kRadioShakeAngle)));
     }
 
-    if (Node* face = boyFaceLayer()) {
+    if (Node* face = p_.boyFaceLayer()) {
         std::vector<ActionPtr> steps;
         for (const SwayStep& s : kBoySway)
             steps.push_back(s.rotate ? ActionPtr(RotateTo::create(s.seconds, s.angle))
@@ -125,21 +125,21 @@ void DanceParty::startDanceProps() {
         face->runAction(make<Sequence>(std::move(steps)));
     }
 
-    if (Sprite* light = discoLight()) {
+    if (Sprite* light = p_.discoLight()) {
         light->setOpacity(255);
         // Its swing from the build keeps running alongside.
         light->runAction(Animate::create(std::vector<std::string>(std::begin(kDiscoFrames), std::end(kDiscoFrames)),
                                          kDiscoFrameDelay));
     }
 
-    radioEffectId = playEffect(kRadioMusic);
+    s_.radioEffectId = playEffect(kRadioMusic);
 }
 
 void DanceParty::stopRadioParticle() {
-    if (radioEffectId != 0) AudioEngine::get().stopEffect(radioEffectId);
-    if (ParticleSystem* notes = radioParticle()) notes->setVisible(false);
+    if (s_.radioEffectId != 0) AudioEngine::get().stopEffect(s_.radioEffectId);
+    if (ParticleSystem* notes = p_.radioParticle()) notes->setVisible(false);
     // Back to the idle beat; the rotation stays where the shake left it.
-    if (Sprite* radio = radioButton()) {
+    if (Sprite* radio = p_.radioButton()) {
         radio->stopAllActions();
         radio->runAction(layout::idleMotion(kRadioIdle, radio).get());
     }

@@ -15,9 +15,9 @@ void DanceParty::buildElement(const Element& e) {
     Ptr<Node> n = e.kind == Kind::Panel ? Ptr<Node>(SettingPanel::create()) : layout::make(e);
     if (!n) return;
     Node* parent = this;
-    if (e.parent == In::GirlFace) parent = node(Handle::GirlFace);
-    if (e.parent == In::BoyFace) parent = node(Handle::BoyFace);
+    if (e.parent == In::GirlFace) parent = p_.node(Handle::GirlFace);
+    if (e.parent == In::BoyFace) parent = p_.node(Handle::BoyFace);
     if (!parent) return;
     layout::place(e, n.get(), parent);
-    if (e.handle != Handle::None) handles_[static_cast<std::size_t>(e.handle)] = n.get();
+    if (e.handle != Handle::None) p_.byHandle[static_cast<std::size_t>(e.handle)] = n.get();
 }

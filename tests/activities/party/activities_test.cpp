@@ -17,7 +17,7 @@ const char* const kGirlRestImage = "P4G_R-hand01.png";
 
 struct HandsCase {
     const char* name;
-    Sprite* (DanceParty::*button)() const;
+    Sprite* (DanceParty::Parts::*button)() const;
     double startDelay, end;
     Vec2 boyStart, girlStart;
     const char *boyFirst, *girlFirst, *boyLast, *girlLast;
@@ -25,13 +25,13 @@ struct HandsCase {
 void PrintTo(const HandsCase& c, std::ostream* os) { *os << c.name; }
 
 const HandsCase kHands[] = {
-    {"toast", &DanceParty::drinkButton, 0.5, 4.5, {389, 370}, {577, 392}, "P4B_R-hand02-01.png",
+    {"toast", &DanceParty::Parts::drinkButton, 0.5, 4.5, {389, 370}, {577, 392}, "P4B_R-hand02-01.png",
      "P4G_R-hand03-01.png", "P4B_R-hand02-02.png", "P4G_R-hand03-02.png"},
-    {"horn", &DanceParty::hornButton, 0.5, 4.5, {395, 376}, {568, 435}, "P4B_R-hand04-01.png", "P4G_R-hand04.png",
-     "P4B_R-hand04-02.png", "P4G_R-hand05.png"},
-    {"balloons", &DanceParty::balloonButton, 1.0, 4.0, {366, 377}, {661, 485}, "P4B_R-hand05-01.png",
+    {"horn", &DanceParty::Parts::hornButton, 0.5, 4.5, {395, 376}, {568, 435}, "P4B_R-hand04-01.png",
+     "P4G_R-hand04.png", "P4B_R-hand04-02.png", "P4G_R-hand05.png"},
+    {"balloons", &DanceParty::Parts::balloonButton, 1.0, 4.0, {366, 377}, {661, 485}, "P4B_R-hand05-01.png",
      "P4G_R-hand07-03.png", "P4B_R-hand05-01.png", "P4G_R-hand07-01.png"},
-    {"dance", &DanceParty::radioButton, 0.5, 5.0, {319, 355}, {568, 390}, "P4B_R-hand06-01.png",
+    {"dance", &DanceParty::Parts::radioButton, 0.5, 5.0, {319, 355}, {568, 390}, "P4B_R-hand06-01.png",
      "P4G_R-hand08-01.png", "P4B_R-hand06-02.png", "P4G_R-hand08-03.png"},
 };
 
@@ -53,9 +53,9 @@ protected:
 TEST_P(PartyHands, RestUntilTheStartDelayAndLastFrameUntilTheEndStep) {
     const HandsCase& c = GetParam();
     startParty();
-    Sprite* boy = party->boyHand();
-    Sprite* girl = party->girlHand();
-    tapNode((party->*c.button)());
+    Sprite* boy = parts().boyHand();
+    Sprite* girl = parts().girlHand();
+    tapNode((parts().*c.button)());
 
     justBefore(c.startDelay);
     expectAt(boy, rest(kBoyRest), kBoyRestImage, "before the start delay");
@@ -73,7 +73,7 @@ TEST_P(PartyHands, RestUntilTheStartDelayAndLastFrameUntilTheEndStep) {
     expectAt(boy, rest(kBoyRest), kBoyRestImage, "after the end step");
     expectAt(girl, rest(kGirlRest), kGirlRestImage, "after the end step");
     EXPECT_EQ(boy->getNumberOfRunningActions(), 0);
-    EXPECT_EQ(party->doneCount, 1);
+    EXPECT_EQ(state().doneCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PartyHands, ::testing::ValuesIn(kHands), caseName<HandsCase>);
@@ -82,16 +82,16 @@ namespace {
 
 struct SoundCase {
     const char* name;
-    Sprite* (DanceParty::*button)() const;
+    Sprite* (DanceParty::Parts::*button)() const;
     const char* file;
     std::vector<double> at;  // seconds after the tap
 };
 void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
 
 const SoundCase kSounds[] = {
-    {"cheers", &DanceParty::drinkButton, "glass cheer.mp3", {1, 2, 3, 4}},
-    {"horn", &DanceParty::hornButton, "party horn.mp3", {1, 2, 3, 4}},
-    {"pops", &DanceParty::balloonButton, "balloon pop.mp3", {2, 3}},
+    {"cheers", &DanceParty::Parts::drinkButton, "glass cheer.mp3", {1, 2, 3, 4}},
+    {"horn", &DanceParty::Parts::hornButton, "party horn.mp3", {1, 2, 3, 4}},
+    {"pops", &DanceParty::Parts::balloonButton, "balloon pop.mp3", {2, 3}},
 };
 
 }  // namespace
@@ -102,7 +102,7 @@ class PartySounds : public PartyTest, public ::testing::WithParamInterface<Sound
 TEST_P(PartySounds, PlayOnceMoreThanTheirRepeatCount) {
     const SoundCase& c = GetParam();
     startParty();
-    tapNode((party->*c.button)());
+    tapNode((parts().*c.button)());
     runTo(9.0);
     const std::vector<double> got = effectTimes(c.file);
     ASSERT_EQ(got.size(), c.at.size());
@@ -130,8 +130,8 @@ TEST_F(PartyBalloons, BurstFadeAndComeBackWholeOnTime) {
         ASSERT_NE(b.s, nullptr) << b.whole;
         EXPECT_EQ(b.s->getOpacity(), 0);
     }
-    Sprite* rope = party->balloonRope();
-    tapNode(party->balloonButton());
+    Sprite* rope = parts().balloonRope();
+    tapNode(parts().balloonButton());
 
     // Lavender and pink together, then the orange one a second later.
     const std::vector<std::vector<const Balloon*>> groups{{&balloons[0], &balloons[1]}, {&balloons[2]}};
@@ -174,7 +174,7 @@ TEST_F(PartyBalloons, BurstFadeAndComeBackWholeOnTime) {
 
     // A replay shows them again from the start.
     runTo(4.1 + kFrame);
-    tapNode(party->balloonButton());
+    tapNode(parts().balloonButton());
     justAfter(0.01);
     for (const Balloon& b : balloons) {
         EXPECT_EQ(b.s->getOpacity(), 255) << b.whole;
@@ -200,24 +200,24 @@ class PartyRadio : public PartyTest, public ::testing::WithParamInterface<RadioC
 // notes go and the radio gets its slow beat back, keeping its tilt.
 TEST_P(PartyRadio, StopHidesTheNotesAndRestoresThePulse) {
     startParty();
-    Sprite* radio = party->radioButton();
-    ParticleSystem* notes = party->radioParticle();
+    Sprite* radio = parts().radioButton();
+    ParticleSystem* notes = parts().radioParticle();
     ASSERT_NE(notes, nullptr);
     EXPECT_FALSE(notes->isVisible());
     tapNode(radio);
-    const unsigned musicId = party->radioEffectId;
+    const unsigned musicId = state().radioEffectId;
     EXPECT_NE(musicId, 0u);
     ASSERT_EQ(effectCount("radio music.mp3"), 1u);
-    if (GetParam().forgetId) party->radioEffectId = 0;
+    if (GetParam().forgetId) state().radioEffectId = 0;
 
     justAfter(0.5);
     EXPECT_TRUE(notes->isVisible());
     EXPECT_EQ(radio->getNumberOfRunningActions(), 2);
-    EXPECT_EQ(party->discoLight()->getOpacity(), 255);
+    EXPECT_EQ(parts().discoLight()->getOpacity(), 255);
 
     justAfter(5.0);
-    EXPECT_EQ(party->discoLight()->getOpacity(), 0) << "the end step puts the light out";
-    EXPECT_FLOAT_EQ(party->boyFaceLayer()->getRotation(), 0.0f);
+    EXPECT_EQ(parts().discoLight()->getOpacity(), 0) << "the end step puts the light out";
+    EXPECT_FLOAT_EQ(parts().boyFaceLayer()->getRotation(), 0.0f);
     justBefore(5.5);
     EXPECT_TRUE(notes->isVisible());
     EXPECT_EQ(h.count("effect_stop"), 0u);

@@ -33,11 +33,11 @@ TEST_F(PartyBuild, CallsOutInOrderClaimsLevelFourAndSaysHello) {
     EXPECT_EQ(h.count("host", "\"Lagoonetta : DanceParty\""), 1u);
 
     EXPECT_EQ(effectCount("wow happy to see you here.mp3"), 1u);
-    EXPECT_TRUE(party->touchOn);
+    EXPECT_TRUE(state().touchOn);
     EXPECT_FLOAT_EQ(party->getScaleX(), 0.8f);
 
     // The panel rides on top of everything.
-    SettingPanel* panel = party->settingPanel();
+    SettingPanel* panel = parts().settingPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getParent(), party);
     EXPECT_EQ(panel->getLocalZOrder(), 100000);
@@ -118,10 +118,10 @@ INSTANTIATE_TEST_SUITE_P(Choices, PartyDecorations,
 // idle pulses and rocks, and apart from the level button.
 TEST_F(PartyBuild, ButtonBoxesNeverOverlap) {
     startParty();
-    Node* panelButton = party->settingPanel() ? PanelInternals::parts(*party->settingPanel()).levelButton : nullptr;
+    Node* panelButton = parts().settingPanel() ? PanelInternals::parts(*parts().settingPanel()).levelButton : nullptr;
     ASSERT_NE(panelButton, nullptr);
-    const std::array<Node*, 5> boxes{party->drinkButton(), party->hornButton(), party->balloonButton(),
-                                     party->radioButton(), panelButton};
+    const std::array<Node*, 5> boxes{parts().drinkButton(), parts().hornButton(), parts().balloonButton(),
+                                     parts().radioButton(), panelButton};
     for (Node* n : boxes) ASSERT_NE(n, nullptr);
     for (int f = 0; f < 150; ++f) {
         for (std::size_t i = 0; i < boxes.size(); ++i) {

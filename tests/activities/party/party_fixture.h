@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/activities/party/dance_party.h"
+#include "game/activities/party/party_internal.h"
 #include "tests/support/game_harness.h"
 
 class PartyTest : public ::testing::Test {
@@ -36,6 +37,9 @@ protected:
     std::size_t effectCount(std::string_view file) const;
 
     reef::Vec2 rest(reef::Vec2 design) const;
+
+    DanceParty::State& state() const { return PartyInternals::state(*party); }
+    DanceParty::Parts& parts() const { return PartyInternals::parts(*party); }
 
     GameHarness h;
     DanceParty* party = nullptr;

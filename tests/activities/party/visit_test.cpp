@@ -55,8 +55,8 @@ TEST_F(PartyVisit, ScriptPlaysAllFourScenesAndCompletesOnce) {
          {"ahha balloons.mp3", "let's drink something.mp3", "wow i love this bugal.mp3", "wonderful music.mp3"})
         EXPECT_EQ(effectCount(voice), 1u) << voice;
     EXPECT_EQ(effectCount("Other button.mp3"), 4u);
-    EXPECT_TRUE(party->drinkTapped && party->hornTapped && party->balloonTapped && party->danceTapped);
-    EXPECT_EQ(party->doneCount, 4);
+    EXPECT_TRUE(state().drinkTapped && state().hornTapped && state().balloonTapped && state().danceTapped);
+    EXPECT_EQ(state().doneCount, 4);
 
     // The dance's end step comes 5.0 s after its tap, the reward 1.0 s after that.
     double danceTap = -1, star = -1;
@@ -70,7 +70,7 @@ TEST_F(PartyVisit, ScriptPlaysAllFourScenesAndCompletesOnce) {
     }
     ASSERT_EQ(stars, 1u);
     EXPECT_NEAR(star - danceTap, 5.0 + 1.0, kFrame + 1e-3);
-    EXPECT_GE(PanelInternals::parts(*party->settingPanel()).levelButton->getNumberOfRunningActions(), 1);
+    EXPECT_GE(PanelInternals::parts(*parts().settingPanel()).levelButton->getNumberOfRunningActions(), 1);
     EXPECT_EQ(h.count("dump"), 1u);
     EXPECT_EQ(shots, (std::vector<std::string>{"40_party", "41_party_dance", "42_party_done"}));
 
