@@ -65,7 +65,7 @@ for n in sorted(forever):
 if len(forever) >= 2:
     ns = sorted(forever)
     ratio = (forever[ns[-1]] / ns[-1]) / (forever[ns[0]] / ns[0])
-    add("Cost per sprite, largest / smallest count", ratio, "x", "about 1 (linear)", ratio < 3)
+    add("Cost per sprite, largest / smallest count", ratio, "x", "< 3x (1 is linear)", ratio < 3)
 peer = {int(n.split("/")[1]): time_us(b) for n, b in bench.items() if re.match(r"BM_PeerSprites/\d+$", n)}
 for n in sorted(peer):
     add(f"{n} sprites with the peer's loops and transforms, a frame", peer[n] / 1000, "ms", "see bench-peer", True)
