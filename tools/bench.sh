@@ -19,17 +19,20 @@ checked() {
   fi
 }
 
-echo "bench: micro benchmarks (this takes a minute)"
+echo "bench: micro benchmarks, ${BENCH_REPETITIONS:-3} runs each (this takes a few minutes)"
 checked "$out/bench.log" "$build/bench/lagoonetta_bench" --benchmark_format=json --benchmark_out="$out/bench.json" \
-  --benchmark_out_format=json --benchmark_min_time=0.2
+  --benchmark_out_format=json --benchmark_min_time=0.2 --benchmark_repetitions="${BENCH_REPETITIONS:-3}"
 echo "bench: whole-program runs"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 script="$root/apps/scripts/tour.script"
-checked "$out/startup.log" "$build/lagoonetta" --headless --stats --seconds 0 --data-dir "$data"
-# The tour with every trace event written, as tools replay it.
-checked "$out/tour.log" "$build/lagoonetta" --headless --stats --script "$script" --data-dir "$data" \
-  --trace "$out/tour.jsonl"
+# Three runs of each; the table takes the median.
+for run in 1 2 3; do
+  checked "$out/startup-$run.log" "$build/lagoonetta" --headless --stats --seconds 0 --data-dir "$data"
+  # The tour with every trace event written, as tools replay it.
+  checked "$out/tour-$run.log" "$build/lagoonetta" --headless --stats --script "$script" --data-dir "$data" \
+    --trace "$out/tour.jsonl"
+done
 # A window at the title on a display with only software GL (Xvfb): CPU
 # time of one core, start-up included.
 rm -f "$out/window.time"

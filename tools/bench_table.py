@@ -23,11 +23,23 @@ def add(name, value, unit, target, ok):
 bench = {}
 errors = []
 try:
+    # Each benchmark runs a few times: its time is the median run, so one
+    # run disturbed by other work on the machine does not decide the row;
+    # the allocation figure is the worst run.
+    runs = {}
     for b in json.loads((out / "bench.json").read_text())["benchmarks"]:
         if b.get("error_occurred"):
             errors.append(f"{b['name']}: {b.get('error_message', 'error')}")
             continue
-        bench[b["name"]] = b
+        if b.get("run_type", "iteration") == "iteration":
+            runs.setdefault(b.get("run_name", b["name"]), []).append(b)
+    for name, rs in runs.items():
+        rs = sorted(rs, key=lambda b: b["real_time"])
+        b = dict(rs[(len(rs) - 1) // 2])
+        if "frames_without_allocation_pct" in b:
+            b["frames_without_allocation_pct"] = min(r["frames_without_allocation_pct"] for r in rs)
+        b["repetitions"] = len(rs)
+        bench[name] = b
 except (OSError, ValueError, KeyError) as e:
     errors.append(f"{out / 'bench.json'}: {e}")
 
@@ -85,14 +97,23 @@ def stats(name):
         return None
 
 
-s = stats("startup.log")
-add("Start-up to the first drawn frame, headless", float(s["startup_ms"]) if s else None, "ms", "<= 150 ms", s and float(s["startup_ms"]) <= 150)
-t = stats("tour.log")
-if t and float(t["wall_s"]) > 0:
-    speed = float(t["game_s"]) / float(t["wall_s"])
-    add("Headless replay speed, visit of every screen", speed, "x real time", ">= 2000x", speed >= 2000)
-    rss = float(t["maxrss_kb"]) / 1024
-    add("Peak resident memory, visit of every screen", rss, "MB", "<= 80 MB", rss <= 80)
+def median_of(runs, figure):
+    """The median of a figure over the runs that printed it (None if none)."""
+    values = sorted(figure(r) for r in runs if r)
+    return values[(len(values) - 1) // 2] if values else None
+
+
+def runs_of(stem):
+    return [stats(f"{stem}-{run}.log") for run in (1, 2, 3)]
+
+
+startup = median_of(runs_of("startup"), lambda s: float(s["startup_ms"]))
+add("Start-up to the first drawn frame, headless", startup, "ms", "<= 150 ms", startup is not None and startup <= 150)
+tours = [t for t in runs_of("tour") if t and float(t["wall_s"]) > 0]
+speed = median_of(tours, lambda t: float(t["game_s"]) / float(t["wall_s"]))
+add("Headless replay speed, visit of every screen", speed, "x real time", ">= 2000x", speed is not None and speed >= 2000)
+rss = median_of(tours, lambda t: float(t["maxrss_kb"]) / 1024)
+add("Peak resident memory, visit of every screen", rss, "MB", "<= 80 MB", rss is not None and rss <= 80)
 
 try:
     m = re.search(r"window_cpu_pct=([0-9.]+)%", (out / "window.time").read_text())
