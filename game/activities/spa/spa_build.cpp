@@ -51,15 +51,15 @@ Ptr<ParticleSystem> stoppedParticles(const char* file) {
 }  // namespace
 
 void Princess_Phase3::buildScenery() {
-    p_.background = addSprite(kBackground, this);
+    p_.background = addSprite(Garden::kBackground, this);
 
     p_.roundHint = addSprite(kRoundHint, this);
     p_.roundHint->runAction(RepeatForever::create(EaseBounceInOut(Sequence::create(
         {ScaleTo::create(kRoundHintIn, kRoundHintSmall), ScaleTo::create(kRoundHintOut, 1.0f)}))));
 
-    addSprite(kFloor, this);
+    addSprite(Garden::kFloor, this);
 
-    addSprite(kBackWater, this);
+    addSprite(Garden::kWater, this);
 
     for (int i = 0; i < int(kCloudY.size()); ++i) {
         Row cloud = kCloud;
@@ -79,11 +79,11 @@ void Princess_Phase3::buildScenery() {
 
     buildFoodPieces();
 
-    addSprite(kHouse, this);
+    addSprite(Garden::kHouse, this);
     addSprite(kLounger, this);
-    addSprite(kTub, this);
+    addSprite(Garden::kTub, this);
 
-    p_.tubWater = addEmptyBar(kTubWater, this);
+    p_.tubWater = addEmptyBar(Garden::kTubWater, this);
 
     Ptr<Layer> bodyLayer = Layer::create();
     addChild(bodyLayer.get());
@@ -147,18 +147,18 @@ void Princess_Phase3::buildFoodPieces() {
 
 void Princess_Phase3::buildFace() {
     Node* head = p_.headLayer;
-    addSprite(kEyeWhiteL, head);
-    addSprite(kEyeWhiteR, head);
-    p_.eyeballL = addSprite(kEyeballL, head);
-    p_.eyeballR = addSprite(kEyeballR, head);
+    addSprite(Garden::kGirlEyeWhiteL, head);
+    addSprite(Garden::kGirlEyeWhiteR, head);
+    p_.eyeballL = addSprite(Garden::kGirlEyeballL, head);
+    p_.eyeballR = addSprite(Garden::kGirlEyeballR, head);
     eyes_.left = p_.eyeballL;
     eyes_.right = p_.eyeballR;
     eyes_.factor = kEyeFollowFactor;
     eyes_.saveHomes();
-    addSprite(kFace, head);
-    addSprite(kBrowL, this);
-    addSprite(kBrowR, this);
-    p_.lips = addSprite(kLips, head);
+    addSprite(Garden::kGirlFace, head);
+    addSprite(Garden::kGirlBrowL, this);
+    addSprite(Garden::kGirlBrowR, this);
+    p_.lips = addSprite(Garden::kGirlLips, head);
 
     Ptr<ParticleSystem> eat = stoppedParticles(kEatSparkle);
     eat->setPosition(p_.lips->getPosition());

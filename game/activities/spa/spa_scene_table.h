@@ -4,6 +4,7 @@
 // constants. Stage props live in the stage tables beside their behaviour.
 #include <array>
 
+#include "game/common/garden_layout.h"
 #include "game/common/layout.h"
 
 namespace spa {
@@ -14,15 +15,12 @@ using namespace layout::words;
 using Row = layout::Row<layout::NoHandle>;
 using layout::Point;
 
-// ---- scenery, in build order
-inline constexpr Row kBackground{.file = "main_bg01.png", .x = 512, .y = 384, .scale = Scale::XY};
+// ---- scenery, in build order. The background, floor, water, house, tub
+// and tub water are the garden's (game/common/garden_layout.h); the rows
+// here are the spa's own.
+using Garden = garden::Rows<layout::NoHandle>;
 inline constexpr Row kRoundHint{.file = "Common_Indication_Round.png", .z = 99, .x = 100000, .y = 100000,
                                 .pos = Pos::Raw};
-inline constexpr Row kFloor{.file = "phase3_bg_floar.png", .x = 512, .y = 308, .pos = Pos::Raw};
-// Hangs from y 751 by its top edge: the y is 751 minus half the image height.
-inline constexpr Row kBackWater{.file = "phase3_bg_water_1.png", .x = 512, .y = 751, .pos = Pos::HangFrom,
-                                .anchored = true, .ax = 0.5f, .ay = 1.0f, .scale = Scale::Custom, .k = 1,
-                                .ky = 0.75f, .idle = {Loop::WaterFrames, 0.7f}};
 
 // One row, three heights.
 inline constexpr Row kCloud{.file = "cloud01.png", .x = -500, .scale = Scale::Mean};
@@ -34,25 +32,17 @@ inline constexpr float kCloudStagger = 3;  // cloud i waits 3 * i s
 inline constexpr int kSettingPanelZ = 100000;
 inline constexpr int kFoodPieceZ = 10000;
 
-inline constexpr Row kHouse{.file = "phase3_home.png", .x = 977, .y = 540, .pos = Pos::Raw};
 inline constexpr Row kLounger{.file = "L-chair.png", .x = 100, .y = 222, .inset = Inset::MinusI5Width,
                               .scale = Scale::XY, .k = 1.5f, .ky = 1.5f};
-inline constexpr Row kTub{.file = "bath.png", .x = 551, .y = 245, .scale = Scale::XY};
-// The two water bars start empty.
-inline constexpr Row kTubWater{.kind = Kind::FillBar, .file = "tub_water_5.png", .x = 511, .y = 296};
 inline constexpr Row kBody{.file = "girl_body.png", .x = 558, .y = 303};
+// Starts empty, like the tub's water.
 inline constexpr Row kWaterFill{.kind = Kind::FillBar, .file = "water-fill.png", .x = 511, .y = 296};
 inline constexpr Row kTubFront{.file = "bath_front.png", .x = 510, .y = 160, .scale = Scale::XY};
 
-// ---- the princess's face (in the head layer unless noted)
-inline constexpr Row kEyeWhiteL{.file = "girl_eyeback_L_03.png", .x = 524, .y = 490};
-inline constexpr Row kEyeWhiteR{.file = "girl_eyeback_R_03.png", .x = 556, .y = 490};
-inline constexpr Row kEyeballL{.file = "girl_eyeball_L_03.png", .x = 526, .y = 490};
-inline constexpr Row kEyeballR{.file = "girl_eyeball_R_03.png", .x = 556, .y = 490};
-inline constexpr Row kFace{.file = "face_0f_girl_03.png", .x = 554, .y = 496};
-inline constexpr Row kBrowL{.file = "phase3_Eyebrow_L.png", .x = 525, .y = 503, .pos = Pos::Raw};  // in the screen layer
-inline constexpr Row kBrowR{.file = "phase3_Eyebrow_R.png", .x = 556, .y = 506, .pos = Pos::Raw};  // in the screen layer
-inline constexpr Row kLips{.file = "girl_lips_3_01.png", .z = 2, .x = 539, .y = 461};
+// ---- the princess's face: the garden's eyes, face, brows and lips (the
+// brows in the screen layer, the rest in the head layer), the lips'
+// sparkle, and her lids and hair, which stand at a lower z than the
+// garden's.
 inline constexpr const char* kEatSparkle = "EatingParticle.plist";
 inline constexpr Row kLids{.file = "girl_eye_ani_1_03.png", .x = 542, .y = 492};
 inline constexpr Row kHair{.file = "hair_of_girl_03.png", .z = 2, .x = 542, .y = 443};
