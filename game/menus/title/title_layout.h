@@ -59,7 +59,7 @@ inline constexpr Row kRows[] = {
     take(19, Garden::kGirlEyeballL),
     take(20, Garden::kGirlEyeballR),
     take(21, Garden::kGirlFace),
-    take(22, Garden::kGirlBrowL, {.x = 528}),
+    take(22, Garden::kGirlBrowL, {.x = 528}),  // 3 points right of the garden's
     take(23, Garden::kGirlBrowR),
     take(24, Garden::kGirlLips),
     take(25, Garden::kGirlLids, {.handle = Part::GirlLids}),
