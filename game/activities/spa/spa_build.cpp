@@ -27,12 +27,6 @@ using layout::at;
 namespace {
 
 
-// Forever: scale to k times (ScaleX, ScaleY) in t, back to (ScaleX, ScaleY) in t.
-Ptr<Action> breathe(float k, float t) {
-    const float sx = float(ScaleX()), sy = float(ScaleY());
-    return RepeatForever::create(Sequence::create({ScaleTo::create(t, k * sx, k * sy), ScaleTo::create(t, sx, sy)}));
-}
-
 // An empty water bar, added to the screen.
 ProgressTimer* addEmptyBar(const Row& r, Node* parent) {
     Ptr<Node> n = layout::make(r);
@@ -107,18 +101,13 @@ void Princess_Phase3::buildScenery() {
     p_.tap = addSprite(kTap, this);
 
     p_.bottomDeco = addSprite(kBottomDeco, this);
-    p_.bottomDeco->runAction(breathe(kBottomDecoPulse, 1));
 
     addSprite(kTreeLeft, this);
     addSprite(kTreeRight, this);
 
     p_.plate = addSprite(kPlate, this);
-    p_.plate->runAction(breathe(kPlatePulse, 1));
 
-    Sprite* frontProp = addSprite(kFrontProp, this);
-    const float sx = float(ScaleX());
-    frontProp->runAction(RepeatForever::create(Sequence::create(
-        {ScaleTo::create(kFrontPropTime, kFrontPropPulse * sx), ScaleTo::create(kFrontPropTime, sx)})));
+    addSprite(kFrontProp, this);
 
     buildMasks();
     buildDecoration();

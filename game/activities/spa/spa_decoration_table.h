@@ -32,9 +32,8 @@ inline constexpr float kSparkleAboveLight = 50;  // times ScaleY
 inline constexpr const char* kBottomDecoFile = "usedBottomDeco%d.png";
 
 inline constexpr Row kPlate{.file = "phase3_foodNw_M-side_01.png", .x = 362, .y = 202, .scale = Scale::XY,
-                            .hidden = true};
+                            .hidden = true, .idle = {Loop::ScaleXY, 1.0, 0.98f, 1.0f}};
 inline constexpr const char* kPlateFile = "phase3_foodNw_M-side_0%d.png";
-inline constexpr float kPlatePulse = 0.98f;          // times (ScaleX, ScaleY), 1 s each way
 inline constexpr reef::Vec2 kPlateLanding{412, 212};  // layer point
 inline constexpr float kPlateJumpHeight = 20, kPlateJumpTime = 0.6f;
 inline constexpr float kFoodHintAfterPlate = 1;

@@ -55,14 +55,13 @@ inline constexpr float kEyesHomeTime = 0.2f;
 
 // ---- more scenery
 inline constexpr Row kBottomDeco{.file = "usedBottomDeco1.png", .x = 472, .y = 112, .scale = Scale::XY,
-                                 .hidden = true};
-inline constexpr float kBottomDecoPulse = 0.99f;  // times (ScaleX, ScaleY), 1 s each way
+                                 .hidden = true, .idle = {Loop::ScaleXY, 1.0, 0.99f, 1.0f}};
 inline constexpr Row kTreeLeft{.file = "top_tree_left.png", .x = 74, .y = 618, .inset = Inset::MinusI5Width,
                                .scale = Scale::XY, .idle = {Loop::RotateTo, 5.5f, -5, 0}};
 inline constexpr Row kTreeRight{.file = "top_tree_right.png", .x = 861, .y = 480, .inset = Inset::PlusI5Width,
                                 .scale = Scale::XY, .idle = {Loop::RotateTo, 3.5f, 2, 0}};
-inline constexpr Row kFrontProp{.file = "M_obj01.png", .x = 512, .y = 158, .scale = Scale::XY};
-inline constexpr float kFrontPropPulse = 1.05f, kFrontPropTime = 3.5f;
+inline constexpr Row kFrontProp{.file = "M_obj01.png", .x = 512, .y = 158, .scale = Scale::XY,
+                                .idle = {Loop::ScaleUniformX, 3.5, 1.05f, 1.0f}};
 
 // ---- the round hint's pulse (also restarted by ShowRoundHint)
 inline constexpr float kRoundHintSmall = 0.7f, kRoundHintIn = 0.3f, kRoundHintOut = 0.2f;
