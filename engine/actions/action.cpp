@@ -9,18 +9,20 @@ namespace {
 constexpr double kEpsilon = 1e-9;
 }
 
-void Action::advance(double dt) {
-    elapsed_ += dt;
-    double d = duration();
-    if (d == kForever) {
-        seek(elapsed_);
+void RunningAction::advance(double dt) {
+    elapsed += dt;
+    const double t = elapsed;
+    Action* a = action.get();
+    const double d = a->duration();
+    if (d == Action::kForever) {
+        a->seek(t);
         return;
     }
-    if (elapsed_ + kEpsilon >= d) {
-        seek(d);
-        done_ = true;
+    if (t + kEpsilon >= d) {
+        a->seek(d);
+        a->done_ = true;
     } else {
-        seek(elapsed_);
+        a->seek(t);
     }
 }
 

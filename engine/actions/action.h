@@ -11,6 +11,8 @@
 namespace reef {
 
 class Node;
+class Action;
+using ActionPtr = Ptr<Action>;
 
 class Action : public RefCounted, public slab::Pooled<slab::Region::Actions> {
 public:
@@ -46,22 +48,31 @@ public:
     // Containers hand their root down before starting a child.
     void adoptRoot(const Action* parent) { root_ = parent->root_ ? parent->root_ : parent; }
 
-    // ---- runner bookkeeping (engine internal)
-    void advance(double dt);
+protected:
+    // Fields read every step come first; the flags end the block so that
+    // subclasses start their fields in its padding.
+    int tag_ = -1;
+    const Action* root_ = nullptr;
+    Node* target_ = nullptr;
+
+public:
+    // ---- runner flags (engine internal); the clocks live in the node's
+    // list of running actions, only top-level actions need them.
     bool started_ = false;
     bool done_ = false;
     bool cancelled_ = false;
     bool frozen_ = false;
-    std::uint64_t addedPass_ = 0;
-    double lastClock_ = 0;
-    double elapsed_ = 0;
-
-protected:
-    const Action* root_ = nullptr;
-    Node* target_ = nullptr;
-    int tag_ = -1;
 };
 
-using ActionPtr = Ptr<Action>;
+// A top-level action in its node's list, with the runner's clocks.
+struct RunningAction {
+    explicit RunningAction(Action* a) : action(a) {}
+    ActionPtr action;
+    double lastClock = 0;
+    double elapsed = 0;
+    std::uint64_t addedPass = 0;
+    // Moves the time on by dt: done once the length is reached.
+    void advance(double dt);
+};
 
 }  // namespace reef

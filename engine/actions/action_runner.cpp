@@ -7,11 +7,12 @@
 
 namespace reef {
 
-void ActionRunner::begin(Node* node, Action* action, double clock) {
+void ActionRunner::begin(Node* node, RunningAction& entry, double clock) {
+    Action* action = entry.action.get();
     action->started_ = true;
-    action->lastClock_ = clock;
+    entry.lastClock = clock;
     // Started while actions are being stepped: its first step is next frame.
-    action->addedPass_ = inPass_ ? pass_ : 0;
+    entry.addedPass = inPass_ ? pass_ : 0;
     action->start(node);
     track(node);
 }
@@ -57,7 +58,7 @@ void ActionRunner::warmAheadOf(std::size_t i) const {
         // Level 0 twelve nodes ahead, the deepest two ahead.
         const std::size_t ahead = kLevelsAhead - std::size_t(level) * 2;
         if (i + ahead >= n || !nodes_[i + ahead]) continue;
-        for (const auto& a : nodes_[i + ahead]->actionsInternal()) a->warm(level);
+        for (const auto& r : nodes_[i + ahead]->actionsInternal()) r.action->warm(level);
     }
 }
 
@@ -74,23 +75,25 @@ void ActionRunner::step(double clock) {
         auto& list = node->actionsInternal();
         bool finished = false;
         for (std::size_t j = 0; j < list.size(); ++j) {
-            Action* a = list[j].get();
+            RunningAction& entry = list[j];
+            Action* a = entry.action.get();
             if (a->done_ || a->cancelled_) { finished = true; continue; }
-            if (!a->started_ || a->addedPass_ == pass_) continue;
+            if (!a->started_ || entry.addedPass == pass_) continue;
             if (a->frozen_) {
-                a->lastClock_ = clock;
+                entry.lastClock = clock;
                 continue;
             }
             Ptr<Action> hold(a);
-            const double dt = clock - a->lastClock_;
-            a->lastClock_ = clock;
-            a->advance(dt);
+            const double dt = clock - entry.lastClock;
+            entry.lastClock = clock;
+            // The entry may move while the action runs (it may start others).
+            entry.advance(dt);
             if (a->done_) {
                 finished = true;
                 if (!a->cancelled_) a->stop();
             }
         }
-        if (finished) std::erase_if(list, [](const Ptr<Action>& a) { return a->done_ || a->cancelled_; });
+        if (finished) std::erase_if(list, [](const RunningAction& r) { return r.action->done_ || r.action->cancelled_; });
         if (list.empty()) untrack(node);
     }
     inPass_ = false;

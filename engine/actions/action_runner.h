@@ -8,11 +8,12 @@ namespace reef {
 
 class Node;
 class Action;
+struct RunningAction;
 
 class ActionRunner {
 public:
     // Starts an action on a running node now (start values captured).
-    void begin(Node* node, Action* action, double clock);
+    void begin(Node* node, RunningAction& entry, double clock);
     void track(Node* node);
     void untrack(Node* node);
     void step(double clock);

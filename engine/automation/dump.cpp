@@ -96,14 +96,15 @@ void running(std::string& out, Node* n) {
     key(out, "running");
     out += '[';
     bool first = true;
-    for (const Ptr<Action>& a : n->actionsInternal()) {
+    for (const RunningAction& r : n->actionsInternal()) {
+        const Action* a = r.action.get();
         if (a->isDone() || a->cancelled_) continue;
         out += first ? "{" : ",{";
         first = false;
         out += "\"kind\":";
         trace::appendJsonString(out, a->name());
         num(out, "tag", a->getTag());
-        num(out, "elapsed", a->elapsed_);
+        num(out, "elapsed", r.elapsed);
         num(out, "duration", a->duration());  // endless: null
         out += '}';
     }

@@ -214,10 +214,9 @@ Action* Node::runAction(Action* action) {
     action->done_ = false;
     action->cancelled_ = false;
     action->frozen_ = false;
-    action->elapsed_ = 0;
     actions_.emplace_back(action);
     if (running_) {
-        if (Director* d = Director::peek()) d->actions().begin(this, action, d->clock());
+        if (Director* d = Director::peek()) d->actions().begin(this, actions_.back(), d->clock());
     }
     return action;
 }
@@ -226,7 +225,8 @@ void Node::stopAllActions() {
     if (actions_.empty()) return;
     auto old = std::move(actions_);
     actions_.clear();
-    for (auto& a : old) {
+    for (auto& r : old) {
+        Action* a = r.action.get();
         if (a->started_ && !a->done_ && !a->cancelled_) {
             a->cancelled_ = true;
             a->stop();
@@ -236,18 +236,19 @@ void Node::stopAllActions() {
 }
 
 void Node::stopAction(Action* action) {
-    auto it = std::find_if(actions_.begin(), actions_.end(), [action](const Ptr<Action>& p) { return p.get() == action; });
+    auto it = std::find_if(actions_.begin(), actions_.end(), [action](const RunningAction& r) { return r.action.get() == action; });
     if (it == actions_.end()) return;
-    Ptr<Action> keep = *it;
+    Ptr<Action> keep = it->action;
     actions_.erase(it);
     if (keep->started_ && !keep->done_ && !keep->cancelled_) keep->stop();
     keep->cancelled_ = true;
 }
 
 void Node::stopActionByTag(int tag) {
-    for (auto& a : actions_) {
+    for (auto& r : actions_) {
+        Action* a = r.action.get();
         if (a->getTag() == tag && !a->cancelled_ && !a->done_) {
-            stopAction(a.get());
+            stopAction(a);
             return;
         }
     }
@@ -255,8 +256,8 @@ void Node::stopActionByTag(int tag) {
 
 int Node::getNumberOfRunningActions() const {
     int n = 0;
-    for (auto& a : actions_)
-        if (!a->done_ && !a->cancelled_) ++n;
+    for (auto& r : actions_)
+        if (!r.action->done_ && !r.action->cancelled_) ++n;
     return n;
 }
 
@@ -304,13 +305,13 @@ void Node::update(float) {}
 
 void Node::pause() {
     paused_ = true;
-    for (auto& a : actions_) a->frozen_ = true;
+    for (auto& r : actions_) r.action->frozen_ = true;
     if (Director* d = Director::peek()) d->scheduler().setFrozen(this, true);
 }
 
 void Node::resume() {
     paused_ = false;
-    for (auto& a : actions_) a->frozen_ = false;
+    for (auto& r : actions_) r.action->frozen_ = false;
     if (Director* d = Director::peek()) d->scheduler().setFrozen(this, false);
 }
 
@@ -318,8 +319,8 @@ void Node::onEnter() {
     running_ = true;
     if (Director* d = Director::peek()) {
         for (std::size_t i = 0; i < actions_.size(); ++i) {
-            Action* a = actions_[i].get();
-            if (!a->started_ && !a->cancelled_) d->actions().begin(this, a, d->clock());
+            Action* a = actions_[i].action.get();
+            if (!a->started_ && !a->cancelled_) d->actions().begin(this, actions_[i], d->clock());
         }
     }
     sortChildrenIfNeeded();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/actions/action.h"
 #include "engine/core/math.h"
 #include "engine/core/slab_pool.h"
 #include "engine/core/ref.h"
@@ -19,7 +20,7 @@ class Scheduler;
 class ActionRunner;
 class EventDispatcher;
 
-using ActionList = std::vector<Ptr<Action>, slab::Allocator<Ptr<Action>, slab::Region::Nodes>>;
+using ActionList = std::vector<RunningAction, slab::Allocator<RunningAction, slab::Region::Nodes>>;
 
 enum class NodeKind : std::uint8_t { Node, Layer, Scene, Sprite, Label, Particles, Progress };
 
