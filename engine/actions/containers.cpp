@@ -1,6 +1,8 @@
 #include "engine/actions/containers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace reef {
 
@@ -8,14 +10,21 @@ namespace {
 constexpr double kEpsilon = 1e-9;
 }
 
+std::size_t countChildren(const ActionPtr* first, const ActionPtr* last) {
+    std::size_t n = 0;
+    for (; first != last; ++first) n += *first ? 1 : 0;
+    return n;
+}
+
 // ---- sequence
-Sequence::Sequence(ActionChildren children) : children_(std::move(children)) {
-    std::erase_if(children_, [](const ActionPtr& a) { return !a; });
+Sequence::Sequence(const ActionPtr* first, const ActionPtr* last) : steps_(countChildren(first, last)) {
     double t = 0;
-    starts_.reserve(children_.size());
-    for (auto& c : children_) {
-        starts_.push_back(t);
-        t += c->duration();
+    std::size_t i = 0;
+    for (; first != last; ++first) {
+        if (!*first) continue;
+        steps_[i].action = *first;
+        steps_[i++].start = t;
+        t += (*first)->duration();
     }
     total_ = t;
 }
@@ -26,17 +35,28 @@ void Sequence::start(Node* target) {
     Action::start(target);
     cur_ = 0;
     curStarted_ = false;
-    if (children_.empty()) return;
-    children_[0]->adoptRoot(this);
-    children_[0]->start(target);
+    if (steps_.size() == 0) return;
+    Action* first = steps_[0].action.get();
+    first->adoptRoot(this);
+    first->start(target);
     curStarted_ = true;
 }
 
 void Sequence::seek(double t) {
-    const std::size_t n = children_.size();
+    const std::size_t n = steps_.size();
+    // Most steps the running child goes on: the next one starts later, or
+    // this last one is not at the end yet.
+    if (curStarted_ && cur_ < n) {
+        const Step& step = steps_[cur_];
+        const bool goesOn = cur_ + 1 < n ? t + kEpsilon < steps_[cur_ + 1].start : std::fabs(t - total_) > kEpsilon;
+        if (goesOn) {
+            step.action->seek(t - step.start);
+            return;
+        }
+    }
     while (cur_ < n) {
-        Action* child = children_[cur_].get();
-        const double s = starts_[cur_];
+        Action* child = steps_[cur_].action.get();
+        const double s = steps_[cur_].start;
         const double d = child->duration();
         if (!curStarted_) {
             if (cur_ > 0 && t + kEpsilon < s) return;  // an ease swung back: wait
@@ -64,42 +84,44 @@ void Sequence::seek(double t) {
 }
 
 void Sequence::stop() {
-    if (cur_ < children_.size() && curStarted_) children_[cur_]->stop();
+    if (cur_ < steps_.size() && curStarted_) steps_[cur_].action->stop();
 }
 
 void Sequence::warm(int level) const {
-    if (level == 0) return warmBlock(this, 3);
-    if (level == 1) {
-        warmBlock(children_.data() + cur_, 1);
-        return warmBlock(starts_.data() + cur_, 1);
-    }
-    if (cur_ < children_.size()) children_[cur_]->warm(level - 2);
+    if (level == 0) return warmBlock(this, 2);
+    if (cur_ < steps_.size()) steps_[cur_].action->warm(level - 2);
 }
 
 // ---- spawn
-Spawn::Spawn(ActionChildren children) : children_(std::move(children)) {
-    std::erase_if(children_, [](const ActionPtr& a) { return !a; });
-    for (auto& c : children_) total_ = std::max(total_, c->duration());
-    finished_.assign(children_.size(), false);
+Spawn::Spawn(const ActionPtr* first, const ActionPtr* last) : parts_(countChildren(first, last)) {
+    std::size_t i = 0;
+    for (; first != last; ++first) {
+        if (!*first) continue;
+        parts_[i++].action = *first;
+        total_ = std::max(total_, (*first)->duration());
+    }
+    for (Part& p : parts_) {
+        const double d = p.action->duration();
+        p.end = d != kForever && d < total_ ? d : std::numeric_limits<double>::quiet_NaN();
+    }
 }
 
 void Spawn::start(Node* target) {
     Action::start(target);
-    finished_.assign(children_.size(), false);
-    for (auto& c : children_) {
-        c->adoptRoot(this);
-        c->start(target);
+    for (Part& p : parts_) p.finished = false;
+    for (Part& p : parts_) {
+        p.action->adoptRoot(this);
+        p.action->start(target);
     }
 }
 
 void Spawn::seek(double t) {
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (finished_[i]) continue;
-        Action* c = children_[i].get();
-        const double d = c->duration();
-        if (d != kForever && d < total_ && t + kEpsilon >= d) {
-            c->seek(d);
-            finished_[i] = true;
+    for (Part& p : parts_) {
+        if (p.finished) continue;
+        Action* c = p.action.get();
+        if (t + kEpsilon >= p.end) {
+            c->seek(p.end);
+            p.finished = true;
             c->stop();
         } else {
             c->seek(t);
@@ -109,22 +131,23 @@ void Spawn::seek(double t) {
 }
 
 void Spawn::stop() {
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        if (!finished_[i]) children_[i]->stop();
+    for (Part& p : parts_)
+        if (!p.finished) p.action->stop();
 }
 
 void Spawn::warm(int level) const {
-    if (level == 0) return warmBlock(this, 3);
-    if (level == 1) return warmBlock(children_.data(), 1);
-    for (const auto& c : children_) c->warm(level - 2);
+    if (level == 0) return warmBlock(this, 2);
+    if (level == 1) return;
+    for (const Part& p : parts_) p.action->warm(level - 2);
 }
 
 // ---- repeat
-Repeat::Repeat(ActionPtr inner, unsigned times) : inner_(std::move(inner)), times_(times) {}
+Repeat::Repeat(ActionPtr inner, unsigned times)
+    : times_(times), inner_(std::move(inner)), innerLength_(inner_ ? inner_->duration() : 0) {}
 
 double Repeat::duration() const {
     if (!inner_ || times_ == 0) return 0;
-    double d = inner_->duration();
+    double d = innerLength_;
     return d == kForever ? kForever : d * times_;
 }
 
@@ -140,7 +163,7 @@ void Repeat::start(Node* target) {
 
 void Repeat::seek(double t) {
     if (!inner_ || times_ == 0 || finished_) return;
-    const double d = inner_->duration();
+    const double d = innerLength_;
     if (d <= 0) {
         // Zero-length body: every run happens at once.
         while (cycle_ < times_) {
@@ -194,7 +217,7 @@ void RepeatForever::seek(double t) {
     double dt = t - last_;
     last_ = t;
     if (dt < 0) dt = 0;
-    const double d = inner_->duration();
+    const double d = innerLength_;
     if (d <= 0 || d == kForever) {
         inner_->seek(d == kForever ? t : 0);
         if (d <= 0 && !cancelled()) {

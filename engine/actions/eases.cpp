@@ -63,9 +63,10 @@ double easeValue(EaseKind kind, double t, double param) {
     return t;
 }
 
-Ease::Ease(EaseKind kind, ActionPtr inner, double param) : kind_(kind), inner_(std::move(inner)), param_(param) {}
+Ease::Ease(EaseKind kind, ActionPtr inner, double param)
+    : kind_(kind), inner_(std::move(inner)), param_(param), innerLength_(inner_ ? inner_->duration() : 0) {}
 
-double Ease::duration() const { return inner_ ? inner_->duration() : 0; }
+double Ease::duration() const { return innerLength_; }
 
 void Ease::start(Node* target) {
     Action::start(target);
@@ -77,7 +78,7 @@ void Ease::start(Node* target) {
 
 void Ease::seek(double t) {
     if (!inner_) return;
-    double d = inner_->duration();
+    const double d = innerLength_;
     if (d <= 0 || d == kForever) {
         inner_->seek(t);
         return;

@@ -36,6 +36,7 @@ private:
     EaseKind kind_;
     ActionPtr inner_;
     double param_;
+    double innerLength_;  // lengths never change once made
 };
 
 inline Ptr<Ease> EaseBackOut(ActionPtr a) { return Ease::create(EaseKind::BackOut, std::move(a)); }
