@@ -44,16 +44,36 @@ namespace {
 // A few thousand nodes stay in the caches anyway: below that it would only
 // cost time.
 constexpr std::size_t kWarmFrom = 4096;
-constexpr std::size_t kNodeAhead = 16, kListAhead = 14, kLevelsAhead = 12;
+constexpr std::size_t kNodeAhead = 16, kListAhead = 14, kLevelsAhead = 12, kSpanAhead = 10;
 constexpr int kLevels = 6;
+// Actions made one after another lie side by side, inner ones first: the
+// memory between the last top-level actions of two nodes tracked in a row
+// then holds all of the later node's actions, read as one run of lines.
+constexpr std::ptrdiff_t kLargestSpan = 4096;
 
 void warmNode(const Node* n) { Action::warmBlock(n, 4); }
+
+const char* lastTop(const Node* n) {
+    const auto& list = const_cast<Node*>(n)->actionsInternal();
+    return list.empty() ? nullptr : reinterpret_cast<const char*>(list.back().action.get());
+}
+
+// True when the span was asked for; otherwise the levels are walked.
+bool warmSpan(const Node* before, const Node* node) {
+    if (!before || !node) return false;
+    const char* from = lastTop(before);
+    const char* to = lastTop(node);
+    if (!from || !to || to <= from || to - from > kLargestSpan) return false;
+    for (const char* p = from + 64; p < to + 128; p += 64) __builtin_prefetch(p);
+    return true;
+}
 }  // namespace
 
 void ActionRunner::warmAheadOf(std::size_t i) const {
     const std::size_t n = nodes_.size();
     if (i + kNodeAhead < n && nodes_[i + kNodeAhead]) warmNode(nodes_[i + kNodeAhead]);
     if (i + kListAhead < n && nodes_[i + kListAhead]) Action::warmBlock(nodes_[i + kListAhead]->actionsInternal().data(), 1);
+    if (i + kSpanAhead < n && warmSpan(nodes_[i + kSpanAhead - 1], nodes_[i + kSpanAhead])) return;
     for (int level = 0; level < kLevels; ++level) {
         // Level 0 twelve nodes ahead, the deepest two ahead.
         const std::size_t ahead = kLevelsAhead - std::size_t(level) * 2;
