@@ -13,7 +13,7 @@ void RunningAction::advance(double dt) {
     elapsed += dt;
     const double t = elapsed;
     Action* a = action.get();
-    const double d = a->duration();
+    const double d = length;
     if (d == Action::kForever) {
         a->seek(t);
         return;

@@ -66,8 +66,9 @@ public:
 
 // A top-level action in its node's list, with the runner's clocks.
 struct RunningAction {
-    explicit RunningAction(Action* a) : action(a) {}
+    explicit RunningAction(Action* a) : action(a), length(a->duration()) {}
     ActionPtr action;
+    double length;  // lengths never change once made
     double lastClock = 0;
     double elapsed = 0;
     std::uint64_t addedPass = 0;

@@ -49,11 +49,13 @@ void Sequence::seek(double t) {
     if (curStarted_ && cur_ < n) {
         const Step& step = steps_[cur_];
         const bool goesOn = cur_ + 1 < n ? t + kEpsilon < steps_[cur_ + 1].start : std::fabs(t - total_) > kEpsilon;
-        if (goesOn) {
-            step.action->seek(t - step.start);
-            return;
-        }
+        if (goesOn) return step.action->seek(t - step.start);
     }
+    seekOn(t);
+}
+
+void Sequence::seekOn(double t) {
+    const std::size_t n = steps_.size();
     while (cur_ < n) {
         Action* child = steps_[cur_].action.get();
         const double s = steps_[cur_].start;

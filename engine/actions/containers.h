@@ -73,6 +73,8 @@ private:
         double start = 0;
     };
     Sequence(const ActionPtr* first, const ActionPtr* last);
+    // Starts, finishes and moves on to children: the rare part of a seek.
+    void seekOn(double t);
     std::uint32_t cur_ = 0;
     bool curStarted_ = false;
     ChildArray<Step, 4> steps_;

@@ -11,7 +11,7 @@
 
 namespace reef {
 
-void Interval::seek(double t) { update(d_ > 0 ? t / d_ : 1.0); }
+void Interval::seek(double t) { update(progress(t)); }
 
 // ---- moves: each adds the change of its own path since its last write
 void MoveBy::start(Node* target) {

@@ -18,6 +18,9 @@ public:
     void seek(double t) override;
     // p = t / duration; 1 at the end (also for zero length); not clamped.
     virtual void update(double p) = 0;
+    // Each kind seeks straight into its own update (both final), so a step
+    // makes one call through the table, not two.
+    double progress(double t) const { return d_ > 0 ? t / d_ : 1.0; }
 
 protected:
     double d_;
@@ -28,7 +31,8 @@ public:
     const char* name() const override { return "delay"; }
     static Ptr<DelayTime> create(double d) { return make<DelayTime>(d); }
     explicit DelayTime(double d) : Interval(d) {}
-    void update(double) override {}
+    void update(double) final {}
+    void seek(double) final {}
 };
 
 class MoveBy : public Interval {
@@ -37,7 +41,8 @@ public:
     static Ptr<MoveBy> create(double d, Vec2 delta) { return make<MoveBy>(d, delta); }
     MoveBy(double d, Vec2 delta) : Interval(d), delta_(delta) {}
     void start(Node* target) override;
-    void update(double p) override;
+    void update(double p) final;
+    void seek(double t) final { update(progress(t)); }
 
 protected:
     Vec2 delta_;
@@ -65,7 +70,8 @@ public:
     JumpBy(double d, Vec2 delta, float height, int jumps)
         : Interval(d), delta_(delta), height_(height), jumps_(jumps < 1 ? 1 : jumps) {}
     void start(Node* target) override;
-    void update(double p) override;
+    void update(double p) final;
+    void seek(double t) final { update(progress(t)); }
 
 protected:
     Vec2 delta_;
@@ -95,7 +101,8 @@ public:
     static Ptr<ScaleTo> create(double d, float sx, float sy) { return make<ScaleTo>(d, sx, sy); }
     ScaleTo(double d, float sx, float sy) : Interval(d), toX_(sx), toY_(sy) {}
     void start(Node* target) override;
-    void update(double p) override;
+    void update(double p) final;
+    void seek(double t) final { update(progress(t)); }
 
 protected:
     float toX_, toY_;
@@ -121,7 +128,8 @@ public:
     static Ptr<RotateTo> create(double d, float angle) { return make<RotateTo>(d, angle); }
     RotateTo(double d, float angle) : Interval(d), to_(angle) {}
     void start(Node* target) override;
-    void update(double p) override;
+    void update(double p) final;
+    void seek(double t) final { update(progress(t)); }
 
 protected:
     float to_;
@@ -145,7 +153,8 @@ public:
     static Ptr<FadeTo> create(double d, int opacity) { return make<FadeTo>(d, opacity); }
     FadeTo(double d, int opacity) : Interval(d), to_(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity) {}
     void start(Node* target) override;
-    void update(double p) override;
+    void update(double p) final;
+    void seek(double t) final { update(progress(t)); }
 
 private:
     int to_;
@@ -161,7 +170,8 @@ public:
     static Ptr<TintTo> create(double d, Color3B c) { return make<TintTo>(d, c); }
     TintTo(double d, Color3B c) : Interval(d), to_(c) {}
     void start(Node* target) override;
-    void update(double p) override;
+    void update(double p) final;
+    void seek(double t) final { update(progress(t)); }
 
 private:
     Color3B to_;
@@ -175,7 +185,8 @@ public:
     static Ptr<ProgressTo> create(double d, float percent) { return make<ProgressTo>(d, percent); }
     ProgressTo(double d, float percent) : Interval(d), to_(percent) {}
     void start(Node* target) override;
-    void update(double p) override;
+    void update(double p) final;
+    void seek(double t) final { update(progress(t)); }
 
 private:
     float to_;
@@ -193,7 +204,8 @@ public:
     }
     Animate(const std::vector<std::string>& frames, double delay);
     void start(Node* target) override;
-    void update(double p) override;
+    void update(double p) final;
+    void seek(double t) final { update(progress(t)); }
     const std::vector<std::string>& frames() const { return *frames_; }
 
 private:

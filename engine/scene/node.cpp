@@ -131,10 +131,6 @@ void Node::setGlobalZOrder(float z) {
 
 // ---------------------------------------------------------------- transform
 
-void Node::setPosition(Vec2 p) {
-    position_ = p;
-    transformDirty_ = true;
-}
 void Node::setAnchorPoint(Vec2 a) {
     anchor_ = a;
     transformDirty_ = true;
@@ -144,11 +140,6 @@ void Node::setIgnoreAnchorForPosition(bool v) {
     transformDirty_ = true;
 }
 void Node::setScale(float s) { setScale(s, s); }
-void Node::setScale(float sx, float sy) {
-    scaleX_ = sx;
-    scaleY_ = sy;
-    transformDirty_ = true;
-}
 void Node::setScaleX(float s) {
     scaleX_ = s;
     transformDirty_ = true;

@@ -54,7 +54,10 @@ public:
     float getGlobalZOrder() const { return globalZ_; }
 
     // ---- transform
-    void setPosition(Vec2 p);
+    void setPosition(Vec2 p) {
+        position_ = p;
+        transformDirty_ = true;
+    }
     void setPosition(float x, float y) { setPosition({x, y}); }
     Vec2 getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
@@ -68,7 +71,11 @@ public:
     void setIgnoreAnchorForPosition(bool v);
     bool isIgnoreAnchorForPosition() const { return ignoreAnchor_; }
     void setScale(float s);
-    void setScale(float sx, float sy);
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        transformDirty_ = true;
+    }
     void setScaleX(float s);
     void setScaleY(float s);
     float getScaleX() const { return scaleX_; }
