@@ -72,8 +72,23 @@ struct RunningAction {
     double lastClock = 0;
     double elapsed = 0;
     std::uint64_t addedPass = 0;
-    // Moves the time on by dt: done once the length is reached.
-    void advance(double dt);
+    // Moves the time on by dt: done once the length is reached. Sums of
+    // 1/60 steps drift in the last bits; the slack keeps "due at T" due at T.
+    void advance(double dt) {
+        constexpr double kEpsilon = 1e-9;
+        elapsed += dt;
+        const double t = elapsed;
+        Action* a = action.get();
+        if (length == Action::kForever) return a->seek(t);
+        if (t + kEpsilon >= length) {
+            // The entry may move while the action runs: read it no more.
+            const double d = length;
+            a->seek(d);
+            a->done_ = true;
+        } else {
+            a->seek(t);
+        }
+    }
 };
 
 }  // namespace reef

@@ -220,6 +220,16 @@ void RepeatForever::seek(double t) {
     last_ = t;
     if (dt < 0) dt = 0;
     const double d = innerLength_;
+    // Most steps stay inside the cycle.
+    if (d > 0 && d != kForever && innerT_ + dt + kEpsilon < d) {
+        innerT_ += dt;
+        return inner_->seek(innerT_);
+    }
+    seekOn(t, dt);
+}
+
+void RepeatForever::seekOn(double t, double dt) {
+    const double d = innerLength_;
     if (d <= 0 || d == kForever) {
         inner_->seek(d == kForever ? t : 0);
         if (d <= 0 && !cancelled()) {

@@ -140,6 +140,8 @@ public:
     const char* name() const override { return "repeat_forever"; }
 
 private:
+    // Ends and restarts cycles, and bodies of no or endless length.
+    void seekOn(double t, double dt);
     ActionPtr inner_;
     double innerLength_;  // lengths never change once made
     double last_ = 0;
