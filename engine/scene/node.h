@@ -159,20 +159,26 @@ private:
     void detachChild(Node* child, bool cleanup);
 
 
+    // What a frame of actions and the transform read comes first, so a
+    // step touches the node's first two cache lines and no others.
+    mutable bool transformDirty_ = true;
+    bool ignoreAnchor_ = false;
+    bool running_ = false;
+    bool paused_ = false;
+    Vec2 position_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0;
+    Vec2 anchor_;
+    Size contentSize_;
+    mutable Affine localTransform_;
+    int actionIndex_ = -1;
+    ActionList actions_;
+
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
     bool childrenDirty_ = false;
     std::uint32_t orderOfArrival_ = 0;
     std::uint32_t nextArrival_ = 0;
-
-    Vec2 position_;
-    Vec2 anchor_;
-    float scaleX_ = 1, scaleY_ = 1;
-    float rotation_ = 0;
-    Size contentSize_;
-    bool ignoreAnchor_ = false;
-    mutable bool transformDirty_ = true;
-    mutable Affine localTransform_;
 
     int localZ_ = 0;
     float globalZ_ = 0;
@@ -181,11 +187,6 @@ private:
     bool visible_ = true;
     std::uint8_t opacity_ = 255;
     Color3B color_;
-
-    bool running_ = false;
-    bool paused_ = false;
-    int actionIndex_ = -1;
-    ActionList actions_;
 };
 
 }  // namespace reef
