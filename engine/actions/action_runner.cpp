@@ -51,7 +51,7 @@ constexpr int kLevels = 6;
 // then holds all of the later node's actions, read as one run of lines.
 constexpr std::ptrdiff_t kLargestSpan = 4096;
 
-void warmNode(const Node* n) { Action::warmBlock(n, 4); }
+void warmNode(const Node* n) { Action::warmBlock(n, 2); }
 
 const char* lastTop(const Node* n) {
     const auto& list = const_cast<Node*>(n)->actionsInternal();
