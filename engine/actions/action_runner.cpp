@@ -49,6 +49,8 @@ constexpr int kLevels = 6;
 // Actions made one after another lie side by side, inner ones first: the
 // memory between the last top-level actions of two nodes tracked in a row
 // then holds all of the later node's actions, read as one run of lines.
+// Those lines are asked for as passing through, so that on many nodes they
+// do not push the nodes themselves out of the shared cache.
 constexpr std::ptrdiff_t kLargestSpan = 4096;
 
 void warmNode(const Node* n) { Action::warmBlock(n, 2); }
@@ -64,7 +66,7 @@ bool warmSpan(const Node* before, const Node* node) {
     const char* from = lastTop(before);
     const char* to = lastTop(node);
     if (!from || !to || to <= from || to - from > kLargestSpan) return false;
-    for (const char* p = from + 64; p < to + 128; p += 64) __builtin_prefetch(p);
+    for (const char* p = from + 64; p < to + 128; p += 64) __builtin_prefetch(p, 0, 0);
     return true;
 }
 }  // namespace
