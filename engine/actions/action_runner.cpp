@@ -53,10 +53,14 @@ constexpr int kLevels = 6;
 // do not push the nodes themselves out of the shared cache.
 constexpr std::ptrdiff_t kLargestSpan = 4096;
 
-void warmNode(const Node* n) { Action::warmBlock(n, 2); }
+// A node's first 128 bytes, on two lines or three.
+void warmNode(const Node* n) {
+    Action::warmBlock(n, 2);
+    __builtin_prefetch(reinterpret_cast<const char*>(n) + 127);
+}
 
 const char* lastTop(const Node* n) {
-    const auto& list = const_cast<Node*>(n)->actionsInternal();
+    const auto& list = n->actionsInternal();
     return list.empty() ? nullptr : reinterpret_cast<const char*>(list.back().action.get());
 }
 
@@ -115,7 +119,7 @@ void ActionRunner::step(double clock) {
                 if (!a->cancelled_) a->stop();
             }
         }
-        if (finished) std::erase_if(list, [](const RunningAction& r) { return r.action->done_ || r.action->cancelled_; });
+        if (finished) list.eraseIf([](const RunningAction& r) { return r.action->done_ || r.action->cancelled_; });
         if (list.empty()) untrack(node);
     }
     inPass_ = false;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/actions/action.h"
+#include "engine/actions/action_list.h"
 #include "engine/core/math.h"
 #include "engine/core/slab_pool.h"
 #include "engine/core/ref.h"
@@ -19,8 +19,6 @@ class Renderer;
 class Scheduler;
 class ActionRunner;
 class EventDispatcher;
-
-using ActionList = std::vector<RunningAction, slab::Allocator<RunningAction, slab::Region::Nodes>>;
 
 enum class NodeKind : std::uint8_t { Node, Layer, Scene, Sprite, Label, Particles, Progress };
 
@@ -145,6 +143,7 @@ public:
 
     // engine internals
     ActionList& actionsInternal() { return actions_; }
+    const ActionList& actionsInternal() const { return actions_; }
     int& actionIndexInternal() { return actionIndex_; }
     std::uint32_t hitOrder = 0;  // set by the dispatcher's priority walk
     void sortChildrenIfNeeded();
@@ -171,9 +170,9 @@ private:
     Vec2 anchor_;
     Size contentSize_;
     mutable Affine localTransform_;
-    int actionIndex_ = -1;
     ActionList actions_;
 
+    int actionIndex_ = -1;
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
     bool childrenDirty_ = false;
