@@ -1,5 +1,6 @@
 // Action timing and composition on the virtual clock.
 #include <functional>
+#include <vector>
 
 #include "engine/actions/containers.h"
 #include "engine/actions/eases.h"
@@ -189,6 +190,32 @@ TEST_F(EngineTest, RotateToIsLinearWithoutWrapping) {
     EXPECT_NEAR(n->getRotation(), 540, 6);
     seconds(1.5);
     EXPECT_FLOAT_EQ(n->getRotation(), 1080);
+}
+
+// Each loop logs its number once a frame, so the log shows which of a
+// node's actions ran, in which order.
+TEST_F(EngineTest, ManyActionsOnOneNodeKeepTheirStartOrderThroughStopsAndEnds) {
+    auto n = node();
+    std::vector<int> log;
+    auto logger = [&](int i) { return CallFunc::create([&log, i] { log.push_back(i); }); };
+    for (int i = 0; i < 5; ++i) n->runAction(RepeatForever::create(logger(i)))->setTag(i);
+    auto frameLog = [&] {
+        log.clear();
+        frames(1);
+        return log;
+    };
+    EXPECT_EQ(frameLog(), (std::vector<int>{0, 1, 2, 3, 4}));
+    n->stopActionByTag(1);
+    n->stopActionByTag(3);
+    n->runAction(RepeatForever::create(logger(5)));
+    n->runAction(logger(9));  // ends on its first step
+    EXPECT_EQ(frameLog(), (std::vector<int>{0, 2, 4, 5, 9}));
+    EXPECT_EQ(frameLog(), (std::vector<int>{0, 2, 4, 5}));
+    EXPECT_EQ(n->getNumberOfRunningActions(), 4);
+    n->stopAllActions();
+    EXPECT_EQ(frameLog(), std::vector<int>{});
+    n->runAction(RepeatForever::create(logger(7)));
+    EXPECT_EQ(frameLog(), std::vector<int>{7});
 }
 
 TEST_F(EngineTest, CallMayStopItsOwnNodeAndTheNewActionSurvives) {
