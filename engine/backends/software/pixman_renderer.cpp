@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/backends/software/png_writer.h"
+#include "engine/backends/software/turned_blend.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"
@@ -585,6 +586,14 @@ void PixmanRenderer::paint(const Drawn& d, const Box& area) {
             return;
         }
         case Path::Transformed:
+            if (d.turned && !d.mask) {
+                // pixman has no fast path for turned pictures: one pass of our own.
+                const PixelsView src{pixman_image_get_data(d.src), pixman_image_get_width(d.src),
+                                     pixman_image_get_height(d.src), pixman_image_get_stride(d.src) / 4};
+                blendTurned(src, d.t, {frame_.data(), width_}, x0, y0, x1, y1);
+                return;
+            }
+            [[fallthrough]];
         case Path::Particle: {
             // The transform maps picture pixels straight to the source.
             pixman_image_set_transform(d.src, &d.t);

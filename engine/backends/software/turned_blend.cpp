@@ -1,0 +1,66 @@
+#include "engine/backends/software/turned_blend.h"
+
+#include <algorithm>
+
+namespace reef {
+
+namespace {
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return -floorDiv(-a, b); }
+
+// Narrows [first, last] to the steps i where lo <= at + i * step <= hi.
+void keepWithin(std::int64_t at, std::int64_t step, std::int64_t lo, std::int64_t hi, std::int64_t& first,
+                std::int64_t& last) {
+    if (step == 0) {
+        if (at < lo || at > hi) last = first - 1;
+        return;
+    }
+    if (step > 0) {
+        first = std::max(first, ceilDiv(lo - at, step));
+        last = std::min(last, floorDiv(hi - at, step));
+    } else {
+        first = std::max(first, ceilDiv(hi - at, step));
+        last = std::min(last, floorDiv(lo - at, step));
+    }
+}
+
+// d * (255 - a) / 255 on all four channels, rounded as pixman rounds.
+std::uint32_t fade(std::uint32_t d, std::uint32_t keep) {
+    std::uint32_t rb = (d & 0x00ff00ffu) * keep + 0x00800080u;
+    std::uint32_t ag = ((d >> 8) & 0x00ff00ffu) * keep + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+}  // namespace
+
+void blendTurned(const PixelsView& src, const pixman_transform_t& toSource, FramePixels frame, int x0, int y0, int x1,
+                 int y1) {
+    if (!src.bits || src.width <= 0 || src.height <= 0 || x1 <= x0 || y1 <= y0) return;
+    const std::int64_t du = toSource.matrix[0][0], dv = toSource.matrix[1][0];
+    // A source pixel k is picked for fixed-point positions (k, k + 1]
+    // (pixman rounds the centre down, one step below a whole pixel).
+    const std::int64_t uMax = std::int64_t(src.width) << 16, vMax = std::int64_t(src.height) << 16;
+    for (int y = y0; y < y1; ++y) {
+        pixman_vector_t p{{pixman_int_to_fixed(x0) + pixman_fixed_1 / 2, pixman_int_to_fixed(y) + pixman_fixed_1 / 2,
+                           pixman_fixed_1}};
+        if (!pixman_transform_point_3d(&toSource, &p)) continue;
+        const std::int64_t u0 = p.vector[0], v0 = p.vector[1];
+        std::int64_t first = 0, last = x1 - x0 - 1;
+        keepWithin(u0, du, 1, uMax, first, last);
+        keepWithin(v0, dv, 1, vMax, first, last);
+        std::uint32_t* out = frame.bits + std::ptrdiff_t(y) * frame.stride + x0;
+        std::int64_t u = u0 + first * du, v = v0 + first * dv;
+        for (std::int64_t i = first; i <= last; ++i, u += du, v += dv) {
+            const std::uint32_t s = src.bits[std::ptrdiff_t((v - 1) >> 16) * src.stride + ((u - 1) >> 16)];
+            const std::uint32_t a = s >> 24;
+            if (a == 255) out[i] = s;
+            else if (s != 0) out[i] = s + fade(out[i], 255 - a);
+        }
+    }
+}
+
+}  // namespace reef
