@@ -706,6 +706,38 @@ void PixmanRenderer::trimCaches() {
         if (c->pic) trim(*c->pic);
 }
 
+PixmanRenderer::Box PixmanRenderer::opaqueCover(const Drawn& d) {
+    if (d.path == Path::Fill && d.colour.a == 255) return {d.x0, d.y0, d.x1, d.y1};
+    if (d.path != Path::Blit) return {0, 0, 0, 0};
+    if (d.op == PIXMAN_OP_SRC) return {d.x0, d.y0, d.x1, d.y1};
+    return d.core;
+}
+
+void PixmanRenderer::paintBox(const Box& b, std::size_t below, int depth) {
+    // A cover worth splitting the box for: the pieces around it cost a call
+    // more for each command they meet.
+    constexpr int kMinSide = 16;
+    constexpr long long kMinArea = 64 * 64;
+    constexpr int kMaxDepth = 6;
+    for (std::size_t k = below; depth < kMaxDepth && k-- > 0;) {
+        const Box o = opaqueCover(drawn_[k]);
+        const Box c{std::max(b.x0, o.x0), std::max(b.y0, o.y0), std::min(b.x1, o.x1), std::min(b.y1, o.y1)};
+        if (c.x1 - c.x0 < kMinSide || c.y1 - c.y0 < kMinSide || area(c) < kMinArea) continue;
+        for (std::size_t i = k; i < drawn_.size(); ++i) paint(drawn_[i], c);
+        // The rest of the box around the cover, from what lies below it.
+        const Box rest[] = {{b.x0, b.y0, b.x1, c.y0}, {b.x0, c.y1, b.x1, b.y1}, {b.x0, c.y0, c.x0, c.y1},
+                            {c.x1, c.y0, b.x1, c.y1}};
+        for (const Box& r : rest)
+            if (r.x1 > r.x0 && r.y1 > r.y0) paintBox(r, k, depth + 1);
+        return;
+    }
+    const pixman_color_t black = colourOf(0, 0, 0, 255);
+    const pixman_rectangle16_t r{std::int16_t(b.x0), std::int16_t(b.y0), std::uint16_t(b.x1 - b.x0),
+                                 std::uint16_t(b.y1 - b.y0)};
+    pixman_image_fill_rectangles(PIXMAN_OP_SRC, target_, &black, 1, &r);
+    for (const Drawn& d : drawn_) paint(d, b);
+}
+
 void PixmanRenderer::rasterise() {
     ++rasters_;
     trimCaches();
@@ -728,13 +760,7 @@ void PixmanRenderer::rasterise() {
             if (before && before->path != Path::None) addDamage(before->x0, before->y0, before->x1, before->y1);
         }
     }
-    for (const Box& b : damage_) {
-        const pixman_color_t black = colourOf(0, 0, 0, 255);
-        const pixman_rectangle16_t r{std::int16_t(b.x0), std::int16_t(b.y0), std::uint16_t(b.x1 - b.x0),
-                                     std::uint16_t(b.y1 - b.y0)};
-        pixman_image_fill_rectangles(PIXMAN_OP_SRC, target_, &black, 1, &r);
-        for (const Drawn& d : drawn_) paint(d, b);
-    }
+    for (const Box& b : damage_) paintBox(b, drawn_.size(), 0);
     std::swap(drawn_, previous_);
     // Scaled copies not drawn for a second go (their ids are never reused,
     // so a later copy cannot pass for an old one), and old counts of copies.

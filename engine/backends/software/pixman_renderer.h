@@ -123,6 +123,13 @@ private:
     };
     Drawn resolve(const Command& c);
     void paint(const Drawn& d, const Box& area);
+    // The pixels a command makes opaque whatever lies below: an opaque
+    // copy, the opaque core of a blended image, a solid fill.
+    static Box opaqueCover(const Drawn& d);
+    // Paints one changed box from the topmost command that covers a part
+    // of it with opaque pixels (nothing below shows there), searching the
+    // commands below `below`.
+    void paintBox(const Box& b, std::size_t below, int depth);
     void addDamage(int x0, int y0, int x1, int y1);
     void dropCopiesOf(const Pic* pic);
     void trimCaches();
