@@ -449,7 +449,8 @@ namespace {
 // The inverse of the affine that puts source pixel (u, v) of the command's
 // part at origin + u * eu + v * ev (the part's top left at the quad's top
 // left, top right when mirrored). False for a quad squashed flat.
-bool sourceTransform(const Vec2 px[4], bool flipX, int sw, int sh, bool upright, pixman_transform_t& out) {
+bool sourceTransform(const Vec2 px[4], bool flipX, int sw, int sh, bool upright, pixman_transform_t& out,
+                     pixman_f_transform* forwardOut = nullptr) {
     const Vec2 o = flipX ? px[2] : px[3];
     Vec2 eu = ((flipX ? px[3] : px[2]) - o) * (1.0f / float(sw));
     Vec2 ev = ((flipX ? px[1] : px[0]) - o) * (1.0f / float(sh));
@@ -459,7 +460,21 @@ bool sourceTransform(const Vec2 px[4], bool flipX, int sw, int sh, bool upright,
     pixman_f_transform_init_identity(&forward);
     forward.m[0][0] = eu.x, forward.m[0][1] = ev.x, forward.m[0][2] = o.x;
     forward.m[1][0] = eu.y, forward.m[1][1] = ev.y, forward.m[1][2] = o.y;
+    if (forwardOut) *forwardOut = forward;
     return pixman_f_transform_invert(&inverse, &forward) && pixman_transform_from_pixman_f_transform(&out, &inverse);
+}
+
+// The picture pixels the source rectangle [u0, u1) x [v0, v1) lands on.
+bool boundsOf(const pixman_f_transform& forward, double u0, double v0, double u1, double v1, int w, int h, int& x0,
+              int& y0, int& x1, int& y1) {
+    float fx0 = 1e30f, fy0 = 1e30f, fx1 = -1e30f, fy1 = -1e30f;
+    for (double u : {u0, u1})
+        for (double v : {v0, v1}) {
+            const auto x = float(forward.m[0][0] * u + forward.m[0][1] * v + forward.m[0][2]);
+            const auto y = float(forward.m[1][0] * u + forward.m[1][1] * v + forward.m[1][2]);
+            fx0 = std::min(fx0, x), fx1 = std::max(fx1, x), fy0 = std::min(fy0, y), fy1 = std::max(fy1, y);
+        }
+    return clip(fx0, fy0, fx1, fy1, w, h, x0, y0, x1, y1);
 }
 }  // namespace
 
@@ -541,7 +556,15 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
     }
     Pic* shown = isWhite(c.colour) ? pic : tinted(*pic, c.colour);
     d.src = shown ? view(*shown, c.sx, c.sy, c.sw, c.sh) : nullptr;
-    if (!d.src || !sourceTransform(c.px, c.flipX, c.sw, c.sh, upright, d.t)) return d;
+    pixman_f_transform forward;
+    if (!d.src || !sourceTransform(c.px, c.flipX, c.sw, c.sh, upright, d.t, &forward)) return d;
+    // Only where the part holds anything (a picture with clear margins).
+    const int u0 = std::max(0, shown->x0 - c.sx), v0 = std::max(0, shown->y0 - c.sy);
+    const int u1 = std::min(c.sw, shown->x1 - c.sx), v1 = std::min(c.sh, shown->y1 - c.sy);
+    if (u1 <= u0 || v1 <= v0) return d;
+    if ((u0 > 0 || v0 > 0 || u1 < c.sw || v1 < c.sh) &&
+        !boundsOf(forward, u0, v0, u1, v1, width_, height_, d.x0, d.y0, d.x1, d.y1))
+        return d;
     d.path = Path::Transformed;
     d.turned = !upright;
     std::copy(c.px, c.px + 4, d.px);
