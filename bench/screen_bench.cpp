@@ -52,12 +52,14 @@ static void BM_ScreenDraw(benchmark::State& state) {
         state.SkipWithError("no offscreen renderer in this build");
         return;
     }
-    if (!bench::startScreen(id, 2.0)) {
+    if (!bench::startScreen(id, 0.0)) {
         state.SkipWithError("the screen did not start");
         return;
     }
+    // Two seconds drawn before the timing: each picture is decoded at its
+    // first drawing, which is loading, not what a frame costs.
     Director::getInstance()->setRenderer(r.get());
-    bench::frames(2);
+    bench::frames(120);
     for (auto _ : state) Director::getInstance()->step(reef::kFrameSeconds);
     Director::getInstance()->setRenderer(nullptr);
     state.SetLabel(screenIdName(id));
