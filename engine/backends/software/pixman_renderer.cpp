@@ -129,7 +129,6 @@ namespace {
 constexpr std::size_t kMaxTexts = 256;
 constexpr std::size_t kMaxScaledCopies = 512;
 constexpr std::size_t kMaxTintsPerImage = 16;
-constexpr std::size_t kMaxColourMasks = 1024;
 constexpr int kMaxCopySide = 4096;
 
 std::uint32_t premultiply(std::uint32_t argb) {
@@ -190,7 +189,6 @@ PixmanRenderer::~PixmanRenderer() {
     white_.reset();
     for (pixman_image_t*& m : opacity_)
         if (m) pixman_image_unref(m);
-    for (auto& [k, m] : colourMasks_) pixman_image_unref(m);
     if (target_) pixman_image_unref(target_);
 }
 
@@ -360,17 +358,6 @@ pixman_image_t* PixmanRenderer::opacityMask(std::uint8_t alpha) {
     return opacity_[alpha];
 }
 
-pixman_image_t* PixmanRenderer::colourMask(Color4B c) {
-    const std::uint32_t key = rgbKey(c) | std::uint32_t(c.a) << 24;
-    if (auto it = colourMasks_.find(key); it != colourMasks_.end()) return it->second;
-    auto times = [&c](std::uint32_t v) { return (v * c.a + 127) / 255; };
-    const pixman_color_t pc = colourOf(times(c.r), times(c.g), times(c.b), c.a);
-    pixman_image_t* m = pixman_image_create_solid_fill(&pc);
-    pixman_image_set_component_alpha(m, 1);
-    colourMasks_.emplace(key, m);
-    return m;
-}
-
 // A copy with every colour channel multiplied by the tint (alpha kept).
 static PixmanRenderer::Pic* tinted(PixmanRenderer::Pic& pic, Color4B c) {
     const std::uint32_t key = rgbKey(c);
@@ -501,16 +488,20 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
     if (!clip(fx0, fy0, fx1, fy1, width_, height_, d.x0, d.y0, d.x1, d.y1)) return d;
 
     if (c.kind == Kind::Particle) {
-        // Colours change every frame: modulated in two passes, exactly (the
-        // frame loses what the particle covers, then gains its tinted light).
+        // Colours change every frame: modulated as it is blended, exactly
+        // (the frame loses what the particle covers, then gains its tinted
+        // light), never through a tinted copy.
         d.src = view(*pic, c.sx, c.sy, c.sw, c.sh);
         if (!d.src || !sourceTransform(c.px, false, c.sw, c.sh, false, d.t)) return d;
         d.path = Path::Particle;
         d.turned = true;
-        std::copy(c.px, c.px + 4, d.px);
         d.srcId = pic->id;
         d.mask = opacityMask(c.colour.a);
-        d.mask2 = isWhite(c.colour) ? nullptr : colourMask(c.colour);
+        if (!isWhite(c.colour)) {
+            auto times = [a = c.colour.a](std::uint32_t v) { return (v * a + 127) / 255; };
+            d.light = std::uint32_t(c.colour.a) << 24 | times(c.colour.r) << 16 | times(c.colour.g) << 8 |
+                      times(c.colour.b);
+        }
         return d;
     }
 
@@ -567,7 +558,6 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
         return d;
     d.path = Path::Transformed;
     d.turned = !upright;
-    std::copy(c.px, c.px + 4, d.px);
     d.srcId = shown->id;
     d.sx = c.sx, d.sy = c.sy;  // which part of the image
     return d;
@@ -609,52 +599,20 @@ void PixmanRenderer::paint(const Drawn& d, const Box& area) {
             return;
         }
         case Path::Transformed:
-            if (d.turned && !d.mask) {
+        case Path::Particle: {
+            if (d.turned) {
                 // pixman has no fast path for turned pictures: one pass of our own.
                 const PixelsView src{pixman_image_get_data(d.src), pixman_image_get_width(d.src),
                                      pixman_image_get_height(d.src), pixman_image_get_stride(d.src) / 4};
-                blendTurned(src, d.t, {frame_.data(), width_}, x0, y0, x1, y1);
+                TurnedInk ink{.kind = d.light ? TurnedInk::Light : TurnedInk::Over, .opacity = d.colour.a,
+                              .light = d.light};
+                blendTurned(src, d.t, {frame_.data(), width_}, x0, y0, x1, y1, ink);
                 return;
             }
-            [[fallthrough]];
-        case Path::Particle: {
-            // The transform maps picture pixels straight to the source.
+            // Upright: pixman's scaling paths. The transform maps picture
+            // pixels straight to the source.
             pixman_image_set_transform(d.src, &d.t);
-            auto composite = [&](int bx0, int by0, int bx1, int by1) {
-                if (bx1 <= bx0 || by1 <= by0) return;
-                if (d.path == Path::Transformed || !d.mask2) {
-                    pixman_image_composite32(PIXMAN_OP_OVER, d.src, d.mask, target_, bx0, by0, 0, 0, bx0, by0,
-                                             bx1 - bx0, by1 - by0);
-                } else {
-                    pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, d.src, d.mask, target_, bx0, by0, 0, 0, bx0, by0,
-                                             bx1 - bx0, by1 - by0);
-                    pixman_image_composite32(PIXMAN_OP_ADD, d.src, d.mask2, target_, bx0, by0, 0, 0, bx0, by0,
-                                             bx1 - bx0, by1 - by0);
-                }
-            };
-            constexpr int kBand = 16;
-            if (!d.turned || h <= 2 * kBand) {
-                composite(x0, y0, x1, y1);
-            } else {
-                // Turned: bands of rows, each only as wide as the quad is
-                // there (the box's corners hold nothing to draw).
-                for (int by = y0; by < y1; by += kBand) {
-                    const int bEnd = std::min(y1, by + kBand);
-                    float lo = 1e30f, hi = -1e30f;
-                    for (int k = 0; k < 4; ++k) {
-                        const Vec2 a = d.px[k], b = d.px[(k + 1) % 4];
-                        const float ya = std::clamp(a.y, float(by), float(bEnd)), yb = std::clamp(b.y, float(by), float(bEnd));
-                        for (float y : {ya, yb}) {
-                            const float t = b.y == a.y ? 0.0f : std::clamp((y - a.y) / (b.y - a.y), 0.0f, 1.0f);
-                            if ((a.y - y) * (b.y - y) > 0 && b.y != a.y) continue;  // the edge misses the band
-                            const float x = a.x + (b.x - a.x) * t;
-                            lo = std::min(lo, x), hi = std::max(hi, x);
-                        }
-                    }
-                    if (lo > hi) continue;
-                    composite(std::max(x0, int(std::floor(lo)) - 1), by, std::min(x1, int(std::ceil(hi)) + 1), bEnd);
-                }
-            }
+            pixman_image_composite32(PIXMAN_OP_OVER, d.src, d.mask, target_, x0, y0, 0, 0, x0, y0, w, h);
             pixman_image_set_transform(d.src, nullptr);
             return;
         }
@@ -717,10 +675,6 @@ static void trim(PixmanRenderer::Pic& pic) {
 }
 
 void PixmanRenderer::trimCaches() {
-    if (colourMasks_.size() > kMaxColourMasks) {
-        for (auto& [k, m] : colourMasks_) pixman_image_unref(m);
-        colourMasks_.clear();
-    }
     for (auto& [t, l] : images_)
         if (l->pic) trim(*l->pic);
     for (auto& [k, t] : texts_)

@@ -102,7 +102,6 @@ private:
     Pic* scaledCopy(Pic& pic, int sx, int sy, int sw, int sh, int w, int h, int flip);
     pixman_image_t* view(Pic& pic, int sx, int sy, int sw, int sh);
     pixman_image_t* opacityMask(std::uint8_t alpha);
-    pixman_image_t* colourMask(Color4B c);
     // A command as it will be painted: what, where, and how.
     enum class Path : std::uint8_t { None, Fill, Blit, Transformed, Particle };
     struct Drawn {
@@ -111,14 +110,13 @@ private:
         std::uint64_t srcId = 0;       // the pixels shown
         pixman_image_t* src = nullptr;
         pixman_image_t* mask = nullptr;   // opacity
-        pixman_image_t* mask2 = nullptr;  // particles: tint times opacity
+        std::uint32_t light = 0;          // tinted particles: tint times opacity
         Color4B colour;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // picture pixels covered
         int sx = 0, sy = 0;                  // blits: source of (x0, y0)
         pixman_transform_t t{};              // picture to source
         Box core{0, 0, 0, 0};                // blits: opaque pixels, copied
-        bool turned = false;                 // not upright: drawn in bands
-        Vec2 px[4];                          // the quad's corners
+        bool turned = false;                 // not upright: blended by our own loop
         bool operator==(const Drawn& o) const;
     };
     Drawn resolve(const Command& c);
@@ -147,7 +145,6 @@ private:
     std::uint64_t frames_ = 0, rasters_ = 0;
     std::unique_ptr<Pic> white_;  // untextured particles
     pixman_image_t* opacity_[256] = {};
-    std::unordered_map<std::uint32_t, pixman_image_t*> colourMasks_;
     std::unordered_map<const Texture*, std::unique_ptr<Loaded>> images_;
     std::unordered_map<std::string, std::unique_ptr<Text>> texts_;
     std::unordered_map<ScaledKey, std::unique_ptr<Scaled>, ScaledKeyHash> scaled_;

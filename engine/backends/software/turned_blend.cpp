@@ -27,19 +27,36 @@ void keepWithin(std::int64_t at, std::int64_t step, std::int64_t lo, std::int64_
     }
 }
 
-// d * (255 - a) / 255 on all four channels, rounded as pixman rounds.
-std::uint32_t fade(std::uint32_t d, std::uint32_t keep) {
-    std::uint32_t rb = (d & 0x00ff00ffu) * keep + 0x00800080u;
-    std::uint32_t ag = ((d >> 8) & 0x00ff00ffu) * keep + 0x00800080u;
+// x * m / 255 on all four channels, rounded as pixman rounds.
+std::uint32_t scale(std::uint32_t x, std::uint32_t m) {
+    std::uint32_t rb = (x & 0x00ff00ffu) * m + 0x00800080u;
+    std::uint32_t ag = ((x >> 8) & 0x00ff00ffu) * m + 0x00800080u;
     rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
     ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
     return rb | ag;
 }
-}  // namespace
+std::uint32_t times(std::uint32_t a, std::uint32_t b) {
+    const std::uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+// x * m / 255 channel by channel.
+std::uint32_t modulate(std::uint32_t x, std::uint32_t m) {
+    return times(x >> 24, m >> 24) << 24 | times((x >> 16) & 255, (m >> 16) & 255) << 16 |
+           times((x >> 8) & 255, (m >> 8) & 255) << 8 | times(x & 255, m & 255);
+}
+// Channel by channel, held at 255.
+std::uint32_t addClamped(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= std::min(255u, ((a >> shift) & 255) + ((b >> shift) & 255)) << shift;
+    return out;
+}
 
-void blendTurned(const PixelsView& src, const pixman_transform_t& toSource, FramePixels frame, int x0, int y0, int x1,
-                 int y1) {
-    if (!src.bits || src.width <= 0 || src.height <= 0 || x1 <= x0 || y1 <= y0) return;
+// Calls put(frame pixel, source pixel) for every frame pixel of the box
+// whose nearest source pixel is not clear.
+template <class Put>
+void walk(const PixelsView& src, const pixman_transform_t& toSource, FramePixels frame, int x0, int y0, int x1, int y1,
+          Put put) {
     const std::int64_t du = toSource.matrix[0][0], dv = toSource.matrix[1][0];
     // A source pixel k is picked for fixed-point positions (k, k + 1]
     // (pixman rounds the centre down, one step below a whole pixel).
@@ -56,10 +73,30 @@ void blendTurned(const PixelsView& src, const pixman_transform_t& toSource, Fram
         std::int64_t u = u0 + first * du, v = v0 + first * dv;
         for (std::int64_t i = first; i <= last; ++i, u += du, v += dv) {
             const std::uint32_t s = src.bits[std::ptrdiff_t((v - 1) >> 16) * src.stride + ((u - 1) >> 16)];
-            const std::uint32_t a = s >> 24;
-            if (a == 255) out[i] = s;
-            else if (s != 0) out[i] = s + fade(out[i], 255 - a);
+            if (s != 0) put(out[i], s);
         }
+    }
+}
+}  // namespace
+
+void blendTurned(const PixelsView& src, const pixman_transform_t& toSource, FramePixels frame, int x0, int y0, int x1,
+                 int y1, TurnedInk ink) {
+    if (!src.bits || src.width <= 0 || src.height <= 0 || x1 <= x0 || y1 <= y0) return;
+    const std::uint32_t o = ink.opacity;
+    if (ink.kind == TurnedInk::Light) {
+        walk(src, toSource, frame, x0, y0, x1, y1, [o, light = ink.light](std::uint32_t& d, std::uint32_t s) {
+            d = addClamped(scale(d, 255 - times(s >> 24, o)), modulate(s, light));
+        });
+    } else if (o == 255) {
+        walk(src, toSource, frame, x0, y0, x1, y1, [](std::uint32_t& d, std::uint32_t s) {
+            const std::uint32_t a = s >> 24;
+            d = a == 255 ? s : s + scale(d, 255 - a);
+        });
+    } else {
+        walk(src, toSource, frame, x0, y0, x1, y1, [o](std::uint32_t& d, std::uint32_t s) {
+            const std::uint32_t faded = scale(s, o);
+            d = faded + scale(d, 255 - (faded >> 24));
+        });
     }
 }
 
