@@ -1,30 +1,37 @@
 #include "engine/backends/software/turned_blend.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace reef {
 
 namespace {
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return -floorDiv(-a, b); }
-
-// Narrows [first, last] to the steps i where lo <= at + i * step <= hi.
-void keepWithin(std::int64_t at, std::int64_t step, std::int64_t lo, std::int64_t hi, std::int64_t& first,
-                std::int64_t& last) {
+// Narrows [first, last] to the steps i where lo <= at + i * step <= hi
+// (inverse: 1 / step, for a first guess put right exactly).
+void keepWithin(std::int64_t at, std::int64_t step, double inverse, std::int64_t lo, std::int64_t hi,
+                std::int64_t& first, std::int64_t& last) {
     if (step == 0) {
         if (at < lo || at > hi) last = first - 1;
         return;
     }
-    if (step > 0) {
-        first = std::max(first, ceilDiv(lo - at, step));
-        last = std::min(last, floorDiv(hi - at, step));
-    } else {
-        first = std::max(first, ceilDiv(hi - at, step));
-        last = std::min(last, floorDiv(lo - at, step));
+    auto inside = [&](std::int64_t i) {
+        const std::int64_t f = at + i * step;
+        return f >= lo && f <= hi;
+    };
+    // The range of steps in reach is an interval; its ends from the guess.
+    const double from = double(step > 0 ? lo - at : hi - at) * inverse;
+    const double to = double(step > 0 ? hi - at : lo - at) * inverse;
+    if (to < double(first) - 1 || from > double(last) + 1) {
+        last = first - 1;
+        return;
     }
+    std::int64_t a = std::max(first, std::int64_t(std::ceil(std::max(from, double(first)))));
+    std::int64_t b = std::min(last, std::int64_t(std::floor(std::min(to, double(last)))));
+    while (a > first && inside(a - 1)) --a;
+    while (a <= b && !inside(a)) ++a;
+    while (b < last && inside(b + 1)) ++b;
+    while (b >= a && !inside(b)) --b;
+    first = a, last = b;
 }
 
 // x * m / 255 on all four channels, rounded as pixman rounds.
@@ -58,19 +65,22 @@ template <class Put>
 void walk(const PixelsView& src, const pixman_transform_t& toSource, FramePixels frame, int x0, int y0, int x1, int y1,
           Put put) {
     const std::int64_t du = toSource.matrix[0][0], dv = toSource.matrix[1][0];
+    const double inverseU = du ? 1.0 / double(du) : 0.0, inverseV = dv ? 1.0 / double(dv) : 0.0;
     // A source pixel k is picked for fixed-point positions (k, k + 1]
     // (pixman rounds the centre down, one step below a whole pixel).
     const std::int64_t uMax = std::int64_t(src.width) << 16, vMax = std::int64_t(src.height) << 16;
-    for (int y = y0; y < y1; ++y) {
-        pixman_vector_t p{{pixman_int_to_fixed(x0) + pixman_fixed_1 / 2, pixman_int_to_fixed(y) + pixman_fixed_1 / 2,
-                           pixman_fixed_1}};
-        if (!pixman_transform_point_3d(&toSource, &p)) continue;
-        const std::int64_t u0 = p.vector[0], v0 = p.vector[1];
+    pixman_vector_t p{{pixman_int_to_fixed(x0) + pixman_fixed_1 / 2, pixman_int_to_fixed(y0) + pixman_fixed_1 / 2,
+                       pixman_fixed_1}};
+    if (!pixman_transform_point_3d(&toSource, &p)) return;
+    // A row down moves the source point by whole matrix entries, exactly as
+    // pixman's rounding of each row's start would.
+    std::int64_t rowU = p.vector[0], rowV = p.vector[1];
+    for (int y = y0; y < y1; ++y, rowU += toSource.matrix[0][1], rowV += toSource.matrix[1][1]) {
         std::int64_t first = 0, last = x1 - x0 - 1;
-        keepWithin(u0, du, 1, uMax, first, last);
-        keepWithin(v0, dv, 1, vMax, first, last);
+        keepWithin(rowU, du, inverseU, 1, uMax, first, last);
+        keepWithin(rowV, dv, inverseV, 1, vMax, first, last);
         std::uint32_t* out = frame.bits + std::ptrdiff_t(y) * frame.stride + x0;
-        std::int64_t u = u0 + first * du, v = v0 + first * dv;
+        std::int64_t u = rowU + first * du, v = rowV + first * dv;
         for (std::int64_t i = first; i <= last; ++i, u += du, v += dv) {
             const std::uint32_t s = src.bits[std::ptrdiff_t((v - 1) >> 16) * src.stride + ((u - 1) >> 16)];
             if (s != 0) put(out[i], s);
