@@ -83,12 +83,17 @@ protected:
     }
 
     // Draws the tree as the director does and reads the picture back.
-    std::unique_ptr<Picture> draw(reef::Renderer& r, reef::Node* root, const std::string& name = "frame.png") {
+    // One frame of the tree, as the director draws it.
+    static void paint(reef::Renderer& r, reef::Node* root) {
         std::vector<reef::DrawItem> items;
         r.beginFrame();
         reef::buildDrawList(root, reef::Affine(), true, items);
         for (auto& it : items) it.node->draw(r, it.world);
         r.endFrame();
+    }
+
+    std::unique_ptr<Picture> draw(reef::Renderer& r, reef::Node* root, const std::string& name = "frame.png") {
+        paint(r, root);
         const std::string path = dir.file(name);
         EXPECT_TRUE(r.saveScreenshot(path));
         auto pic = std::make_unique<Picture>(path);

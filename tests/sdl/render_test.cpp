@@ -365,19 +365,12 @@ TEST_F(RenderTest, SurfaceWindowShowsPixmanFramesAndOnlyWhatChanged) {
             SDL_GetRGB(px, surf->format, &red, &green, &blue);
             return Color4B{red, green, blue, 255};
         };
-        auto paint = [&] {
-            std::vector<DrawItem> items;
-            r->beginFrame();
-            buildDrawList(root.get(), Affine(), true, items);
-            for (auto& it : items) it.node->draw(*r, it.world);
-            r->endFrame();
-        };
-        paint();
-        paint();  // steady sizes now come from stretched copies
+        paint(*r, root.get());
+        paint(*r, root.get());  // steady sizes now come from stretched copies
         EXPECT_TRUE(near(shown({200, 200}), {255, 255, 255, 255}, 0)) << str(shown({200, 200}));
         EXPECT_TRUE(near(shown({700, 500}), kGrey, 0));
         s->setPosition(700, 500);
-        paint();
+        paint(*r, root.get());
         EXPECT_TRUE(near(shown({200, 200}), kGrey, 0)) << str(shown({200, 200}));
         EXPECT_TRUE(near(shown({700, 500}), {255, 255, 255, 255}, 0));
         auto* soft = dynamic_cast<SurfaceWindow*>(r.get());
@@ -392,13 +385,21 @@ TEST_F(RenderTest, SurfaceWindowShowsPixmanFramesAndOnlyWhatChanged) {
 
 namespace {
 
+// A small pixman picture painted every frame, as a window paints.
+class PixmanEveryFrame : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        frame(256, 192);
+        r.setDrawEveryFrame(true);
+    }
+    PixmanRenderer r{256, 192};
+};
+
 // A bar that grows every frame and a sprite whose tint changes every frame
 // make a new view and a new tinted copy each time: the caches stay bounded
 // between paintings and the last frame is still right.
-TEST_F(RenderTest, PixmanCachesStayBoundedUnderChangingBarsAndTints) {
-    frame(256, 192);
-    PixmanRenderer r(256, 192);
-    r.setDrawEveryFrame(true);
+TEST_F(PixmanEveryFrame, CachesStayBoundedUnderChangingBarsAndTints) {
     Ptr<Node> root = stage();
     Ptr<ProgressTimer> bar = ProgressTimer::create(Sprite::create("quarters.png").get());
     bar->setType(ProgressTimer::Type::Bar);
@@ -420,6 +421,36 @@ TEST_F(RenderTest, PixmanCachesStayBoundedUnderChangingBarsAndTints) {
     EXPECT_TRUE(near(at(*pic, bar->convertToWorldSpace({16, 24})), kRed));
     EXPECT_TRUE(near(at(*pic, bar->convertToWorldSpace({48, 24})), kGrey));
     EXPECT_TRUE(near(at(*pic, {800, 384}), {200, 0, 255, 255})) << str(at(*pic, {800, 384}));
+}
+
+// A slow sway moves a turned picture a fraction of a pixel a frame: it is
+// painted again once its corners are half a pixel from where it was
+// painted, not every frame, and a real move is painted at once.
+TEST_F(PixmanEveryFrame, PaintsASwayOnlyWhenItMovesHalfAPixel) {
+    Ptr<Node> root = stage();
+    Ptr<Sprite> s = Sprite::create("quarters.png");
+    s->setPosition(512, 384);
+    s->setScale(4);  // 64 x 32 picture pixels: corners 36 pixels out
+    s->setRotation(10);
+    root->addChild(s.get());
+    auto repaints = [&] {
+        paint(r, root.get());
+        return !r.lastPainted().empty();
+    };
+    paint(r, root.get());
+    // 0.05 degrees a frame: 0.03 pixels at the corners, 1.25 pixels in all.
+    int repainted = 0;
+    for (int i = 1; i <= 40; ++i) {
+        s->setRotation(10 + 0.05f * float(i));
+        repainted += repaints();
+    }
+    EXPECT_GE(repainted, 2);
+    EXPECT_LE(repainted, 3);
+    s->setPosition(520, 384);  // two pixels
+    EXPECT_TRUE(repaints());
+    const auto pic = draw(r, root.get());
+    EXPECT_TRUE(near(at(*pic, s->convertToWorldSpace({16, 24})), kRed));
+    EXPECT_TRUE(near(at(*pic, s->convertToWorldSpace({48, 8})), kYellow));
 }
 
 }  // namespace

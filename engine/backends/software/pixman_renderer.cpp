@@ -467,7 +467,7 @@ bool boundsOf(const pixman_f_transform& forward, double u0, double v0, double u1
 
 bool PixmanRenderer::Drawn::operator==(const Drawn& o) const {
     return path == o.path && op == o.op && srcId == o.srcId && colour == o.colour && x0 == o.x0 && y0 == o.y0 &&
-           x1 == o.x1 && y1 == o.y1 && sx == o.sx && sy == o.sy &&
+           x1 == o.x1 && y1 == o.y1 && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh &&
            (path == Path::Blit || path == Path::Fill || std::memcmp(&t, &o.t, sizeof t) == 0);
 }
 
@@ -559,8 +559,25 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
     d.path = Path::Transformed;
     d.turned = !upright;
     d.srcId = shown->id;
-    d.sx = c.sx, d.sy = c.sy;  // which part of the image
+    d.sx = c.sx, d.sy = c.sy, d.sw = c.sw, d.sh = c.sh;  // which part of the image
+    std::copy(c.px, c.px + 4, d.px);
     return d;
+}
+
+void PixmanRenderer::keepPlace(Drawn& d, const Drawn& before) {
+    // A slow sway or pulse moves a picture a tenth of a pixel a frame:
+    // repainting all it covers for that would change next to nothing
+    // (nearest sampling is half a pixel off anyway).
+    constexpr float kStill = 0.5f;
+    if (d.path != Path::Transformed || before.path != Path::Transformed || d.srcId != before.srcId ||
+        !(d.colour == before.colour) || d.sx != before.sx || d.sy != before.sy || d.sw != before.sw || d.sh != before.sh)
+        return;
+    for (int k = 0; k < 4; ++k)
+        if (!(std::fabs(d.px[k].x - before.px[k].x) < kStill && std::fabs(d.px[k].y - before.px[k].y) < kStill)) return;
+    // The pixels are this frame's (the same ones); the place is the last.
+    d.t = before.t, d.turned = before.turned;
+    d.x0 = before.x0, d.y0 = before.y0, d.x1 = before.x1, d.y1 = before.y1;
+    std::copy(before.px, before.px + 4, d.px);
 }
 
 void PixmanRenderer::paint(const Drawn& d, const Box& area) {
@@ -719,7 +736,10 @@ void PixmanRenderer::rasterise() {
     ++rasters_;
     trimCaches();
     drawn_.clear();
-    for (const Command& c : commands_) drawn_.push_back(resolve(c));
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        drawn_.push_back(resolve(commands_[i]));
+        if (i < previous_.size()) keepPlace(drawn_.back(), previous_[i]);
+    }
     // Only what changed since the last painted frame is painted again: the
     // boxes of every command that differs (before and now). A pixel outside
     // them is covered by the same commands in the same order as before.

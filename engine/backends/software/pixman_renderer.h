@@ -7,7 +7,11 @@
 // (nearest, no repeat); opacity goes through a cached solid mask and a tint
 // through a cached tinted copy. Upright images that keep one size from
 // frame to frame are stretched once (bilinear) and then copied 1:1 at whole
-// pixels; rotating or pulsing ones are drawn with their transform.
+// pixels; rotating or pulsing ones are drawn with their transform, and stay
+// where they were last painted until a corner has moved half a pixel (a
+// slow sway repaints every few frames, not every frame). Only the boxes of
+// what changed are painted again, each from the topmost opaque picture over
+// it.
 //
 // World transforms arrive in the design space (origin bottom left, y up);
 // the picture is in pixels, stretched by picture / design and flipped in y.
@@ -114,12 +118,17 @@ private:
         Color4B colour;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // picture pixels covered
         int sx = 0, sy = 0;                  // blits: source of (x0, y0)
+        int sw = 0, sh = 0;                  // transformed: the part's size
         pixman_transform_t t{};              // picture to source
+        Vec2 px[4];                          // transformed: the quad's corners
         Box core{0, 0, 0, 0};                // blits: opaque pixels, copied
         bool turned = false;                 // not upright: blended by our own loop
         bool operator==(const Drawn& o) const;
     };
     Drawn resolve(const Command& c);
+    // A transformed command whose corners all moved less than a fraction
+    // of a pixel is painted where it was painted last.
+    static void keepPlace(Drawn& d, const Drawn& before);
     void paint(const Drawn& d, const Box& area);
     // The pixels a command makes opaque whatever lies below: an opaque
     // copy, the opaque core of a blended image, a solid fill.
