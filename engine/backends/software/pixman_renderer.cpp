@@ -759,10 +759,18 @@ void PixmanRenderer::rasterise() {
     }
     for (const Box& b : damage_) paintBox(b, drawn_.size(), 0);
     std::swap(drawn_, previous_);
-    // Scaled copies not drawn for a second go (their ids are never reused,
+    // Scaled copies not drawn for a while go (their ids are never reused,
     // so a later copy cannot pass for an old one), and old counts of copies.
+    // An animation's frames come round every few seconds: their copies are
+    // kept that long, within a bound on the bytes they hold.
     if (rasters_ % 60 == 0) {
-        std::erase_if(scaled_, [this](const auto& e) { return e.second->lastRaster + 60 < rasters_; });
+        constexpr std::uint64_t kUnusedFrames = 600;
+        constexpr std::size_t kMaxScaledBytes = std::size_t(64) << 20;
+        std::size_t bytes = 0;
+        for (const auto& [k, c] : scaled_)
+            if (c->pic) bytes += c->pic->bits.size() * 4;
+        const std::uint64_t unused = bytes > kMaxScaledBytes ? 60 : kUnusedFrames;
+        std::erase_if(scaled_, [&](const auto& e) { return e.second->lastRaster + unused < rasters_; });
         std::erase_if(churn_, [this](const auto& e) { return e.second.since + 240 < rasters_; });
     }
 }
