@@ -5,6 +5,7 @@
 #include "bench/bench_support.h"
 #include "engine/director/director.h"
 #include "engine/render/renderer.h"
+#include "engine/resources/texture_cache.h"
 #include "engine/backends/software/offscreen_renderer.h"
 #include "engine/time/frame_time.h"
 
@@ -52,16 +53,24 @@ static void BM_ScreenDraw(benchmark::State& state) {
         state.SkipWithError("no offscreen renderer in this build");
         return;
     }
+    // Images decoded at load, as a window decodes them, not in the frame
+    // that first shows them (the cache forgets what earlier runs loaded).
+    bench::freshEngine();
+    TextureCache::get().clear();
+    TextureCache::get().setKeepPixels(true);
     if (!bench::startScreen(id, 0.0)) {
+        TextureCache::get().setKeepPixels(false);
         state.SkipWithError("the screen did not start");
         return;
     }
-    // Two seconds drawn before the timing: each picture is decoded at its
-    // first drawing, which is loading, not what a frame costs.
+    // Two seconds drawn before the timing: pictures made at their first
+    // drawing (premultiplied, stretched once) are loading, not what a
+    // frame costs.
     Director::getInstance()->setRenderer(r.get());
     bench::frames(120);
     for (auto _ : state) Director::getInstance()->step(reef::kFrameSeconds);
     Director::getInstance()->setRenderer(nullptr);
+    TextureCache::get().setKeepPixels(false);
     state.SetLabel(screenIdName(id));
 }
 BENCHMARK(BM_ScreenDraw)->DenseRange(0, kLastScreen)->Unit(benchmark::kMillisecond);
