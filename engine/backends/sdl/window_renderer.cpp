@@ -123,7 +123,8 @@ void SurfaceWindow::present(const std::uint32_t* pixels, int width, int height, 
         wholeWindow_ = true;  // resized under us: shown once the sizes agree
         return;
     }
-    std::vector<SDL_Rect> rects;
+    std::vector<SDL_Rect>& rects = rects_;
+    rects.clear();
     if (wholeWindow_) {
         rects.push_back({0, 0, width, height});
     } else {

@@ -66,6 +66,7 @@ private:
     PixmanRenderer pixman_;
     bool wholeWindow_ = true;  // the surface is new, or the window was uncovered
     double presentSeconds_ = 0;
+    std::vector<SDL_Rect> rects_;  // what a frame sends, kept from frame to frame
 };
 
 }  // namespace reef
