@@ -7,6 +7,7 @@
 
 #include "engine/core/slab_pool.h"
 #include "engine/core/ref.h"
+#include "engine/actions/steady_plan.h"
 
 namespace reef {
 
@@ -36,6 +37,11 @@ public:
     static void warmBlock(const void* p, int lines) {
         for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
     }
+    // Adds to `plan` the leaves a seek reaches, and the bounds it tests,
+    // while no child starts, ends or moves on; `offset` is what was taken
+    // off the loop's time on the way here. False where the step cannot be
+    // told that way (the loop then takes the whole path).
+    virtual bool planSteady(SteadyPlan&, double /*offset*/) { return false; }
     // Short lower-case name of the kind ("sequence", "move_to"), for dumps.
     virtual const char* name() const { return "action"; }
 

@@ -85,6 +85,26 @@ void Sequence::seekOn(double t) {
     }
 }
 
+// Only one start time may be taken off on the way down: two in a row
+// would round unlike the containers' own two subtractions.
+namespace {
+bool takeOff(double offset, double start, double& out) {
+    if (start == 0) return (out = offset), true;
+    if (offset != 0) return false;
+    return (out = start), true;
+}
+}  // namespace
+
+bool Sequence::planSteady(SteadyPlan& plan, double offset) {
+    const std::size_t n = steps_.size();
+    if (!curStarted_ || cur_ >= n) return false;
+    const Step& step = steps_[cur_];
+    const bool bounded = cur_ + 1 < n ? plan.addBound(offset, SteadyPlan::Test::Before, steps_[cur_ + 1].start)
+                                      : plan.addBound(offset, SteadyPlan::Test::Away, total_);
+    double inner = 0;
+    return bounded && takeOff(offset, step.start, inner) && step.action->planSteady(plan, inner);
+}
+
 void Sequence::stop() {
     if (cur_ < steps_.size() && curStarted_) steps_[cur_].action->stop();
 }
@@ -130,6 +150,16 @@ void Spawn::seek(double t) {
         }
         if (cancelled()) return;
     }
+}
+
+bool Spawn::planSteady(SteadyPlan& plan, double offset) {
+    for (Part& p : parts_) {
+        if (p.finished) continue;
+        // A NaN end is never reached.
+        if (!std::isnan(p.end) && !plan.addBound(offset, SteadyPlan::Test::Before, p.end)) return false;
+        if (!p.action->planSteady(plan, offset)) return false;
+    }
+    return true;
 }
 
 void Spawn::stop() {
@@ -200,14 +230,21 @@ void Repeat::warm(int level) const {
 
 // ---- repeat forever
 void RepeatForever::warm(int level) const {
-    if (level == 0) return warmBlock(this, 2);
-    if (inner_) inner_->warm(level - 1);
+    if (level == 0) return warmBlock(this, planned_ ? 4 : 2);
+    if (!planned_) {
+        if (inner_) inner_->warm(level - 1);
+        return;
+    }
+    // A steady step reads the running leaves and nothing between.
+    if (level == 1)
+        for (int i = 0; i < plan_.leaves(); ++i) plan_.leaf(i)->warm(0);
 }
 
 void RepeatForever::start(Node* target) {
     Action::start(target);
     last_ = 0;
     innerT_ = 0;
+    planned_ = false;
     if (inner_) {
         inner_->adoptRoot(this);
         inner_->start(target);
@@ -220,12 +257,29 @@ void RepeatForever::seek(double t) {
     last_ = t;
     if (dt < 0) dt = 0;
     const double d = innerLength_;
-    // Most steps stay inside the cycle.
+    // Most steps stay inside the cycle, and most of those inside the
+    // leaves the last step ran.
     if (d > 0 && d != kForever && innerT_ + dt + kEpsilon < d) {
         innerT_ += dt;
-        return inner_->seek(innerT_);
+        const double u = innerT_;
+        if (!planned_ || !plan_.holds(u)) return seekInner(u);
+        const Action* root = root_ ? root_ : this;
+        for (int i = 0, n = plan_.leaves(); i < n; ++i) {
+            plan_.leaf(i)->seek(plan_.leafTime(i, u));
+            if (root->cancelled_) return;
+        }
+        return;
     }
+    planned_ = false;
     seekOn(t, dt);
+}
+
+void RepeatForever::seekInner(double t) {
+    planned_ = false;
+    inner_->seek(t);
+    if (cancelled()) return;
+    plan_.clear();
+    planned_ = steadyPlans_ && inner_->planSteady(plan_, 0);
 }
 
 void RepeatForever::seekOn(double t, double dt) {
@@ -251,6 +305,7 @@ void RepeatForever::seekOn(double t, double dt) {
 }
 
 void RepeatForever::stop() {
+    planned_ = false;
     if (inner_) inner_->stop();
 }
 

@@ -63,6 +63,7 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
+    bool planSteady(SteadyPlan& plan, double offset) override;
     const char* name() const override { return "sequence"; }
 
 private:
@@ -92,6 +93,7 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
+    bool planSteady(SteadyPlan& plan, double offset) override;
     const char* name() const override { return "spawn"; }
 
 private:
@@ -138,14 +140,21 @@ public:
     void seek(double t) override;
     void stop() override;
     const char* name() const override { return "repeat_forever"; }
+    // Off: every step takes the whole path (to check the short one matches).
+    void useSteadyPlans(bool on) { steadyPlans_ = on; }
 
 private:
     // Ends and restarts cycles, and bodies of no or endless length.
     void seekOn(double t, double dt);
+    // Seeks the body the whole way, then asks it for its steady plan.
+    void seekInner(double t);
     ActionPtr inner_;
     double innerLength_;  // lengths never change once made
     double last_ = 0;
     double innerT_ = 0;
+    bool planned_ = false;
+    bool steadyPlans_ = true;
+    SteadyPlan plan_;
 };
 
 }  // namespace reef

@@ -21,6 +21,7 @@ public:
     // Each kind seeks straight into its own update (both final), so a step
     // makes one call through the table, not two.
     double progress(double t) const { return d_ > 0 ? t / d_ : 1.0; }
+    bool planSteady(SteadyPlan& plan, double offset) override { return plan.addLeaf(this, offset); }
 
 protected:
     double d_;
@@ -33,6 +34,7 @@ public:
     explicit DelayTime(double d) : Interval(d) {}
     void update(double) final {}
     void seek(double) final {}
+    bool planSteady(SteadyPlan&, double) final { return true; }  // a wait writes nothing
 };
 
 class MoveBy : public Interval {

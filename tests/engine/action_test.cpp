@@ -1,4 +1,6 @@
 // Action timing and composition on the virtual clock.
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -268,4 +270,63 @@ TEST_F(EngineTest, ActionsOnANodeOutsideTheSceneWaitUntilItEnters) {
     scene->addChild(n.get());
     seconds(1);
     EXPECT_EQ(n->getPositionX(), 100);
+}
+
+// Endless loops step their running leaves straight while no child starts or
+// ends; every frame must match the whole path to the last bit.
+TEST_F(EngineTest, LoopsSteppedByTheirRunningLeavesMatchTheWholePathBitForBit) {
+    using Make = std::function<ActionPtr()>;
+    const std::vector<std::pair<const char*, Make>> trees = {
+        {"two loops in parallel",
+         [] {
+             return Spawn::create({Sequence::create({MoveBy::create(1.0, {0, 10}), MoveBy::create(1.0, {0, -10})}),
+                                   Sequence::create({ScaleTo::create(0.5, 1.1f), ScaleTo::create(0.5, 1.0f),
+                                                     ScaleTo::create(0.5, 1.1f), ScaleTo::create(0.5, 1.0f)})});
+         }},
+        {"branches of unequal length, waits and a fade",
+         [] {
+             return Spawn::create({Sequence::create({DelayTime::create(0.3), RotateBy::create(0.7, 90)}),
+                                   FadeTo::create(0.45, 10), MoveBy::create(1.3, {7, 3})});
+         }},
+        {"a sequence inside a sequence",
+         [] {
+             return Sequence::create({MoveBy::create(0.2, {1, 0}),
+                                      Sequence::create({ScaleTo::create(0.35, 2.0f), ScaleTo::create(0.4, 0.5f)}),
+                                      RotateTo::create(0.25, 30)});
+         }},
+        {"more branches than a plan holds",
+         [] {
+             return Spawn::create({MoveBy::create(0.9, {1, 1}), ScaleTo::create(0.9, 3.0f), RotateBy::create(0.9, 45),
+                                   FadeTo::create(0.9, 0)});
+         }},
+    };
+    const std::vector<std::vector<double>> stepLists = {{1.0 / 60}, {1.0 / 7, 0.013}, {0.0501, 1.0 / 3, 0.0007, 0.25}};
+    for (const auto& [what, make] : trees) {
+        for (const auto& steps : stepLists) {
+            // Side by side, so both see the same clock.
+            std::vector<std::vector<float>> runs[2];
+            Ptr<Node> nodes[2];
+            for (int shortPath = 0; shortPath < 2; ++shortPath) {
+                nodes[shortPath] = node();
+                nodes[shortPath]->setPosition(3.25f, -1.5f);
+                auto loop = RepeatForever::create(make());
+                loop->useSteadyPlans(shortPath == 1);
+                nodes[shortPath]->runAction(loop);
+            }
+            for (int f = 0; f < 400; ++f) {
+                Director::getInstance()->step(steps[std::size_t(f) % steps.size()]);
+                for (int k = 0; k < 2; ++k) {
+                    const Node& n = *nodes[k];
+                    runs[k].push_back({n.getPositionX(), n.getPositionY(), n.getScaleX(), n.getScaleY(), n.getRotation(),
+                                       float(n.getOpacity())});
+                }
+            }
+            for (auto& n : nodes) n->removeFromParent();
+            ASSERT_EQ(runs[0].size(), runs[1].size());
+            for (std::size_t f = 0; f < runs[0].size(); ++f)
+                for (std::size_t k = 0; k < runs[0][f].size(); ++k)
+                    ASSERT_EQ(std::bit_cast<std::uint32_t>(runs[0][f][k]), std::bit_cast<std::uint32_t>(runs[1][f][k]))
+                        << what << ", frame " << f << ", value " << k << ", first step " << steps[0];
+        }
+    }
 }
