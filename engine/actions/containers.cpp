@@ -99,8 +99,11 @@ bool Sequence::planSteady(SteadyPlan& plan, double offset) {
     const std::size_t n = steps_.size();
     if (!curStarted_ || cur_ >= n) return false;
     const Step& step = steps_[cur_];
-    const bool bounded = cur_ + 1 < n ? plan.addBound(offset, SteadyPlan::Test::Before, steps_[cur_ + 1].start)
-                                      : plan.addBound(offset, SteadyPlan::Test::Away, total_);
+    // The last child runs on while it is off the end by more than the
+    // slack; short of the end by more is stricter, and the same for any
+    // length well above the slack.
+    if (cur_ + 1 == n && total_ < 1e-6) return false;
+    const bool bounded = plan.addBound(offset, cur_ + 1 < n ? steps_[cur_ + 1].start : total_);
     double inner = 0;
     return bounded && takeOff(offset, step.start, inner) && step.action->planSteady(plan, inner);
 }
@@ -156,7 +159,7 @@ bool Spawn::planSteady(SteadyPlan& plan, double offset) {
     for (Part& p : parts_) {
         if (p.finished) continue;
         // A NaN end is never reached.
-        if (!std::isnan(p.end) && !plan.addBound(offset, SteadyPlan::Test::Before, p.end)) return false;
+        if (!std::isnan(p.end) && !plan.addBound(offset, p.end)) return false;
         if (!p.action->planSteady(plan, offset)) return false;
     }
     return true;
@@ -279,7 +282,7 @@ void RepeatForever::seekInner(double t) {
     inner_->seek(t);
     if (cancelled()) return;
     plan_.clear();
-    planned_ = steadyPlans_ && inner_->planSteady(plan_, 0);
+    planned_ = steadyPlans_ && inner_->planSteady(plan_, 0) && plan_.complete();
 }
 
 void RepeatForever::seekOn(double t, double dt) {

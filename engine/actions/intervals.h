@@ -34,7 +34,6 @@ public:
     explicit DelayTime(double d) : Interval(d) {}
     void update(double) final {}
     void seek(double) final {}
-    bool planSteady(SteadyPlan&, double) final { return true; }  // a wait writes nothing
 };
 
 class MoveBy : public Interval {

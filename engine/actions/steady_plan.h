@@ -1,12 +1,12 @@
 #pragma once
 // What a step of an endless loop reaches while no child starts, ends or
 // moves on: the running leaves, each with the one start time taken off the
-// loop's time on its way down, and the bounds every container tests on its
+// loop's time on its way down, and the bounds the containers test on its
 // way. While all bounds hold, seeking the leaves straight does what the
 // whole tree would, with the same arithmetic, and leaves the containers as
 // they were.
-#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace reef {
 
@@ -16,34 +16,37 @@ class SteadyPlan {
 public:
     static constexpr double kEpsilon = 1e-9;  // the containers' slack
     static constexpr int kMaxLeaves = 3;
-    static constexpr int kMaxBounds = 4;
-    enum class Test : std::uint8_t {
-        Before,  // u + slack < bound: a later child starts at the bound
-        Away,    // |u - bound| > slack: the last child is not at its end
-    };
 
-    void clear() { leaves_ = bounds_ = 0; }
-    // u is the loop's time less `offset`; false when the plan is full.
-    bool addBound(double offset, Test test, double bound) {
-        if (bounds_ == kMaxBounds) return false;
-        Bound& b = bound_[bounds_++];
-        b.offset = offset;
-        b.value = bound;
-        b.test = test;
-        return true;
+    void clear() {
+        leaves_ = 0;
+        before_ = pending_ = kNone;
     }
-    bool addLeaf(Action* leaf, double offset) {
-        if (leaves_ == kMaxLeaves) return false;
-        leaf_[leaves_].action = leaf;
-        leaf_[leaves_++].offset = offset;
-        return true;
-    }
-    bool holds(double t) const {
-        for (int i = 0; i < bounds_; ++i) {
-            const Bound& b = bound_[i];
-            const double u = t - b.offset;
-            if (b.test == Test::Before ? !(u + kEpsilon < b.value) : !(std::fabs(u - b.value) > kEpsilon)) return false;
+    // Holds while u + slack < bound, u being the loop's time less `offset`:
+    // 0, or the offset of the leaf added next, which tests it on its own
+    // time. Two bounds on the same u are one: the smaller.
+    bool addBound(double offset, double bound) {
+        if (offset == 0) {
+            if (bound < before_) before_ = bound;
+            return true;
         }
+        if (pending_ != kNone && offset != pendingOffset_) return false;
+        pendingOffset_ = offset;
+        if (bound < pending_) pending_ = bound;
+        return true;
+    }
+    // False when the plan is full or the bounds waiting are on another time.
+    bool addLeaf(Action* leaf, double offset) {
+        if (leaves_ == kMaxLeaves || (pending_ != kNone && offset != pendingOffset_)) return false;
+        leaf_[leaves_++] = {leaf, offset, offset == 0 ? kNone : pending_};
+        pending_ = kNone;
+        return true;
+    }
+    // Every bound has a leaf to test it.
+    bool complete() const { return pending_ == kNone; }
+    bool holds(double t) const {
+        if (!(t + kEpsilon < before_)) return false;
+        for (int i = 0; i < leaves_; ++i)
+            if (!(leafTime(i, t) + kEpsilon < leaf_[i].before)) return false;
         return true;
     }
     int leaves() const { return leaves_; }
@@ -52,18 +55,16 @@ public:
     double leafTime(int i, double t) const { return t - leaf_[i].offset; }
 
 private:
+    static constexpr double kNone = std::numeric_limits<double>::infinity();
     struct Leaf {
         Action* action;
         double offset;
+        double before;  // on the leaf's own time
     };
-    struct Bound {
-        double offset;
-        double value;
-        Test test;
-    };
+    double before_ = kNone;  // on the loop's time
+    double pending_ = kNone;  // for the leaf added next
+    double pendingOffset_ = 0;
     std::uint8_t leaves_ = 0;
-    std::uint8_t bounds_ = 0;
-    Bound bound_[kMaxBounds];
     Leaf leaf_[kMaxLeaves];
 };
 

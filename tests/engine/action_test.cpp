@@ -294,6 +294,13 @@ TEST_F(EngineTest, LoopsSteppedByTheirRunningLeavesMatchTheWholePathBitForBit) {
                                       Sequence::create({ScaleTo::create(0.35, 2.0f), ScaleTo::create(0.4, 0.5f)}),
                                       RotateTo::create(0.25, 30)});
          }},
+        {"waits inside sequences that start at different times",
+         [] {
+             return Spawn::create(
+                 {Sequence::create({MoveBy::create(0.3, {2, 0}),
+                                    Sequence::create({DelayTime::create(0.2), ScaleTo::create(0.3, 1.5f)})}),
+                  Sequence::create({RotateBy::create(0.45, 20), FadeTo::create(0.35, 40)})});
+         }},
         {"more branches than a plan holds",
          [] {
              return Spawn::create({MoveBy::create(0.9, {1, 1}), ScaleTo::create(0.9, 3.0f), RotateBy::create(0.9, 45),
