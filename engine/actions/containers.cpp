@@ -240,7 +240,7 @@ void RepeatForever::warm(int level) const {
     }
     // A steady step reads the running leaves and nothing between.
     if (level == 1)
-        for (int i = 0; i < plan_.leaves(); ++i) plan_.leaf(i)->warm(0);
+        for (int i = 0; i < plan_.leaves(); ++i) warmBlock(plan_.leaf(i), 2);
 }
 
 void RepeatForever::start(Node* target) {

@@ -15,34 +15,41 @@ class Action;
 class SteadyPlan {
 public:
     static constexpr double kEpsilon = 1e-9;  // the containers' slack
-    static constexpr int kMaxLeaves = 3;
+    static constexpr int kMaxLeaves = 2;
 
     void clear() {
         leaves_ = 0;
-        before_ = pending_ = kNone;
+        before_ = kNone;
+        leaf_[0].before = kNone;
     }
     // Holds while u + slack < bound, u being the loop's time less `offset`:
     // 0, or the offset of the leaf added next, which tests it on its own
-    // time. Two bounds on the same u are one: the smaller.
+    // time (kept in that leaf's slot until it comes). Two bounds on the
+    // same u are one: the smaller.
     bool addBound(double offset, double bound) {
         if (offset == 0) {
             if (bound < before_) before_ = bound;
             return true;
         }
-        if (pending_ != kNone && offset != pendingOffset_) return false;
-        pendingOffset_ = offset;
-        if (bound < pending_) pending_ = bound;
+        if (leaves_ == kMaxLeaves) return false;
+        Leaf& next = leaf_[leaves_];
+        if (next.before != kNone && offset != next.offset) return false;
+        next.offset = offset;
+        if (bound < next.before) next.before = bound;
         return true;
     }
     // False when the plan is full or the bounds waiting are on another time.
     bool addLeaf(Action* leaf, double offset) {
-        if (leaves_ == kMaxLeaves || (pending_ != kNone && offset != pendingOffset_)) return false;
-        leaf_[leaves_++] = {leaf, offset, offset == 0 ? kNone : pending_};
-        pending_ = kNone;
+        if (leaves_ == kMaxLeaves) return false;
+        Leaf& next = leaf_[leaves_];
+        if (next.before != kNone && offset != next.offset) return false;
+        next.action = leaf;
+        next.offset = offset;
+        if (++leaves_ < kMaxLeaves) leaf_[leaves_].before = kNone;
         return true;
     }
     // Every bound has a leaf to test it.
-    bool complete() const { return pending_ == kNone; }
+    bool complete() const { return leaves_ == kMaxLeaves || leaf_[leaves_].before == kNone; }
     bool holds(double t) const {
         if (!(t + kEpsilon < before_)) return false;
         for (int i = 0; i < leaves_; ++i)
@@ -62,8 +69,6 @@ private:
         double before;  // on the leaf's own time
     };
     double before_ = kNone;  // on the loop's time
-    double pending_ = kNone;  // for the leaf added next
-    double pendingOffset_ = 0;
     std::uint8_t leaves_ = 0;
     Leaf leaf_[kMaxLeaves];
 };

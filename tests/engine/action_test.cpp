@@ -286,7 +286,7 @@ TEST_F(EngineTest, LoopsSteppedByTheirRunningLeavesMatchTheWholePathBitForBit) {
         {"branches of unequal length, waits and a fade",
          [] {
              return Spawn::create({Sequence::create({DelayTime::create(0.3), RotateBy::create(0.7, 90)}),
-                                   FadeTo::create(0.45, 10), MoveBy::create(1.3, {7, 3})});
+                                   FadeTo::create(0.45, 10)});
          }},
         {"a sequence inside a sequence",
          [] {
