@@ -259,19 +259,24 @@ void RepeatForever::seek(double t) {
     double dt = t - last_;
     last_ = t;
     if (dt < 0) dt = 0;
-    const double d = innerLength_;
     // Most steps stay inside the cycle, and most of those inside the
-    // leaves the last step ran.
+    // leaves the last step ran: the plan's bounds include the cycle's end.
+    if (planned_) {
+        const double u = innerT_ + dt;
+        if (plan_.holds(u)) {
+            innerT_ = u;
+            const Action* root = root_ ? root_ : this;
+            for (int i = 0, n = plan_.leaves(); i < n; ++i) {
+                plan_.leaf(i)->seek(plan_.leafTime(i, u));
+                if (root->cancelled_) return;
+            }
+            return;
+        }
+    }
+    const double d = innerLength_;
     if (d > 0 && d != kForever && innerT_ + dt + kEpsilon < d) {
         innerT_ += dt;
-        const double u = innerT_;
-        if (!planned_ || !plan_.holds(u)) return seekInner(u);
-        const Action* root = root_ ? root_ : this;
-        for (int i = 0, n = plan_.leaves(); i < n; ++i) {
-            plan_.leaf(i)->seek(plan_.leafTime(i, u));
-            if (root->cancelled_) return;
-        }
-        return;
+        return seekInner(innerT_);
     }
     planned_ = false;
     seekOn(t, dt);
@@ -282,6 +287,7 @@ void RepeatForever::seekInner(double t) {
     inner_->seek(t);
     if (cancelled()) return;
     plan_.clear();
+    plan_.addBound(0, innerLength_);  // the cycle's end
     planned_ = steadyPlans_ && inner_->planSteady(plan_, 0) && plan_.complete();
 }
 
