@@ -34,6 +34,15 @@ std::vector<std::string> numbered(const char* pattern, int count) {
 
 float mean() { return float(ScaleMean()); }
 
+// A layer over the whole screen that the princess's parts hang in.
+Layer* addGirlLayer(Node* parent) {
+    Ptr<Layer> l = Layer::create();
+    l->setPosition(0, 0);
+    l->setAnchorPoint(kGirlLayerAnchor);
+    parent->addChild(l.get());
+    return l.get();
+}
+
 // Three small squeezes of a pulsing prop, after its own pause.
 Ptr<Action> squeezeLoop(double delay, float a, float b, float c) {
     const float m = mean();
@@ -162,22 +171,12 @@ void Pool_View::buildScenery() {
     p_.heldDrink = place(kHeldDrink);
     p_.heldDrink->setOpacity(0);
 
-    Ptr<Layer> chair = Layer::create();
-    if (!chair) chair = make<Layer>();
-    chair->setPosition(0, 0);
-    chair->setAnchorPoint(kGirlLayerAnchor);
-    addChild(chair.get());
-    p_.chairLayer = chair.get();
+    p_.chairLayer = addGirlLayer(this);
     place(kChairHandle);
 }
 
 void Pool_View::buildGirl() {
-    Ptr<Layer> face = Layer::create();
-    if (!face) face = make<Layer>();
-    face->setPosition(0, 0);
-    face->setAnchorPoint(kGirlLayerAnchor);
-    addChild(face.get());
-    p_.faceLayer = face.get();
+    p_.faceLayer = addGirlLayer(this);
     Character_Breathing();
 
     p_.bodySprite = place(kBody);
