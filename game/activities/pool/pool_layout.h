@@ -31,13 +31,15 @@ constexpr Row kHand = {.file = "Hand_Tab.png", .z = 1000, .x = 100000, .y = 1000
 constexpr float kHandBuildRotation = -90;
 constexpr Row kRock = {.file = "phase2_rock1.png", .x = 974, .y = 570, .pos = Pos::Raw};
 constexpr Row kHome = {.file = "phase2_home.png", .x = -54, .y = 664, .pos = Pos::Raw};
-constexpr Row kTree = {.file = "phase2_tree_1.png", .x = -73, .y = 633, .pos = Pos::Raw};
+// The trees pulse and sway 2 s each way.
+constexpr Row kTree = {.file = "phase2_tree_1.png", .x = -73, .y = 633, .pos = Pos::Raw,
+    .idle = {Loop::ScaleTo, 2, 1.1f, 1.0f}};
 constexpr Row kLeftTree1 = {.file = "phase2_left_tree_1.png", .x = 123, .y = 478, .pos = Pos::Raw, .anchored = true,
-    .ax = 0.711f, .ay = 0.045f};
+    .ax = 0.711f, .ay = 0.045f, .idle = {Loop::RotateTo, 2, -5, 0}};
 constexpr Row kLeftTree2 = {.file = "phase2_left_tree_2.png", .x = 245, .y = 520, .pos = Pos::Raw, .anchored = true,
-    .ax = 0.264f, .ay = 0.052f};
+    .ax = 0.264f, .ay = 0.052f, .idle = {Loop::RotateTo, 2, 5, 0}};
 constexpr Row kRightTree = {.file = "phase2_right_tree.png", .x = 798, .y = 544, .pos = Pos::Raw, .anchored = true,
-    .ax = 0.534f, .ay = 0.062f};
+    .ax = 0.534f, .ay = 0.062f, .idle = {Loop::RotateTo, 2, -5, 0}};
 // y: 694 under the scale rule, less half the image's height (read at build).
 constexpr Row kUmbrella = {.file = "umbrella.png", .x = 834, .y = 694, .anchored = true, .ax = 0.5f, .ay = 0.0f,
     .scale = Scale::XY};
@@ -105,8 +107,6 @@ constexpr float kEyeFollowFactor = 0.002f;
 constexpr float kCloudTravel = 1600;  // x ScaleX
 constexpr int kCloudSecsLo = 20, kCloudSecsHi = 30;
 constexpr int kCloudGapLo = 2, kCloudGapHi = 5;
-constexpr float kTreePulse = 1.1f, kTreeSwaySecs = 2;
-constexpr float kLeftTree1Angle = -5, kLeftTree2Angle = 5, kRightTreeAngle = -5;
 constexpr float kDuckTravel = 980;  // x window width / 1024
 constexpr float kDuckLeftSecs = 7, kDuckRightSecs = 9, kDuckFlipSecs = 0.0001f;
 constexpr float kWiggleStep = 4;  // x ScaleX

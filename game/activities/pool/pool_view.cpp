@@ -57,11 +57,6 @@ Ptr<Action> drinkLoop() {
                                                    ScaleTo::create(0.1, 1.1f * m), ScaleTo::create(0.1, m)}));
 }
 
-Ptr<Action> swayLoop(float angle) {
-    return RepeatForever::create(
-        Sequence::create({RotateTo::create(kTreeSwaySecs, angle), RotateTo::create(kTreeSwaySecs, 0)}));
-}
-
 Ptr<Action> wiggleLoop(double delay, float sign) {
     const float step = float(kWiggleStep * ScaleX()) * sign;
     std::vector<ActionPtr> steps{DelayTime::create(delay)};
@@ -112,12 +107,10 @@ void Pool_View::buildScenery() {
     p_.handIndicator->setRotation(kHandBuildRotation);
     place(kRock);
     place(kHome);
-    Sprite* tree = place(kTree);
-    tree->runAction(RepeatForever::create(
-        Sequence::create({ScaleTo::create(kTreeSwaySecs, kTreePulse), ScaleTo::create(kTreeSwaySecs, 1.0f)})));
-    place(kLeftTree1)->runAction(swayLoop(kLeftTree1Angle));
-    place(kLeftTree2)->runAction(swayLoop(kLeftTree2Angle));
-    place(kRightTree)->runAction(swayLoop(kRightTreeAngle));
+    place(kTree);
+    place(kLeftTree1);
+    place(kLeftTree2);
+    place(kRightTree);
 
     Sprite* umbrella = place(kUmbrella);
     umbrella->setPositionY(float(kUmbrella.y * ScaleY()) - umbrella->getContentSize().height / 2);
