@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -288,6 +289,31 @@ TEST_F(RenderTest, TheOffscreenFactoryMakesThePixmanPicture) {
     EXPECT_EQ(soft->outputSize(), Size(320, 240));
 }
 
+// A hidden 320 x 240 window with the video subsystem up, both gone at the
+// end of the test; `why` says what was missing when there is none.
+struct HiddenWindow {
+    SDL_Window* w = nullptr;
+    std::string why;
+    HiddenWindow() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            why = std::string("no video driver: ") + SDL_GetError();
+            return;
+        }
+        w = SDL_CreateWindow("test", 0, 0, 320, 240, SDL_WINDOW_HIDDEN);
+        if (!w) {
+            why = std::string("no window: ") + SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+    ~HiddenWindow() {
+        if (!w) return;
+        SDL_DestroyWindow(w);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    HiddenWindow(const HiddenWindow&) = delete;
+    HiddenWindow& operator=(const HiddenWindow&) = delete;
+};
+
 // A window's picture is the frame it last showed.
 TEST_F(RenderTest, WindowScreenshotIsTheLastFrameShown) {
     // SDL's own drawing into the window: no GL driver to load (and leak).
@@ -301,12 +327,9 @@ TEST_F(RenderTest, WindowScreenshotIsTheLastFrameShown) {
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
         }
     } hints;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
-    SDL_Window* w = SDL_CreateWindow("test", 0, 0, 320, 240, SDL_WINDOW_HIDDEN);
-    if (!w) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        GTEST_SKIP() << "no window: " << SDL_GetError();
-    }
+    HiddenWindow window;
+    if (!window.w) GTEST_SKIP() << window.why;
+    SDL_Window* w = window.w;
     {
         w_ = 320, h_ = 240;
         auto r = SdlRenderer::forWindow(w, false);
@@ -321,8 +344,6 @@ TEST_F(RenderTest, WindowScreenshotIsTheLastFrameShown) {
         EXPECT_TRUE(near(at(*pic, s->convertToWorldSpace({48, 8})), kYellow));
         EXPECT_TRUE(near(pic->at(5, 5), kGrey, 0)) << str(pic->at(5, 5));
     }
-    SDL_DestroyWindow(w);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
@@ -339,12 +360,9 @@ TEST_F(RenderTest, SurfaceWindowShowsPixmanFramesAndOnlyWhatChanged) {
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
         }
     } env;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
-    SDL_Window* w = SDL_CreateWindow("test", 0, 0, 320, 240, SDL_WINDOW_HIDDEN);
-    if (!w) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        GTEST_SKIP() << "no window: " << SDL_GetError();
-    }
+    HiddenWindow window;
+    if (!window.w) GTEST_SKIP() << window.why;
+    SDL_Window* w = window.w;
     {
         frame(320, 240);  // the design view
         std::unique_ptr<WindowRenderer> r = openWindowRenderer(w, false);
@@ -377,8 +395,6 @@ TEST_F(RenderTest, SurfaceWindowShowsPixmanFramesAndOnlyWhatChanged) {
         ASSERT_TRUE(soft);
         ASSERT_EQ(soft->painted().size(), 2u) << "the old and the new place, apart";
     }
-    SDL_DestroyWindow(w);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
