@@ -61,6 +61,13 @@ public:
         if (!s || s->getChildrenCount() == 0) return nullptr;
         return dynamic_cast<T*>(s->getChildren().front().get());
     }
+    // The screen started and drawn once, as T (null when it is not a T).
+    template <class T>
+    T* show(ScreenId id) {
+        start(id);
+        frames(1);
+        return screen<T>();
+    }
     // Every node under the running scene that shows the image, in draw order.
     std::vector<reef::Node*> findByImage(std::string_view image) const;
     reef::Node* findOneByImage(std::string_view image) const;

@@ -8,9 +8,7 @@ using namespace reef;
 
 void BathTest::SetUp() {
     bath::temp = 0;
-    h.start(ScreenId::Bath);
-    h.frames(1);
-    bath = h.screen<BathView>();
+    bath = h.show<BathView>(ScreenId::Bath);
     ASSERT_NE(bath, nullptr);
 }
 

@@ -8,9 +8,7 @@
 using namespace reef;
 
 void PartyTest::startParty() {
-    h.start(ScreenId::Party);
-    h.frames(1);
-    party = h.screen<DanceParty>();
+    party = h.show<DanceParty>(ScreenId::Party);
     ASSERT_NE(party, nullptr);
 }
 

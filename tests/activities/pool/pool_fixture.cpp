@@ -5,9 +5,7 @@
 using namespace reef;
 
 void PoolTest::SetUp() {
-    h.start(ScreenId::Pool);
-    h.frames(1);
-    pool = h.screen<Pool_View>();
+    pool = h.show<Pool_View>(ScreenId::Pool);
     ASSERT_NE(pool, nullptr);
 }
 

@@ -6,9 +6,7 @@
 using namespace reef;
 
 void SpaTest::startSpa() {
-    h.start(ScreenId::Spa);
-    h.frames(1);
-    spa = h.screen<Princess_Phase3>();
+    spa = h.show<Princess_Phase3>(ScreenId::Spa);
     ASSERT_NE(spa, nullptr);
 }
 

@@ -104,9 +104,7 @@ TEST(LevelsOpening, StripOpensOnThePageInViewNo) {
     for (const auto& c : cases) {
         GameHarness h;
         View_No = c.viewNo;
-        h.start(ScreenId::LevelSelection);
-        h.frames(1);
-        LevelSelection* s = h.screen<LevelSelection>();
+        LevelSelection* s = h.show<LevelSelection>(ScreenId::LevelSelection);
         ASSERT_NE(s, nullptr);
         EXPECT_FLOAT_EQ(parts(s).strip->getPositionX(), c.x) << "View_No " << c.viewNo;
         if (c.viewNo == 3) {

@@ -154,9 +154,7 @@ TEST(TitleBuild, SwitchesShowTheStateTheyFindAndMusicStartsAnyway) {
     GameHarness h;
     music = 0;
     effects = 0;
-    h.start(ScreenId::Title);
-    h.frames(1);
-    MainScreen* t = h.screen<MainScreen>();
+    MainScreen* t = h.show<MainScreen>(ScreenId::Title);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(TitleInternals::parts(*t).sound->getImageFile(), "sound_off.png");
     EXPECT_EQ(TitleInternals::parts(*t).voice->getImageFile(), "vocal_off.png");
