@@ -70,12 +70,16 @@ void SpaTest::wipeAll() {
     upAt(world(last));
 }
 
-void SpaTest::throughMasks() {
+void SpaTest::toHairFoam() {
     fillTub();
     dropHairMask(2);
     waitForMask();
     rinse();
     h.seconds(1.2);
+}
+
+void SpaTest::throughMasks() {
+    toHairFoam();
     wipeAll();
     h.seconds(2.5);  // faceView after 1 s, the buttons in 1 s later
     dropFaceMask(1);

@@ -43,6 +43,8 @@ protected:
     // Picks the towel and visits every bubble, then holds still long enough
     // for the foam to be gone, moves once more and lifts.
     void wipeAll();
+    // The tub filled, the hair mask on and rinsed: its foam waits for the towel.
+    void toHairFoam();
     // Build to the decoration stage (panel in).
     void throughMasks();
     // On to the food stage with plate n chosen (the plate landed).

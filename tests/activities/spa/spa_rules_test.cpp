@@ -195,11 +195,7 @@ TEST_F(SpaTest, SevenStrokesRinseAMaskAndSixDoNot) {
 // and again as soon as the 0.3 s are up.
 TEST_F(SpaTest, TheWipeSoundPlaysAtMostOncePerThreeTenths) {
     startSpa();
-    fillTub();
-    dropHairMask(2);
-    waitForMask();
-    rinse();
-    h.seconds(1.2);
+    toHairFoam();
     downAt(world(towelGrip()));
     ASSERT_TRUE(state().towelInHand);
     // Back and forth over the lowest bubbles only, so foam stays elsewhere.
@@ -294,11 +290,7 @@ TEST_F(SpaTest, TheBiteInFlightAndTheComment) {
 TEST_F(SpaTest, LiftingTheTowelRightAfterTheLastWipeStillEndsTheStage) {
     startSpa();
     const Vec2 towelRest = parts().towel->getPosition();
-    fillTub();
-    dropHairMask(2);
-    waitForMask();
-    rinse();
-    h.seconds(1.2);
+    toHairFoam();
     downAt(world(towelGrip()));
     Vec2 last;
     for (Sprite* b : parts().foamBubbles) {
@@ -319,11 +311,7 @@ TEST_F(SpaTest, LiftingTheTowelRightAfterTheLastWipeStillEndsTheStage) {
 // never leaves the settings panel hidden.
 TEST_F(SpaTest, ATowelPickThatFindsNoFoamEndsTheStageAndShowsThePanel) {
     startSpa();
-    fillTub();
-    dropHairMask(2);
-    waitForMask();
-    rinse();
-    h.seconds(1.2);
+    toHairFoam();
     // The foam gone without a towel move to notice it.
     for (Sprite* b : parts().foamBubbles) b->setScale(0);
     tapNode(parts().towel);
