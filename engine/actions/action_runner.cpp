@@ -48,7 +48,8 @@ constexpr std::size_t kNodeAhead = 16, kListAhead = 14, kLevelsAhead = 12, kSpan
 constexpr int kLevels = 6;
 // Actions made one after another lie side by side, inner ones first: the
 // memory between the last top-level actions of two nodes tracked in a row
-// then holds all of the later node's actions, read as one run of lines.
+// then holds the later node's loops and leaves (sequences and spawns lie
+// apart), read as one run of lines.
 // Those lines are asked for as passing through, so that on many nodes they
 // do not push the nodes themselves out of the shared cache.
 constexpr std::ptrdiff_t kLargestSpan = 4096;

@@ -16,6 +16,11 @@ using ActionChildren = std::vector<ActionPtr, slab::Allocator<ActionPtr>>;
 // Children that are there (null ones are left out).
 std::size_t countChildren(const ActionPtr* first, const ActionPtr* last);
 
+// Sequences and spawns are read only when a child starts, ends or moves
+// on; their blocks lie apart, so that a steady frame streams the loops and
+// leaves it reads and not them.
+using InContainers = slab::Pooled<slab::Region::Containers>;
+
 // A container's children in a fixed array: inside the container for the
 // usual few, one block of the pool for more. A step reads the container's
 // own lines and nothing else to find its running child.
@@ -23,13 +28,13 @@ template <class T, std::size_t Inline>
 class ChildArray {
 public:
     explicit ChildArray(std::size_t n) : size_(std::uint32_t(n)) {
-        T* p = n <= Inline ? store_.inline_ : (store_.heap = static_cast<T*>(slab::allocate(n * sizeof(T))));
+        T* p = n <= Inline ? store_.inline_ : (store_.heap = static_cast<T*>(slab::allocate(n * sizeof(T), slab::Region::Containers)));
         for (std::size_t i = 0; i < n; ++i) new (p + i) T();
     }
     ~ChildArray() {
         T* p = begin();
         for (std::size_t i = 0; i < size_; ++i) p[i].~T();
-        if (size_ > Inline) slab::release(p, size_ * sizeof(T));
+        if (size_ > Inline) slab::release(p, size_ * sizeof(T), slab::Region::Containers);
     }
     ChildArray(const ChildArray&) = delete;
     ChildArray& operator=(const ChildArray&) = delete;
@@ -52,8 +57,10 @@ private:
     Store store_;
 };
 
-class Sequence : public Action {
+class Sequence : public Action, public InContainers {
 public:
+    using InContainers::operator new;
+    using InContainers::operator delete;
     void warm(int level) const override;
     static Ptr<Sequence> create(std::initializer_list<ActionPtr> children) { return make<Sequence>(children); }
     explicit Sequence(std::initializer_list<ActionPtr> children) : Sequence(children.begin(), children.end()) {}
@@ -82,8 +89,10 @@ private:
     double total_ = 0;
 };
 
-class Spawn : public Action {
+class Spawn : public Action, public InContainers {
 public:
+    using InContainers::operator new;
+    using InContainers::operator delete;
     void warm(int level) const override;
     static Ptr<Spawn> create(std::initializer_list<ActionPtr> children) { return make<Spawn>(children); }
     explicit Spawn(std::initializer_list<ActionPtr> children) : Spawn(children.begin(), children.end()) {}

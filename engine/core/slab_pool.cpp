@@ -52,7 +52,7 @@ struct Arena {
 
 struct State {
     std::mutex lock;  // host callbacks may build nodes off the main thread
-    std::array<Arena, 2> arenas;
+    std::array<Arena, kRegions> arenas;
 };
 
 State& state() {
