@@ -28,6 +28,7 @@ constexpr std::size_t kClasses = kLargest / kGrain;
 // sprites need few page-table entries.
 constexpr std::size_t kFirstSlab = std::size_t(64) << 10;
 constexpr std::size_t kLargestSlab = std::size_t(2) << 20;
+constexpr std::size_t kLine = 64;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -71,7 +72,9 @@ void nextSlab(Arena& s) {
     const std::size_t size = s.slabs.empty() ? kFirstSlab : std::min(kLargestSlab, 2 * s.slabs.back().size);
     s.slabs.reserve(s.slabs.size() + 1);
     // Through operator new, so the allocation counters see a pool that grows.
-    char* p = static_cast<char*>(::operator new(size));
+    // Slabs start on a cache line: blocks of whole lines then stay on lines.
+    char* raw = static_cast<char*>(::operator new(size + kLine));
+    char* p = raw + (kLine - std::uintptr_t(raw) % kLine) % kLine;
     if (size == kLargestSlab) {
         const auto page = std::uintptr_t(4096);
         const auto from = (std::uintptr_t(p) + page - 1) & ~(page - 1);

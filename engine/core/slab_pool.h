@@ -5,8 +5,8 @@
 // a hint reuse the memory of the last one and a frame touches no heap.
 // Nodes and actions have slabs of their own, and objects made one after
 // another lie side by side, so stepping thousands of sprites walks memory in
-// order. Containers of actions have slabs of their own too: a steady frame
-// reads only loops and leaves, which then lie together without them. Under
+// order. What a frame does not read has slabs of its own too (the nodes'
+// tree and looks, sequences and spawns), so what it reads lies close. Under
 // AddressSanitizer every block is its own heap allocation, so
 // use-after-free is still caught.
 #include <cstddef>
@@ -14,8 +14,8 @@
 
 namespace reef::slab {
 
-enum class Region { Nodes, Actions, Containers };
-inline constexpr std::size_t kRegions = 3;
+enum class Region { Nodes, NodeDetails, Actions, Containers };
+inline constexpr std::size_t kRegions = 4;
 
 void* allocate(std::size_t bytes, Region r = Region::Actions);
 void release(void* p, std::size_t bytes, Region r = Region::Actions) noexcept;

@@ -24,9 +24,9 @@ Ptr<Node> Node::create() { return make<Node>(); }
 Node::Node() = default;
 
 Node::~Node() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : detail_->children) c->detail_->parent = nullptr;
     if (Director* d = Director::peek()) {
-        if (actionIndex_ >= 0) d->actions().untrack(this);
+        if (detail_->actionIndex >= 0) d->actions().untrack(this);
         d->scheduler().unscheduleAll(this);
         d->dispatcher().removeEventListenersForTarget(this);
     }
@@ -34,41 +34,41 @@ Node::~Node() {
 
 // ---------------------------------------------------------------- tree
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+void Node::addChild(Node* child) { addChild(child, child ? child->detail_->localZ : 0); }
 
 void Node::addChild(Node* child, int localZ) {
-    if (!child || child->parent_ || child == this) return;
+    if (!child || child->detail_->parent || child == this) return;
     insertChild(child, localZ);
 }
 
 void Node::addChild(Node* child, int localZ, int tag) {
-    if (!child || child->parent_ || child == this) return;
-    child->tag_ = tag;
+    if (!child || child->detail_->parent || child == this) return;
+    child->detail_->tag = tag;
     insertChild(child, localZ);
 }
 
 void Node::insertChild(Node* child, int z) {
-    child->localZ_ = z;
-    child->orderOfArrival_ = nextArrival_++;
-    child->parent_ = this;
-    children_.emplace_back(child);
-    childrenDirty_ = true;
+    child->detail_->localZ = z;
+    child->detail_->orderOfArrival = detail_->nextArrival++;
+    child->detail_->parent = this;
+    detail_->children.emplace_back(child);
+    detail_->childrenDirty = true;
     bumpTree();
     // A node added to a running parent enters at once.
     if (running_) child->onEnter();
 }
 
 void Node::removeFromParent() {
-    if (parent_) parent_->removeChild(this);
+    if (detail_->parent) detail_->parent->removeChild(this);
 }
 
 void Node::removeChild(Node* child) {
-    if (!child || child->parent_ != this) return;
+    if (!child || child->detail_->parent != this) return;
     detachChild(child, true);
 }
 
 void Node::removeAllChildren() {
-    while (!children_.empty()) detachChild(children_.back().get(), true);
+    while (!detail_->children.empty()) detachChild(detail_->children.back().get(), true);
 }
 
 void Node::detachChild(Node* child, bool cleanupChild) {
@@ -76,9 +76,9 @@ void Node::detachChild(Node* child, bool cleanupChild) {
     Ptr<Node> keep(child);
     if (child->running_) child->onExit();
     if (cleanupChild) child->cleanup();
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const Ptr<Node>& p) { return p.get() == child; });
-    if (it != children_.end()) children_.erase(it);
-    child->parent_ = nullptr;
+    auto it = std::find_if(detail_->children.begin(), detail_->children.end(), [child](const Ptr<Node>& p) { return p.get() == child; });
+    if (it != detail_->children.end()) detail_->children.erase(it);
+    child->detail_->parent = nullptr;
     bumpTree();
 }
 
@@ -88,44 +88,44 @@ void Node::cleanup() {
         d->scheduler().unscheduleAll(this);
         d->dispatcher().removeEventListenersForTarget(this);
     }
-    for (auto& c : children_) c->cleanup();
+    for (auto& c : detail_->children) c->cleanup();
 }
 
 const std::vector<Ptr<Node>>& Node::getChildren() {
     sortChildrenIfNeeded();
-    return children_;
+    return detail_->children;
 }
 
 void Node::sortChildrenIfNeeded() {
-    if (!childrenDirty_) return;
-    std::stable_sort(children_.begin(), children_.end(), [](const Ptr<Node>& a, const Ptr<Node>& b) {
-        if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
-        return a->orderOfArrival_ < b->orderOfArrival_;
+    if (!detail_->childrenDirty) return;
+    std::stable_sort(detail_->children.begin(), detail_->children.end(), [](const Ptr<Node>& a, const Ptr<Node>& b) {
+        if (a->detail_->localZ != b->detail_->localZ) return a->detail_->localZ < b->detail_->localZ;
+        return a->detail_->orderOfArrival < b->detail_->orderOfArrival;
     });
-    childrenDirty_ = false;
+    detail_->childrenDirty = false;
 }
 
 Node* Node::getChildByTag(int tag) const {
-    for (auto& c : children_)
-        if (c->tag_ == tag) return c.get();
+    for (auto& c : detail_->children)
+        if (c->detail_->tag == tag) return c.get();
     return nullptr;
 }
 
 void Node::reorderChild(Node* child, int localZ) {
-    if (!child || child->parent_ != this) return;
+    if (!child || child->detail_->parent != this) return;
     child->setLocalZOrder(localZ);
 }
 
 void Node::setLocalZOrder(int z) {
-    if (z == localZ_) return;
-    localZ_ = z;
-    if (parent_) parent_->childrenDirty_ = true;
+    if (z == detail_->localZ) return;
+    detail_->localZ = z;
+    if (detail_->parent) detail_->parent->detail_->childrenDirty = true;
     bumpTree();
 }
 
 void Node::setGlobalZOrder(float z) {
-    if (z == globalZ_) return;
-    globalZ_ = z;
+    if (z == detail_->globalZ) return;
+    detail_->globalZ = z;
     bumpTree();
 }
 
@@ -185,7 +185,7 @@ Affine Node::nodeToParentTransform() const {
 
 Affine Node::nodeToWorldTransform() const {
     Affine t = nodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+    for (const Node* p = detail_->parent; p; p = p->detail_->parent) t = p->nodeToParentTransform() * t;
     return t;
 }
 
@@ -316,16 +316,16 @@ void Node::onEnter() {
     }
     sortChildrenIfNeeded();
     // Index loop: an entering child may add siblings.
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        Ptr<Node> c = children_[i];
+    for (std::size_t i = 0; i < detail_->children.size(); ++i) {
+        Ptr<Node> c = detail_->children[i];
         if (!c->running_) c->onEnter();
     }
 }
 
 void Node::onExit() {
     running_ = false;
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        Ptr<Node> c = children_[i];
+    for (std::size_t i = 0; i < detail_->children.size(); ++i) {
+        Ptr<Node> c = detail_->children[i];
         if (c->running_) c->onExit();
     }
 }

@@ -3,6 +3,7 @@
 // actions, timers and pause. Children are owned by their parent.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,18 +39,18 @@ public:
     void removeFromParent();
     void removeChild(Node* child);
     void removeAllChildren();
-    Node* getParent() const { return parent_; }
+    Node* getParent() const { return detail_->parent; }
     // Children in draw order (sorted by local z, ties in order of adding).
     const std::vector<Ptr<Node>>& getChildren();
-    std::size_t getChildrenCount() const { return children_.size(); }
+    std::size_t getChildrenCount() const { return detail_->children.size(); }
     Node* getChildByTag(int tag) const;
     void reorderChild(Node* child, int localZ);
 
     // ---- z orders
     void setLocalZOrder(int z);
-    int getLocalZOrder() const { return localZ_; }
+    int getLocalZOrder() const { return detail_->localZ; }
     void setGlobalZOrder(float z);
-    float getGlobalZOrder() const { return globalZ_; }
+    float getGlobalZOrder() const { return detail_->globalZ; }
 
     // ---- transform
     void setPosition(Vec2 p) {
@@ -93,17 +94,17 @@ public:
     Rect getBoundingBox() const;
 
     // ---- look
-    void setTag(int t) { tag_ = t; }
-    int getTag() const { return tag_; }
-    void setName(std::string_view n) { name_ = n; }
-    const std::string& getName() const { return name_; }
-    void setVisible(bool v) { visible_ = v; }
-    bool isVisible() const { return visible_; }
+    void setTag(int t) { detail_->tag = t; }
+    int getTag() const { return detail_->tag; }
+    void setName(std::string_view n) { detail_->name = n; }
+    const std::string& getName() const { return detail_->name; }
+    void setVisible(bool v) { detail_->visible = v; }
+    bool isVisible() const { return detail_->visible; }
     // Applies to this node only; children keep their own.
-    virtual void setOpacity(std::uint8_t o) { opacity_ = o; }
-    std::uint8_t getOpacity() const { return opacity_; }
-    virtual void setColor(Color3B c) { color_ = c; }
-    Color3B getColor() const { return color_; }
+    virtual void setOpacity(std::uint8_t o) { detail_->opacity = o; }
+    std::uint8_t getOpacity() const { return detail_->opacity; }
+    virtual void setColor(Color3B c) { detail_->color = c; }
+    Color3B getColor() const { return detail_->color; }
 
     // ---- actions
     Action* runAction(Action* action);
@@ -144,7 +145,7 @@ public:
     // engine internals
     ActionList& actionsInternal() { return actions_; }
     const ActionList& actionsInternal() const { return actions_; }
-    int& actionIndexInternal() { return actionIndex_; }
+    int& actionIndexInternal() { return detail_->actionIndex; }
     std::uint32_t hitOrder = 0;  // set by the dispatcher's priority walk
     void sortChildrenIfNeeded();
     // Bumps whenever any tree order changes (listeners re-sort on it).
@@ -172,20 +173,24 @@ private:
     mutable Affine localTransform_;
     ActionList actions_;
 
-    int actionIndex_ = -1;
-    Node* parent_ = nullptr;
-    std::vector<Ptr<Node>> children_;
-    bool childrenDirty_ = false;
-    std::uint32_t orderOfArrival_ = 0;
-    std::uint32_t nextArrival_ = 0;
-
-    int localZ_ = 0;
-    float globalZ_ = 0;
-    int tag_ = -1;
-    std::string name_;
-    bool visible_ = true;
-    std::uint8_t opacity_ = 255;
-    Color3B color_;
+    // The rest, read when the tree changes or is drawn: a block of its own,
+    // so that the per-frame fields of many nodes lie close together.
+    struct Detail : slab::Pooled<slab::Region::NodeDetails> {
+        int actionIndex = -1;
+        Node* parent = nullptr;
+        std::vector<Ptr<Node>> children;
+        bool childrenDirty = false;
+        std::uint32_t orderOfArrival = 0;
+        std::uint32_t nextArrival = 0;
+        int localZ = 0;
+        float globalZ = 0;
+        int tag = -1;
+        std::string name;
+        bool visible = true;
+        std::uint8_t opacity = 255;
+        Color3B color;
+    };
+    std::unique_ptr<Detail> detail_ = std::make_unique<Detail>();
 };
 
 }  // namespace reef
