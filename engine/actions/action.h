@@ -42,6 +42,8 @@ public:
     // off the loop's time on the way here. False where the step cannot be
     // told that way (the loop then takes the whole path).
     virtual bool planSteady(SteadyPlan&, double /*offset*/) { return false; }
+    // Takes back the state a leaf lent to a steady plan (see there).
+    virtual void takeBack(const void* /*state*/) {}
     // Short lower-case name of the kind ("sequence", "move_to"), for dumps.
     virtual const char* name() const { return "action"; }
 
@@ -69,6 +71,12 @@ public:
     bool cancelled_ = false;
     bool frozen_ = false;
 };
+
+inline void SteadyPlan::seek(int i, Node* target, double t) {
+    Leaf& l = leaf_[i];
+    if (l.step) return l.step(l.state, target, t - l.offset, l.length);
+    l.action->seek(t - l.offset);
+}
 
 // A top-level action in its node's list, with the runner's clocks.
 struct RunningAction {

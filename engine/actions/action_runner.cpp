@@ -48,11 +48,13 @@ constexpr std::size_t kNodeAhead = 16, kListAhead = 14, kLevelsAhead = 12, kSpan
 constexpr int kLevels = 6;
 // Actions made one after another lie side by side, inner ones first: the
 // memory between the last top-level actions of two nodes tracked in a row
-// then holds the later node's loops and leaves (sequences and spawns lie
-// apart), read as one run of lines.
+// then holds the later node's top-level actions and what lies between them
+// (endless loops lie apart, side by side, as do sequences and spawns), read
+// as one run of lines.
 // Those lines are asked for as passing through, so that on many nodes they
 // do not push the nodes themselves out of the shared cache.
 constexpr std::ptrdiff_t kLargestSpan = 4096;
+constexpr std::ptrdiff_t kLastLines = 256;  // an endless loop with its plan
 
 // A node's first 128 bytes, on two lines or three.
 void warmNode(const Node* n) {
@@ -71,7 +73,7 @@ bool warmSpan(const Node* before, const Node* node) {
     const char* from = lastTop(before);
     const char* to = lastTop(node);
     if (!from || !to || to <= from || to - from > kLargestSpan) return false;
-    for (const char* p = from + 64; p < to + 128; p += 64) __builtin_prefetch(p, 0, 0);
+    for (const char* p = from + 64; p < to + kLastLines; p += 64) __builtin_prefetch(p, 0, 0);
     return true;
 }
 }  // namespace

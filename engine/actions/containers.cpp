@@ -238,16 +238,22 @@ void RepeatForever::warm(int level) const {
         if (inner_) inner_->warm(level - 1);
         return;
     }
-    // A steady step reads the running leaves and nothing between.
+    // A steady step reads the leaves that lent it nothing, and nothing between.
     if (level == 1)
-        for (int i = 0; i < plan_.leaves(); ++i) warmBlock(plan_.leaf(i), 2);
+        for (int i = 0; i < plan_.leaves(); ++i)
+            if (plan_.readsLeaf(i)) warmBlock(plan_.leaf(i), 2);
+}
+
+void RepeatForever::unplan() {
+    if (planned_) plan_.giveBack();
+    planned_ = false;
 }
 
 void RepeatForever::start(Node* target) {
+    unplan();
     Action::start(target);
     last_ = 0;
     innerT_ = 0;
-    planned_ = false;
     if (inner_) {
         inner_->adoptRoot(this);
         inner_->start(target);
@@ -267,23 +273,23 @@ void RepeatForever::seek(double t) {
             innerT_ = u;
             const Action* root = root_ ? root_ : this;
             for (int i = 0, n = plan_.leaves(); i < n; ++i) {
-                plan_.leaf(i)->seek(plan_.leafTime(i, u));
+                plan_.seek(i, target_, u);
                 if (root->cancelled_) return;
             }
             return;
         }
     }
+    unplan();
     const double d = innerLength_;
     if (d > 0 && d != kForever && innerT_ + dt + kEpsilon < d) {
         innerT_ += dt;
         return seekInner(innerT_);
     }
-    planned_ = false;
     seekOn(t, dt);
 }
 
 void RepeatForever::seekInner(double t) {
-    planned_ = false;
+    unplan();
     inner_->seek(t);
     if (cancelled()) return;
     plan_.clear();
@@ -314,7 +320,7 @@ void RepeatForever::seekOn(double t, double dt) {
 }
 
 void RepeatForever::stop() {
-    planned_ = false;
+    unplan();
     if (inner_) inner_->stop();
 }
 

@@ -20,6 +20,8 @@ std::size_t countChildren(const ActionPtr* first, const ActionPtr* last);
 // on; their blocks lie apart, so that a steady frame streams the loops and
 // leaves it reads and not them.
 using InContainers = slab::Pooled<slab::Region::Containers>;
+// Endless loops: what a steady frame reads of a node's actions, side by side.
+using InLoops = slab::Pooled<slab::Region::Loops>;
 
 // A container's children in a fixed array: inside the container for the
 // usual few, one block of the pool for more. A step reads the container's
@@ -139,8 +141,10 @@ private:
 
 // Never done: counts as a running action for ever. A cycle restarts at
 // once and carries the time left over, so loops do not drift.
-class RepeatForever : public Action {
+class RepeatForever : public Action, public InLoops {
 public:
+    using InLoops::operator new;
+    using InLoops::operator delete;
     void warm(int level) const override;
     static Ptr<RepeatForever> create(ActionPtr inner) { return make<RepeatForever>(std::move(inner)); }
     explicit RepeatForever(ActionPtr inner) : inner_(std::move(inner)), innerLength_(inner_ ? inner_->duration() : 0) {}
@@ -157,6 +161,8 @@ private:
     void seekOn(double t, double dt);
     // Seeks the body the whole way, then asks it for its steady plan.
     void seekInner(double t);
+    // Ends the plan; leaves get their lent state back.
+    void unplan();
     ActionPtr inner_;
     double innerLength_;  // lengths never change once made
     double last_ = 0;

@@ -16,20 +16,20 @@ void Interval::seek(double t) { update(progress(t)); }
 // ---- moves: each adds the change of its own path since its last write
 void MoveBy::start(Node* target) {
     Interval::start(target);
-    base_ = last_ = target->getPosition();
+    s_.base = s_.last = target->getPosition();
 }
 
-void MoveBy::update(double p) {
-    Vec2 cur = target_->getPosition();
-    base_ += cur - last_;
-    Vec2 next{float(base_.x + delta_.x * p), float(base_.y + delta_.y * p)};
-    target_->setPosition(next);
-    last_ = next;
+void MoveBy::apply(State& s, Node* target, double p) {
+    Vec2 cur = target->getPosition();
+    s.base += cur - s.last;
+    Vec2 next{float(s.base.x + s.delta.x * p), float(s.base.y + s.delta.y * p)};
+    target->setPosition(next);
+    s.last = next;
 }
 
 void MoveTo::start(Node* target) {
     MoveBy::start(target);
-    delta_ = to_ - target->getPosition();
+    s_.delta = to_ - target->getPosition();
 }
 
 void JumpBy::start(Node* target) {
@@ -56,48 +56,48 @@ void JumpTo::start(Node* target) {
 // ---- scale, rotation, opacity, colour: absolute writes
 void ScaleTo::start(Node* target) {
     Interval::start(target);
-    fromX_ = target->getScaleX();
-    fromY_ = target->getScaleY();
+    s_.fromX = target->getScaleX();
+    s_.fromY = target->getScaleY();
 }
 
-void ScaleTo::update(double p) {
+void ScaleTo::apply(State& s, Node* target, double p) {
     if (p == 1.0) {
-        target_->setScale(toX_, toY_);
+        target->setScale(s.toX, s.toY);
         return;
     }
-    target_->setScale(float(fromX_ + (double(toX_) - fromX_) * p), float(fromY_ + (double(toY_) - fromY_) * p));
+    target->setScale(float(s.fromX + (double(s.toX) - s.fromX) * p), float(s.fromY + (double(s.toY) - s.fromY) * p));
 }
 
 void ScaleBy::start(Node* target) {
     ScaleTo::start(target);
-    toX_ = fromX_ * byX_;
-    toY_ = fromY_ * byY_;
+    s_.toX = s_.fromX * byX_;
+    s_.toY = s_.fromY * byY_;
 }
 
 void RotateTo::start(Node* target) {
     Interval::start(target);
-    from_ = target->getRotation();
+    s_.from = target->getRotation();
 }
 
-void RotateTo::update(double p) {
-    target_->setRotation(p == 1.0 ? to_ : float(from_ + (double(to_) - from_) * p));
+void RotateTo::apply(State& s, Node* target, double p) {
+    target->setRotation(p == 1.0 ? s.to : float(s.from + (double(s.to) - s.from) * p));
 }
 
 void RotateBy::start(Node* target) {
     RotateTo::start(target);
-    to_ = from_ + by_;
+    s_.to = s_.from + by_;
 }
 
 void FadeTo::start(Node* target) {
     Interval::start(target);
-    from_ = target->getOpacity();
+    s_.from = target->getOpacity();
 }
 
-void FadeTo::update(double p) {
-    double v = p == 1.0 ? to_ : from_ + (to_ - from_) * p;
+void FadeTo::apply(State& s, Node* target, double p) {
+    double v = p == 1.0 ? s.to : s.from + (s.to - s.from) * p;
     if (!(v >= 0)) v = 0;  // also catches NaN
     if (v > 255) v = 255;
-    target_->setOpacity(static_cast<std::uint8_t>(v));
+    target->setOpacity(static_cast<std::uint8_t>(v));
 }
 
 void TintTo::start(Node* target) {

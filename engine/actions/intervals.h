@@ -3,7 +3,9 @@
 // delays and progress. Position actions stack: each adds only the change of
 // its own path, so two running together on a node both take effect. The
 // others write their property, the later-started one winning.
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/actions/action.h"
@@ -20,11 +22,31 @@ public:
     virtual void update(double p) = 0;
     // Each kind seeks straight into its own update (both final), so a step
     // makes one call through the table, not two.
-    double progress(double t) const { return d_ > 0 ? t / d_ : 1.0; }
+    double progress(double t) const { return progressOf(t, d_); }
     bool planSteady(SteadyPlan& plan, double offset) override { return plan.addLeaf(this, offset); }
 
 protected:
+    static double progressOf(double t, double length) { return length > 0 ? t / length : 1.0; }
+    // Lends `state` to a steady plan, to be stepped by `Apply`, the very
+    // function the leaf's own update runs on it.
+    template <class State, void (*Apply)(State&, Node*, double)>
+    bool lend(SteadyPlan& plan, double offset, const State& state) {
+        static_assert(std::is_trivially_copyable_v<State> && sizeof(State) <= SteadyPlan::kStateBytes &&
+                      alignof(State) <= 8);
+        const SteadyPlan::Lent lent{&stepLent<State, Apply>, &state, sizeof(State), d_};
+        return plan.addLeaf(this, offset, &lent);
+    }
+    template <class State>
+    static void takeBackInto(State& state, const void* from) {
+        std::memcpy(&state, from, sizeof(State));
+    }
     double d_;
+
+private:
+    template <class State, void (*Apply)(State&, Node*, double)>
+    static void stepLent(void* state, Node* target, double t, double length) {
+        Apply(*static_cast<State*>(state), target, progressOf(t, length));
+    }
 };
 
 class DelayTime : public Interval {
@@ -40,15 +62,21 @@ class MoveBy : public Interval {
 public:
     const char* name() const override { return "move_by"; }
     static Ptr<MoveBy> create(double d, Vec2 delta) { return make<MoveBy>(d, delta); }
-    MoveBy(double d, Vec2 delta) : Interval(d), delta_(delta) {}
+    MoveBy(double d, Vec2 delta) : Interval(d), s_{delta, {}, {}} {}
     void start(Node* target) override;
-    void update(double p) final;
+    void update(double p) final { apply(s_, target_, p); }
     void seek(double t) final { update(progress(t)); }
+    bool planSteady(SteadyPlan& plan, double offset) final { return lend<State, &apply>(plan, offset, s_); }
+    void takeBack(const void* state) final { takeBackInto(s_, state); }
 
 protected:
-    Vec2 delta_;
-    Vec2 base_;
-    Vec2 last_;
+    struct State {
+        Vec2 delta;
+        Vec2 base;
+        Vec2 last;
+    };
+    static void apply(State& s, Node* target, double p);
+    State s_;
 };
 
 class MoveTo : public MoveBy {
@@ -100,14 +128,20 @@ public:
     const char* name() const override { return "scale_to"; }
     static Ptr<ScaleTo> create(double d, float s) { return make<ScaleTo>(d, s, s); }
     static Ptr<ScaleTo> create(double d, float sx, float sy) { return make<ScaleTo>(d, sx, sy); }
-    ScaleTo(double d, float sx, float sy) : Interval(d), toX_(sx), toY_(sy) {}
+    ScaleTo(double d, float sx, float sy) : Interval(d), s_{sx, sy, 1, 1} {}
     void start(Node* target) override;
-    void update(double p) final;
+    void update(double p) final { apply(s_, target_, p); }
     void seek(double t) final { update(progress(t)); }
+    bool planSteady(SteadyPlan& plan, double offset) final { return lend<State, &apply>(plan, offset, s_); }
+    void takeBack(const void* state) final { takeBackInto(s_, state); }
 
 protected:
-    float toX_, toY_;
-    float fromX_ = 1, fromY_ = 1;
+    struct State {
+        float toX, toY;
+        float fromX, fromY;
+    };
+    static void apply(State& s, Node* target, double p);
+    State s_;
 };
 
 class ScaleBy : public ScaleTo {
@@ -127,14 +161,20 @@ class RotateTo : public Interval {
 public:
     const char* name() const override { return "rotate_to"; }
     static Ptr<RotateTo> create(double d, float angle) { return make<RotateTo>(d, angle); }
-    RotateTo(double d, float angle) : Interval(d), to_(angle) {}
+    RotateTo(double d, float angle) : Interval(d), s_{angle, 0} {}
     void start(Node* target) override;
-    void update(double p) final;
+    void update(double p) final { apply(s_, target_, p); }
     void seek(double t) final { update(progress(t)); }
+    bool planSteady(SteadyPlan& plan, double offset) final { return lend<State, &apply>(plan, offset, s_); }
+    void takeBack(const void* state) final { takeBackInto(s_, state); }
 
 protected:
-    float to_;
-    float from_ = 0;
+    struct State {
+        float to;
+        float from;
+    };
+    static void apply(State& s, Node* target, double p);
+    State s_;
 };
 
 class RotateBy : public RotateTo {
@@ -152,14 +192,20 @@ class FadeTo : public Interval {
 public:
     const char* name() const override { return "fade_to"; }
     static Ptr<FadeTo> create(double d, int opacity) { return make<FadeTo>(d, opacity); }
-    FadeTo(double d, int opacity) : Interval(d), to_(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity) {}
+    FadeTo(double d, int opacity) : Interval(d), s_{opacity < 0 ? 0 : opacity > 255 ? 255 : opacity, 255} {}
     void start(Node* target) override;
-    void update(double p) final;
+    void update(double p) final { apply(s_, target_, p); }
     void seek(double t) final { update(progress(t)); }
+    bool planSteady(SteadyPlan& plan, double offset) final { return lend<State, &apply>(plan, offset, s_); }
+    void takeBack(const void* state) final { takeBackInto(s_, state); }
 
 private:
-    int to_;
-    int from_ = 255;
+    struct State {
+        int to;
+        int from;
+    };
+    static void apply(State& s, Node* target, double p);
+    State s_;
 };
 
 inline Ptr<FadeTo> FadeIn(double d) { return FadeTo::create(d, 255); }

@@ -6,7 +6,8 @@
 // Nodes and actions have slabs of their own, and objects made one after
 // another lie side by side, so stepping thousands of sprites walks memory in
 // order. What a frame does not read has slabs of its own too (the nodes'
-// tree and looks, sequences and spawns), so what it reads lies close. Under
+// tree and looks, sequences and spawns), and so have endless loops, which a
+// steady frame reads without their leaves: what it reads lies close. Under
 // AddressSanitizer every block is its own heap allocation, so
 // use-after-free is still caught.
 #include <cstddef>
@@ -14,8 +15,8 @@
 
 namespace reef::slab {
 
-enum class Region { Nodes, NodeDetails, Actions, Containers };
-inline constexpr std::size_t kRegions = 4;
+enum class Region { Nodes, NodeDetails, Actions, Containers, Loops };
+inline constexpr std::size_t kRegions = 5;
 
 void* allocate(std::size_t bytes, Region r = Region::Actions);
 void release(void* p, std::size_t bytes, Region r = Region::Actions) noexcept;

@@ -273,10 +273,17 @@ TEST_F(EngineTest, ActionsOnANodeOutsideTheSceneWaitUntilItEnters) {
 }
 
 // Endless loops step their running leaves straight while no child starts or
-// ends; every frame must match the whole path to the last bit.
+// ends, on state the leaves lend them; every frame must match the whole path
+// to the last bit, also across a stop and a restart of the loop, and with a
+// second loop moving the same node.
 TEST_F(EngineTest, LoopsSteppedByTheirRunningLeavesMatchTheWholePathBitForBit) {
     using Make = std::function<ActionPtr()>;
-    const std::vector<std::pair<const char*, Make>> trees = {
+    struct Tree {
+        const char* what;
+        Make make;
+        Make alongside = nullptr;  // a second loop on the node
+    };
+    const std::vector<Tree> trees = {
         {"two loops in parallel",
          [] {
              return Spawn::create({Sequence::create({MoveBy::create(1.0, {0, 10}), MoveBy::create(1.0, {0, -10})}),
@@ -306,21 +313,33 @@ TEST_F(EngineTest, LoopsSteppedByTheirRunningLeavesMatchTheWholePathBitForBit) {
              return Spawn::create({MoveBy::create(0.9, {1, 1}), ScaleTo::create(0.9, 3.0f), RotateBy::create(0.9, 45),
                                    FadeTo::create(0.9, 0)});
          }},
+        {"moves stacked with a second loop's moves",
+         [] { return Sequence::create({MoveBy::create(0.4, {3, 0}), MoveBy::create(0.4, {-3, 1})}); },
+         [] { return Sequence::create({MoveBy::create(0.25, {0, 2}), MoveTo::create(0.3, {1, -2})}); }},
     };
     const std::vector<std::vector<double>> stepLists = {{1.0 / 60}, {1.0 / 7, 0.013}, {0.0501, 1.0 / 3, 0.0007, 0.25}};
-    for (const auto& [what, make] : trees) {
+    for (const auto& [what, make, alongside] : trees) {
         for (const auto& steps : stepLists) {
             // Side by side, so both see the same clock.
             std::vector<std::vector<float>> runs[2];
             Ptr<Node> nodes[2];
+            Ptr<RepeatForever> loops[2];
             for (int shortPath = 0; shortPath < 2; ++shortPath) {
                 nodes[shortPath] = node();
                 nodes[shortPath]->setPosition(3.25f, -1.5f);
-                auto loop = RepeatForever::create(make());
-                loop->useSteadyPlans(shortPath == 1);
-                nodes[shortPath]->runAction(loop);
+                loops[shortPath] = RepeatForever::create(make());
+                loops[shortPath]->useSteadyPlans(shortPath == 1);
+                nodes[shortPath]->runAction(loops[shortPath]);
+                if (!alongside) continue;
+                auto second = RepeatForever::create(alongside());
+                second->useSteadyPlans(shortPath == 1);
+                nodes[shortPath]->runAction(second);
             }
             for (int f = 0; f < 400; ++f) {
+                for (int k = 0; k < 2; ++k) {
+                    if (f == 150) nodes[k]->stopAction(loops[k].get());
+                    if (f == 170) nodes[k]->runAction(loops[k].get());
+                }
                 Director::getInstance()->step(steps[std::size_t(f) % steps.size()]);
                 for (int k = 0; k < 2; ++k) {
                     const Node& n = *nodes[k];
