@@ -19,9 +19,9 @@ checked() {
   fi
 }
 
-echo "bench: micro benchmarks, ${BENCH_REPETITIONS:-3} runs each (this takes a few minutes)"
+echo "bench: micro benchmarks, ${BENCH_REPETITIONS:-5} runs each (this takes a few minutes)"
 checked "$out/bench.log" "$build/bench/lagoonetta_bench" --benchmark_format=json --benchmark_out="$out/bench.json" \
-  --benchmark_out_format=json --benchmark_min_time=0.2 --benchmark_repetitions="${BENCH_REPETITIONS:-3}"
+  --benchmark_out_format=json --benchmark_min_time=0.2 --benchmark_repetitions="${BENCH_REPETITIONS:-5}"
 echo "bench: whole-program runs"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
