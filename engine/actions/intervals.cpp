@@ -19,7 +19,7 @@ void MoveBy::start(Node* target) {
     s_.base = s_.last = target->getPosition();
 }
 
-void MoveBy::apply(State& s, Node* target, double p) {
+void MoveBy::apply(MoveState& s, Node* target, double p) {
     Vec2 cur = target->getPosition();
     s.base += cur - s.last;
     Vec2 next{float(s.base.x + s.delta.x * p), float(s.base.y + s.delta.y * p)};
@@ -60,7 +60,7 @@ void ScaleTo::start(Node* target) {
     s_.fromY = target->getScaleY();
 }
 
-void ScaleTo::apply(State& s, Node* target, double p) {
+void ScaleTo::apply(ScaleState& s, Node* target, double p) {
     if (p == 1.0) {
         target->setScale(s.toX, s.toY);
         return;
@@ -79,7 +79,7 @@ void RotateTo::start(Node* target) {
     s_.from = target->getRotation();
 }
 
-void RotateTo::apply(State& s, Node* target, double p) {
+void RotateTo::apply(RotateState& s, Node* target, double p) {
     target->setRotation(p == 1.0 ? s.to : float(s.from + (double(s.to) - s.from) * p));
 }
 
@@ -93,7 +93,7 @@ void FadeTo::start(Node* target) {
     s_.from = target->getOpacity();
 }
 
-void FadeTo::apply(State& s, Node* target, double p) {
+void FadeTo::apply(FadeState& s, Node* target, double p) {
     double v = p == 1.0 ? s.to : s.from + (s.to - s.from) * p;
     if (!(v >= 0)) v = 0;  // also catches NaN
     if (v > 255) v = 255;

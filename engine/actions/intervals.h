@@ -27,25 +27,33 @@ public:
 
 protected:
     static double progressOf(double t, double length) { return length > 0 ? t / length : 1.0; }
-    // Lends `state` to a steady plan, to be stepped by `Apply`, the very
-    // function the leaf's own update runs on it.
-    template <class State, void (*Apply)(State&, Node*, double)>
-    bool lend(SteadyPlan& plan, double offset, const State& state) {
-        static_assert(std::is_trivially_copyable_v<State> && sizeof(State) <= SteadyPlan::kStateBytes &&
-                      alignof(State) <= 8);
-        const SteadyPlan::Lent lent{&stepLent<State, Apply>, &state, sizeof(State), d_};
+    double d_;
+};
+
+// A leaf whose whole state is one small copyable `State`, moved by
+// `Self::apply`. Its own update and a steady plan's step on a lent copy
+// both run that one function, so both do the same arithmetic.
+template <class Self, class State>
+class LendingInterval : public Interval {
+    static_assert(std::is_trivially_copyable_v<State> && sizeof(State) <= SteadyPlan::kStateBytes &&
+                  alignof(State) <= 8);
+
+public:
+    void update(double p) final { Self::apply(s_, target_, p); }
+    void seek(double t) final { update(progress(t)); }
+    bool planSteady(SteadyPlan& plan, double offset) final {
+        const SteadyPlan::Lent lent{&stepLent, &s_, sizeof(State), d_};
         return plan.addLeaf(this, offset, &lent);
     }
-    template <class State>
-    static void takeBackInto(State& state, const void* from) {
-        std::memcpy(&state, from, sizeof(State));
-    }
-    double d_;
+    void takeBack(const void* state) final { std::memcpy(&s_, state, sizeof(State)); }
+
+protected:
+    LendingInterval(double d, State s) : Interval(d), s_(s) {}
+    State s_;
 
 private:
-    template <class State, void (*Apply)(State&, Node*, double)>
     static void stepLent(void* state, Node* target, double t, double length) {
-        Apply(*static_cast<State*>(state), target, progressOf(t, length));
+        Self::apply(*static_cast<State*>(state), target, progressOf(t, length));
     }
 };
 
@@ -58,25 +66,19 @@ public:
     void seek(double) final {}
 };
 
-class MoveBy : public Interval {
+struct MoveState {
+    Vec2 delta;
+    Vec2 base;
+    Vec2 last;
+};
+
+class MoveBy : public LendingInterval<MoveBy, MoveState> {
 public:
     const char* name() const override { return "move_by"; }
     static Ptr<MoveBy> create(double d, Vec2 delta) { return make<MoveBy>(d, delta); }
-    MoveBy(double d, Vec2 delta) : Interval(d), s_{delta, {}, {}} {}
+    MoveBy(double d, Vec2 delta) : LendingInterval(d, {delta, {}, {}}) {}
     void start(Node* target) override;
-    void update(double p) final { apply(s_, target_, p); }
-    void seek(double t) final { update(progress(t)); }
-    bool planSteady(SteadyPlan& plan, double offset) final { return lend<State, &apply>(plan, offset, s_); }
-    void takeBack(const void* state) final { takeBackInto(s_, state); }
-
-protected:
-    struct State {
-        Vec2 delta;
-        Vec2 base;
-        Vec2 last;
-    };
-    static void apply(State& s, Node* target, double p);
-    State s_;
+    static void apply(MoveState& s, Node* target, double p);
 };
 
 class MoveTo : public MoveBy {
@@ -123,25 +125,19 @@ private:
     Vec2 to_;
 };
 
-class ScaleTo : public Interval {
+struct ScaleState {
+    float toX, toY;
+    float fromX, fromY;
+};
+
+class ScaleTo : public LendingInterval<ScaleTo, ScaleState> {
 public:
     const char* name() const override { return "scale_to"; }
     static Ptr<ScaleTo> create(double d, float s) { return make<ScaleTo>(d, s, s); }
     static Ptr<ScaleTo> create(double d, float sx, float sy) { return make<ScaleTo>(d, sx, sy); }
-    ScaleTo(double d, float sx, float sy) : Interval(d), s_{sx, sy, 1, 1} {}
+    ScaleTo(double d, float sx, float sy) : LendingInterval(d, {sx, sy, 1, 1}) {}
     void start(Node* target) override;
-    void update(double p) final { apply(s_, target_, p); }
-    void seek(double t) final { update(progress(t)); }
-    bool planSteady(SteadyPlan& plan, double offset) final { return lend<State, &apply>(plan, offset, s_); }
-    void takeBack(const void* state) final { takeBackInto(s_, state); }
-
-protected:
-    struct State {
-        float toX, toY;
-        float fromX, fromY;
-    };
-    static void apply(State& s, Node* target, double p);
-    State s_;
+    static void apply(ScaleState& s, Node* target, double p);
 };
 
 class ScaleBy : public ScaleTo {
@@ -156,25 +152,19 @@ private:
     float byX_, byY_;
 };
 
+struct RotateState {
+    float to;
+    float from;
+};
+
 // Linear from the current angle, no wrapping: 0 to 1080 is three turns.
-class RotateTo : public Interval {
+class RotateTo : public LendingInterval<RotateTo, RotateState> {
 public:
     const char* name() const override { return "rotate_to"; }
     static Ptr<RotateTo> create(double d, float angle) { return make<RotateTo>(d, angle); }
-    RotateTo(double d, float angle) : Interval(d), s_{angle, 0} {}
+    RotateTo(double d, float angle) : LendingInterval(d, {angle, 0}) {}
     void start(Node* target) override;
-    void update(double p) final { apply(s_, target_, p); }
-    void seek(double t) final { update(progress(t)); }
-    bool planSteady(SteadyPlan& plan, double offset) final { return lend<State, &apply>(plan, offset, s_); }
-    void takeBack(const void* state) final { takeBackInto(s_, state); }
-
-protected:
-    struct State {
-        float to;
-        float from;
-    };
-    static void apply(State& s, Node* target, double p);
-    State s_;
+    static void apply(RotateState& s, Node* target, double p);
 };
 
 class RotateBy : public RotateTo {
@@ -188,24 +178,18 @@ private:
     float by_;
 };
 
-class FadeTo : public Interval {
+struct FadeState {
+    int to;
+    int from;
+};
+
+class FadeTo : public LendingInterval<FadeTo, FadeState> {
 public:
     const char* name() const override { return "fade_to"; }
     static Ptr<FadeTo> create(double d, int opacity) { return make<FadeTo>(d, opacity); }
-    FadeTo(double d, int opacity) : Interval(d), s_{opacity < 0 ? 0 : opacity > 255 ? 255 : opacity, 255} {}
+    FadeTo(double d, int opacity) : LendingInterval(d, {opacity < 0 ? 0 : opacity > 255 ? 255 : opacity, 255}) {}
     void start(Node* target) override;
-    void update(double p) final { apply(s_, target_, p); }
-    void seek(double t) final { update(progress(t)); }
-    bool planSteady(SteadyPlan& plan, double offset) final { return lend<State, &apply>(plan, offset, s_); }
-    void takeBack(const void* state) final { takeBackInto(s_, state); }
-
-private:
-    struct State {
-        int to;
-        int from;
-    };
-    static void apply(State& s, Node* target, double p);
-    State s_;
+    static void apply(FadeState& s, Node* target, double p);
 };
 
 inline Ptr<FadeTo> FadeIn(double d) { return FadeTo::create(d, 255); }
