@@ -7,6 +7,7 @@
 #include "apps/session.h"
 #include "apps/stop_signal.h"
 #include "engine/director/director.h"
+#include "engine/platform/trace.h"
 #include "apps/platform.h"
 #include "engine/backends/headless/headless_renderer.h"
 #include "engine/render/renderer.h"
@@ -33,6 +34,8 @@ int runHeadless(Session& s) {
     const long maxFrames = reef::framesIn(limit);
     for (long f = 0; untilScriptEnds || f < maxFrames; ++f) {
         if (stopSignal()) break;
+        // Nothing would record the rest: the run ends failed at once.
+        if (!trace::streamError().empty()) break;
         s.beforeFrame();
         if (s.quitRequested()) break;
         d->step(frame);

@@ -1,6 +1,7 @@
 // The desktop program: a window where there is a display, or a headless
 // run on the virtual clock.
 #include <cstdio>
+#include <filesystem>
 
 #include "apps/frontends.h"
 #include "apps/options.h"
@@ -8,7 +9,22 @@
 #include "apps/stop_signal.h"
 #include "apps/version.h"
 #include "engine/platform/log.h"
+#include "engine/platform/utf8.h"
 #include "game/frame/screen_table.h"
+
+namespace {
+int playRun(const Options& opt) {
+    catchStopSignals();
+    Session session(opt);
+    if (!session.ok()) return session.exitCode;
+    int status = opt.monkey ? runMonkey(session) : opt.headless ? runHeadless(session) : runWindowed(session);
+    if (const int sig = stopSignal()) {
+        reef::log::printf("engine", "stopped by signal %d", sig);
+        status = 128 + sig;
+    }
+    return session.finish(status);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     Options opt;
@@ -29,13 +45,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (opt.checkDisplay) return checkDisplay();
-    catchStopSignals();
-    Session session(opt);
-    if (!session.ok()) return session.exitCode;
-    int status = opt.monkey ? runMonkey(session) : opt.headless ? runHeadless(session) : runWindowed(session);
-    if (const int sig = stopSignal()) {
-        reef::log::printf("engine", "stopped by signal %d", sig);
-        status = 128 + sig;
+    try {
+        return playRun(opt);
+    } catch (const std::filesystem::filesystem_error& e) {
+        // Each file call says its own error; this is the net under them.
+        std::fprintf(stderr, "lagoonetta: %s: %s\n", reef::utf8::quoted(e.path1().string()).c_str(),
+                     e.code().message().c_str());
+        return 2;
     }
-    return session.finish(status);
 }

@@ -213,7 +213,8 @@ int runMonkey(Session& s) {
     });
     s.start();
     const long frames = reef::framesIn(*o.monkey);
-    for (long f = 0; f < frames && !stopSignal(); ++f) {
+    long played = 0;
+    for (long f = 0; f < frames && !stopSignal() && reef::trace::streamError().empty(); ++f, ++played) {
         m.frame();
         d->step(reef::kFrameSeconds);
         std::string bad = m.check();
@@ -226,7 +227,8 @@ int runMonkey(Session& s) {
             return 1;
         }
     }
-    std::fprintf(stderr, "monkey: %ld frames with seed %llu, no invariant broken\n", frames,
+    // A stopped run counts what it played, not what was asked.
+    std::fprintf(stderr, "monkey: %ld frames with seed %llu, no invariant broken\n", played,
                  static_cast<unsigned long long>(o.seed));
     m.steering.report(stderr);
     d->setRenderer(nullptr);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "apps/asset_folders.h"
@@ -20,7 +21,7 @@
 #include "engine/platform/utf8.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/file_utils.h"
-#include "engine/storage/safe_file.h"
+#include "engine/storage/private_folder.h"
 #include "engine/storage/user_defaults.h"
 #include "game/frame/app_delegate.h"
 #include "game/frame/screen_table.h"
@@ -42,11 +43,41 @@ std::string exeDir() {
     return ec ? std::string(".") : p.parent_path().string();
 }
 
-std::string defaultDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return std::string(x) + "/lagoonetta";
-    if (const char* h = std::getenv("HOME"); h && *h == '/') return std::string(h) + "/.local/share/lagoonetta";
-    // A shared folder: one name per user, and checked before use.
-    return (fs::temp_directory_path() / ("lagoonetta-" + std::to_string(::geteuid()))).string();
+struct DataDir {
+    std::string path;
+    bool shared = false;  // in the temporary folder, where others may plant links
+    std::string problem;  // why there is none
+};
+
+DataDir defaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return {std::string(x) + "/lagoonetta", false, {}};
+    if (const char* h = std::getenv("HOME"); h && *h == '/') return {std::string(h) + "/.local/share/lagoonetta", false, {}};
+    // A shared folder: one name per user, opened without following links.
+    const char* t = std::getenv("TMPDIR");
+    const std::string tmp = t && *t ? t : "/tmp";
+    struct stat st{};
+    std::string why = ::stat(tmp.c_str(), &st) != 0 ? std::strerror(errno) : !S_ISDIR(st.st_mode) ? "not a folder" : "";
+    if (!why.empty())
+        return {{}, true, "HOME and XDG_DATA_HOME are unset, and the temporary folder " + utf8::quoted(tmp) + " is " +
+                              "not usable (" + why + ")"};
+    return {tmp + (tmp.back() == '/' ? "" : "/") + "lagoonetta-" + std::to_string(::geteuid()), true, {}};
+}
+
+// Opens the trace file; a FIFO must have its reader already, never a wait.
+std::FILE* openTrace(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = errno == ENXIO ? "a FIFO no process reads" : std::strerror(errno);
+        return nullptr;
+    }
+    // Writes wait for a slow reader as they would on a pipe.
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, "w");
+    if (!f) {
+        error = std::strerror(errno);
+        ::close(fd);
+    }
+    return f;
 }
 
 // Why pictures cannot be written in dir (created when missing), if so.
@@ -121,8 +152,9 @@ Session::Session(const Options& o) : opt_(o) {
     if (opt_.trace == "-") {
         trace::toStream(stdout);
     } else if (!opt_.trace.empty()) {
-        traceFile_ = std::fopen(opt_.trace.c_str(), "we");
-        if (!traceFile_) { fail("cannot write trace " + opt_.trace + ": " + std::strerror(errno)); return; }
+        std::string why;
+        traceFile_ = openTrace(opt_.trace, why);
+        if (!traceFile_) { fail("cannot write trace " + opt_.trace + ": " + why); return; }
         trace::toStream(traceFile_);
     }
 
@@ -136,15 +168,18 @@ Session::Session(const Options& o) : opt_(o) {
     log::setLevel(opt_.logLevel);
     if (!useAssets(fail)) return;
 
-    std::string data = opt_.dataDir.empty() ? defaultDataDir() : opt_.dataDir;
-    if (auto why = files::createPrivateFolder(data)) { fail("cannot create data folder " + data + ": " + *why); return; }
-    if (auto why = files::unsafeFolder(data)) {
+    const DataDir dataDir = opt_.dataDir.empty() ? defaultDataDir() : DataDir{opt_.dataDir, false, {}};
+    if (!dataDir.problem.empty()) { fail("no data folder: " + dataDir.problem); return; }
+    const std::string& data = dataDir.path;
+    files::OpenedFolder folder = files::openPrivateFolder(data, dataDir.shared ? files::Links::Refuse : files::Links::Follow);
+    if (!folder.failed.empty()) { fail("cannot create data folder " + data + ": " + folder.failed); return; }
+    if (!folder.unsafe.empty()) {
         // Someone else could plant files there: play on, but keep nothing.
-        log::printf("engine", "data folder %s refused (%s); settings will not be saved", data.c_str(), why->c_str());
+        log::printf("engine", "data folder %s refused (%s); settings will not be saved", data.c_str(), folder.unsafe.c_str());
         UserDefaults::get().open("");
     } else {
         FileUtils::get().setWritablePath(data);
-        UserDefaults::get().open(data + "/settings.xml");
+        UserDefaults::get().open(std::move(folder.folder), "settings.xml");
     }
 
     random::seed(opt_.seed);
@@ -173,10 +208,17 @@ bool Session::useAssets(const std::function<void(const std::string&)>& fail) {
     const std::string pack = findBuiltInPack(exeDir());
     std::vector<std::string> paths;
     if (!opt_.assets.empty()) {
-        if (!fs::is_directory(opt_.assets)) {
-            fail("asset folder not found: " + opt_.assets);
+        // A missing folder, a link loop, a name too long, one we may not
+        // read: each says so, before any of it is looked for.
+        const int fd = ::open(opt_.assets.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            const int e = errno;
+            fail(e == ENOENT ? "asset folder not found: " + utf8::quoted(opt_.assets)
+                             : "cannot use asset folder " + utf8::quoted(opt_.assets) + ": " +
+                                   (e == ENOTDIR ? std::string("not a folder") : std::strerror(e)));
             return false;
         }
+        ::close(fd);
         paths.push_back(opt_.assets);
     }
     if (pack.empty())

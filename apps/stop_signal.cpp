@@ -1,6 +1,7 @@
 #include "apps/stop_signal.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace {
 volatile std::sig_atomic_t g_signal = 0;
@@ -12,8 +13,13 @@ void catchStopSignals() {
     struct sigaction sa{};
     sa.sa_handler = onStopSignal;
     sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    // A closed terminal stops the run as a polite kill does.
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
+    // A trace reader that went away is a failed write, said as such.
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 int stopSignal() { return g_signal; }

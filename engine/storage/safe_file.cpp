@@ -6,7 +6,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,10 +43,12 @@ unsigned long nextTag() {
 }
 }  // namespace
 
-ReadResult readRegular(const std::string& path, std::size_t maxBytes) {
+ReadResult readRegular(const std::string& path, std::size_t maxBytes) { return readRegularAt(AT_FDCWD, path, maxBytes); }
+
+ReadResult readRegularAt(int dir, const std::string& path, std::size_t maxBytes) {
     ReadResult r;
     // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::openat(dir, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         r.status = errno == ENOENT ? ReadResult::Status::Missing : ReadResult::Status::Failed;
         if (r.status == ReadResult::Status::Failed) r.problem = errnoText();
@@ -98,13 +99,17 @@ ReadResult readRegular(const std::string& path, std::size_t maxBytes) {
 }
 
 bool replaceAtomically(const std::string& path, std::string_view data, std::string& error) {
+    return replaceAtomicallyAt(AT_FDCWD, path, data, error);
+}
+
+bool replaceAtomicallyAt(int dir, const std::string& path, std::string_view data, std::string& error) {
     std::string tmp;
     int fd = -1;
     // O_EXCL with O_CREAT never follows a link at that name; a name taken
     // by someone else is skipped for the next.
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         tmp = path + kTempMark + std::to_string(::getpid()) + "-" + std::to_string(nextTag());
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd = ::openat(dir, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
@@ -117,29 +122,40 @@ bool replaceAtomically(const std::string& path, std::string_view data, std::stri
         ok = false;
         error = errnoText();
     }
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (ok && ::renameat(dir, tmp.c_str(), dir, path.c_str()) != 0) {
         ok = false;
         error = errnoText();
     }
     if (!ok) {
-        ::unlink(tmp.c_str());
+        ::unlinkat(dir, tmp.c_str(), 0);
         return false;
     }
     // The rename lives in the folder: sync it too, or a power cut may undo it.
-    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
+    if (dir != AT_FDCWD) {
         ::fsync(dir);
-        ::close(dir);
+        return true;
+    }
+    const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
     }
     return true;
 }
 
-void removeStaleTemporaries(const std::string& path) {
-    const std::string folder = folderOf(path);
+void removeStaleTemporaries(const std::string& path) { removeStaleTemporariesAt(AT_FDCWD, path); }
+
+void removeStaleTemporariesAt(int dir, const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + kTempMark;
-    DIR* d = ::opendir(folder.c_str());
-    if (!d) return;
+    // A copy of the descriptor: closedir closes the one it reads.
+    const int fd = ::openat(dir, folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return;
+    }
     while (const dirent* e = ::readdir(d)) {
         const std::string_view name(e->d_name);
         if (name.substr(0, prefix.size()) != prefix) continue;
@@ -151,34 +167,20 @@ void removeStaleTemporaries(const std::string& path) {
     ::closedir(d);
 }
 
-std::string keepAside(const std::string& path) {
+std::string keepAside(const std::string& path) { return keepAsideAt(AT_FDCWD, path); }
+
+std::string keepAsideAt(int dir, const std::string& path) {
     for (int n = 0; n < 1000; ++n) {
         const std::string aside = path + ".unreadable" + (n == 0 ? std::string() : "-" + std::to_string(n));
         struct stat st{};
-        if (::lstat(aside.c_str(), &st) == 0) continue;
-        if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        if (::fstatat(dir, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
+        // Never over a name taken since the look.
+        if (::renameat2(dir, path.c_str(), dir, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno == EEXIST) continue;
+        if (errno == EINVAL && ::renameat(dir, path.c_str(), dir, aside.c_str()) == 0) return aside;
         return {};
     }
     return {};
-}
-
-std::optional<std::string> createPrivateFolder(const std::string& dir) {
-    struct stat st{};
-    if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? std::nullopt : std::optional<std::string>("not a folder");
-    std::error_code ec;
-    const std::filesystem::path parent = std::filesystem::path(dir).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return errnoText();
-    return std::nullopt;
-}
-
-std::optional<std::string> unsafeFolder(const std::string& dir) {
-    struct stat st{};
-    if (::stat(dir.c_str(), &st) != 0) return errnoText();
-    if (!S_ISDIR(st.st_mode)) return "not a folder";
-    if (st.st_uid != ::geteuid()) return "it belongs to another user (uid " + std::to_string(st.st_uid) + ")";
-    if ((st.st_mode & S_IWOTH) && !(st.st_mode & S_ISVTX)) return "anyone may write in it";
-    return std::nullopt;
 }
 
 }  // namespace reef::files

@@ -3,7 +3,6 @@
 // that never block and never take more than a limit, writes that never
 // follow a planted link and leave the old or the new file, never a torn one.
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,27 +14,28 @@ struct ReadResult {
     std::string problem;  // for a log line, empty when Ok or Missing
 };
 
+// Each ...At form takes its name relative to the folder descriptor dir
+// (AT_FDCWD: a path as it stands), so a link swapped in for the folder's
+// name after it was opened and checked cannot redirect the work.
+
 // Reads a regular file of at most maxBytes. A FIFO, a device or a folder is
 // NotRegular and is never opened for blocking reads.
 ReadResult readRegular(const std::string& path, std::size_t maxBytes);
+ReadResult readRegularAt(int dir, const std::string& name, std::size_t maxBytes);
 
 // Replaces path with data: a fresh temporary file beside it (created
 // exclusively, never through a link, mode 0600), synced, renamed over the
 // file, then the folder synced. False with the reason in error.
 bool replaceAtomically(const std::string& path, std::string_view data, std::string& error);
+bool replaceAtomicallyAt(int dir, const std::string& name, std::string_view data, std::string& error);
 
 // Temporary files a killed save of path left behind (their writer gone).
 void removeStaleTemporaries(const std::string& path);
+void removeStaleTemporariesAt(int dir, const std::string& name);
 
 // Renames an unreadable file out of the way so a new save cannot lose it.
 // Returns the new name (empty when it could not be moved).
 std::string keepAside(const std::string& path);
-
-// Creates the folder (mode 0700, parents as needed) when missing; the
-// reason when it cannot.
-std::optional<std::string> createPrivateFolder(const std::string& dir);
-// Why a folder is not safe to keep files in (empty when it is): it must be
-// a folder of ours, not writable by others unless sticky.
-std::optional<std::string> unsafeFolder(const std::string& dir);
+std::string keepAsideAt(int dir, const std::string& name);
 
 }  // namespace reef::files

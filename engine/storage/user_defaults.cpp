@@ -1,138 +1,102 @@
 #include "engine/storage/user_defaults.h"
 
-#include <pugixml.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <charconv>
-#include <cmath>
-#include <cstring>
-#include <optional>
-#include <sstream>
-
-#include "engine/core/number_text.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "engine/storage/safe_file.h"
 
 namespace reef {
 
-namespace {
-std::string valueText(const UserDefaults::Value& v) {
-    return std::visit(
-        [](const auto& x) -> std::string {
-            using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, bool>) return x ? "true" : "false";
-            else if constexpr (std::is_same_v<T, std::string>) return x;
-            else {
-                char buf[64];
-                std::to_chars_result r;
-                if constexpr (std::is_floating_point_v<T>) r = toChars(buf, buf + sizeof buf, x);
-                else r = std::to_chars(buf, buf + sizeof buf, x);
-                return std::string(buf, r.ptr);
-            }
-        },
-        v);
-}
-const char* typeName(const UserDefaults::Value& v) {
-    static const char* names[] = {"bool", "int", "float", "double", "string"};
-    return names[v.index()];
-}
-template <class T>
-bool parseNumber(const char* s, T& out) {
-    std::string_view v(s);
-    std::from_chars_result r;
-    if constexpr (std::is_floating_point_v<T>) r = fromChars(v.data(), v.data() + v.size(), out);
-    else r = std::from_chars(v.data(), v.data() + v.size(), out);
-    return r.ec == std::errc() && r.ptr == v.data() + v.size();
-}
-
-// The value an entry holds, if its type is known and its text parses.
-std::optional<UserDefaults::Value> entryValue(const pugi::xml_node& e) {
-    const std::string_view type = e.attribute("type").value();
-    const char* text = e.attribute("value").value();
-    if (type == "string") return std::string(text);
-    if (type == "bool") {
-        if (std::strcmp(text, "true") == 0) return true;
-        if (std::strcmp(text, "false") == 0) return false;
-    } else if (type == "int") {
-        int v;
-        if (parseNumber(text, v)) return v;
-    } else if (type == "float") {
-        float v;
-        if (parseNumber(text, v) && std::isfinite(v)) return v;
-    } else if (type == "double") {
-        double v;
-        if (parseNumber(text, v) && std::isfinite(v)) return v;
-    }
-    return std::nullopt;
-}
-}  // namespace
-
 UserDefaults& UserDefaults::get() {
     static UserDefaults u;
     return u;
 }
 
-UserDefaults::UserDefaults() : kept_(std::make_unique<pugi::xml_document>()) {}
-UserDefaults::~UserDefaults() = default;
-
 void UserDefaults::clear() {
-    values_.clear();
-    kept_->reset();
+    contents_ = {};
+    changed_.clear();
 }
 
 void UserDefaults::open(const std::string& filePath) {
-    clear();
-    path_ = filePath;
-    if (path_.empty()) return;
-    files::removeStaleTemporaries(path_);
-    const files::ReadResult file = files::readRegular(path_, kMaxFileBytes);
-    if (file.status == files::ReadResult::Status::Missing) return;
-    std::string problem = file.problem;
-    pugi::xml_document doc;
-    pugi::xml_node root;
-    if (file.status == files::ReadResult::Status::Ok) {
-        auto res = doc.load_buffer(file.data.data(), file.data.size());
-        if (!res) problem = res.description();
-        else if (!(root = doc.child("defaults"))) problem = "no defaults element";
-    }
-    if (!problem.empty()) {
-        // Whatever it holds may matter to someone: move it, never overwrite it.
-        const std::string aside = files::keepAside(path_);
-        if (aside.empty()) {
-            log::printf("engine", "settings file unreadable, starting empty: %s (%s); it cannot be moved aside, so "
-                        "settings will not be saved", path_.c_str(), problem.c_str());
-            path_.clear();
-        } else {
-            log::printf("engine", "settings file unreadable, starting empty: %s (%s); kept as %s", path_.c_str(),
-                        problem.c_str(), aside.c_str());
-        }
+    if (filePath.empty()) {
+        load(files::Folder(), "", "");
         return;
     }
-    pugi::xml_node keptRoot = kept_->append_child("kept");
-    for (pugi::xml_node e = root.child("entry"); e; e = e.next_sibling("entry")) {
-        const std::string key = e.attribute("key").value();
-        dropKept(key);
-        if (std::optional<Value> v = entryValue(e); v && !key.empty()) {
-            values_[key] = std::move(*v);
-        } else {
-            values_.erase(key);
-            keptRoot.append_copy(e);
-        }
+    const std::size_t slash = filePath.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : filePath.substr(0, slash);
+    std::string problem;
+    files::Folder folder = files::openFolder(dir, problem);
+    const bool opened = folder.isOpen();
+    load(std::move(folder), slash == std::string::npos ? filePath : filePath.substr(slash + 1), filePath);
+    if (!opened) {
+        // Kept in memory; each save says why it cannot be written.
+        path_ = filePath;
+        folderProblem_ = "cannot open its folder: " + problem;
     }
 }
 
-void UserDefaults::dropKept(std::string_view key) {
-    pugi::xml_node keptRoot = kept_->child("kept");
-    for (pugi::xml_node e = keptRoot.first_child(); e;) {
-        pugi::xml_node next = e.next_sibling();
-        if (key == e.attribute("key").value()) keptRoot.remove_child(e);
-        e = next;
+void UserDefaults::open(files::Folder folder, const std::string& name) {
+    const std::string path = folder.path() + "/" + name;
+    load(std::move(folder), name, path);
+}
+
+void UserDefaults::load(files::Folder folder, const std::string& name, const std::string& path) {
+    clear();
+    folder_ = std::move(folder);
+    name_ = name;
+    folderProblem_.clear();
+    path_ = folder_.isOpen() ? path : std::string();
+    if (!folder_.isOpen()) return;
+    files::removeStaleTemporariesAt(folder_.fd(), name_);
+    if (!read(contents_, When::Opening)) path_.clear();
+}
+
+bool UserDefaults::read(settings::Contents& out, When when) {
+    const files::ReadResult file = files::readRegularAt(folder_.fd(), name_, kMaxFileBytes);
+    if (file.status == files::ReadResult::Status::Missing) return true;
+    std::string problem = file.problem;
+    settings::Parsed parsed;
+    if (file.status == files::ReadResult::Status::Ok) {
+        parsed = settings::parse(file.data);
+        problem = parsed.unreadable;
     }
+    if (problem.empty() && parsed.notWhole.empty()) {
+        out = std::move(parsed.contents);
+        return true;
+    }
+    // Whatever it holds may matter to someone: move it, never overwrite it.
+    const std::string aside = files::keepAsideAt(folder_.fd(), name_);
+    const char* cannotMove = "; it cannot be moved aside, so settings will not be saved";
+    if (!problem.empty()) {
+        const char* what = when == When::Opening ? "settings file unreadable, starting empty"
+                                                 : "settings file unreadable when saving, saved afresh";
+        if (aside.empty()) log::printf("engine", "%s: %s (%s)%s", what, path_.c_str(), problem.c_str(), cannotMove);
+        else log::printf("engine", "%s: %s (%s); kept as %s", what, path_.c_str(), problem.c_str(),
+                         besidePath(aside).c_str());
+        return !aside.empty();
+    }
+    if (aside.empty()) {
+        log::printf("engine", "settings file cannot be kept whole: %s (%s)%s", path_.c_str(), parsed.notWhole.c_str(),
+                    cannotMove);
+        return false;
+    }
+    log::printf("engine", "settings file cannot be kept whole: %s (%s); kept as %s, the entries that fit read from it",
+                path_.c_str(), parsed.notWhole.c_str(), besidePath(aside).c_str());
+    out = std::move(parsed.contents);
+    // The file is gone aside: a save starts from what was read.
+    return true;
+}
+
+std::string UserDefaults::besidePath(const std::string& name) const {
+    const std::size_t slash = path_.rfind('/');
+    return slash == std::string::npos ? name : path_.substr(0, slash + 1) + name;
 }
 
 const UserDefaults::Value* UserDefaults::find(std::string_view key) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
+    auto it = contents_.values.find(key);
+    return it == contents_.values.end() ? nullptr : &it->second;
 }
 
 bool UserDefaults::getBoolForKey(std::string_view key, bool def) const {
@@ -163,14 +127,14 @@ std::string UserDefaults::getStringForKey(std::string_view key, std::string_view
 }
 
 void UserDefaults::set(std::string_view key, Value v) {
-    std::string text = valueText(v);
+    const std::string text = settings::valueText(v);
     trace::Event ev("defaults");
     ev.str("key", key);
     if (std::holds_alternative<bool>(v)) ev.boolean("value", std::get<bool>(v));
     else if (std::holds_alternative<std::string>(v)) ev.str("value", text);
     else ev.raw("value", text);
-    dropKept(key);
-    values_[std::string(key)] = std::move(v);
+    contents_.set(key, std::move(v));
+    if (changed_.find(key) == changed_.end()) changed_.emplace(key);
 }
 
 void UserDefaults::setBoolForKey(std::string_view k, bool v) { set(k, v); }
@@ -181,24 +145,44 @@ void UserDefaults::setStringForKey(std::string_view k, std::string_view v) { set
 
 bool UserDefaults::flush() {
     if (path_.empty()) return true;
-    pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child("defaults");
-    for (const auto& [k, v] : values_) {
-        pugi::xml_node e = root.append_child("entry");
-        e.append_attribute("key") = k.c_str();
-        e.append_attribute("type") = typeName(v);
-        e.append_attribute("value") = valueText(v).c_str();
+    if (!folder_.isOpen()) {
+        log::printf("engine", "cannot save settings to %s: %s", path_.c_str(), folderProblem_.c_str());
+        return false;
     }
-    for (pugi::xml_node e : kept_->child("kept").children()) root.append_copy(e);
-    std::ostringstream ss;
-    doc.save(ss, "  ");
-    const std::string text = ss.str();
+    const files::FolderLock lock(folder_);
+    // What another writer saved since stays; only this run's keys change.
+    settings::Contents merged = contents_;
+    if (!read(merged, When::Saving)) return false;
+    for (const std::string& k : changed_)
+        if (const Value* v = find(k)) merged.set(k, *v);
+    // Past the limits others' entries give way to ours; theirs go aside
+    // whole first. Ours alone past them: nothing is touched.
+    settings::Contents trimmed = merged;
+    if (const std::string why = settings::fit(trimmed, changed_);
+        !why.empty() && settings::print(trimmed).size() <= kMaxFileBytes) {
+        const bool there = ::faccessat(folder_.fd(), name_.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+        const std::string aside = there ? files::keepAsideAt(folder_.fd(), name_) : std::string();
+        if (there && aside.empty()) {
+            log::printf("engine", "cannot save settings to %s: it is past its limits and cannot be moved aside",
+                        path_.c_str());
+            return false;
+        }
+        log::printf("engine", "settings file cannot be kept whole: %s (%s)%s%s", path_.c_str(), why.c_str(),
+                    there ? "; kept as " : "", there ? besidePath(aside).c_str() : "");
+        merged = std::move(trimmed);
+    }
+    const std::string text = settings::print(merged);
     // Never write what the next start would refuse to read.
     std::string error = text.size() > kMaxFileBytes ? "settings would exceed " + std::to_string(kMaxFileBytes) + " bytes"
                                                     : std::string();
-    const bool ok = error.empty() && files::replaceAtomically(path_, text, error);
-    if (!ok) log::printf("engine", "cannot save settings to %s: %s", path_.c_str(), error.c_str());
-    return ok;
+    const bool ok = error.empty() && files::replaceAtomicallyAt(folder_.fd(), name_, text, error);
+    if (!ok) {
+        log::printf("engine", "cannot save settings to %s: %s", path_.c_str(), error.c_str());
+        return false;
+    }
+    contents_ = std::move(merged);
+    changed_.clear();
+    return true;
 }
 
 }  // namespace reef

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/platform/utf8.h"
 #include "engine/storage/safe_file.h"
 
 namespace {
@@ -29,14 +30,16 @@ struct Include {
 };
 
 // `budget` is what is left of the size one script may have, includes and all.
-bool load(const std::string& path, int depth, std::size_t& budget, ScriptFile& out) {
+// `label` names the file in messages: an included one by its include line's
+// name, quoted and cut, since a script may hold any bytes.
+bool load(const std::string& path, const std::string& label, int depth, std::size_t& budget, ScriptFile& out) {
     using reef::files::ReadResult;
     const ReadResult file = reef::files::readRegular(path, budget);
     if (file.status != ReadResult::Status::Ok) {
         std::string why = file.status == ReadResult::Status::Missing ? std::string(std::strerror(ENOENT)) : file.problem;
         if (file.status == ReadResult::Status::TooLarge && depth > 0)
             why += " (what is left of " + std::to_string(reef::script::kMaxScriptBytes) + " bytes for a script and its includes)";
-        out.error = "cannot read script " + path + ": " + why;
+        out.error = "cannot read script " + label + ": " + why;
         return false;
     }
     budget -= file.data.size();
@@ -54,7 +57,7 @@ bool load(const std::string& path, int depth, std::size_t& budget, ScriptFile& o
         if (t == "include" || t.starts_with("include ") || t.starts_with("include\t")) {
             const std::string_view name = trimmed(t.substr(7));
             if (name.empty()) {
-                out.error = path + ": line " + std::to_string(n) + ": include needs a file";
+                out.error = label + ": line " + std::to_string(n) + ": include needs a file";
                 return false;
             }
             includes.push_back({n, std::string(name)});
@@ -66,27 +69,27 @@ bool load(const std::string& path, int depth, std::size_t& budget, ScriptFile& o
     }
     reef::script::ParseResult parsed = reef::script::parse(own);
     if (!parsed.ok) {
-        out.error = path + ": " + parsed.error;
+        out.error = label + ": " + parsed.error;
         return false;
     }
 
     std::size_t next = 0;
     auto takeOwn = [&](int beforeLine) {
         for (; next < parsed.commands.size() && parsed.commands[next].line < beforeLine; ++next) {
-            out.where.push_back(path + ": line " + std::to_string(parsed.commands[next].line));
+            out.where.push_back(label + ": line " + std::to_string(parsed.commands[next].line));
             out.commands.push_back(std::move(parsed.commands[next]));
         }
     };
     for (const Include& inc : includes) {
         takeOwn(inc.line);
         if (depth >= kMaxIncludeDepth) {
-            out.error = path + ": line " + std::to_string(inc.line) + ": includes nest deeper than " +
+            out.error = label + ": line " + std::to_string(inc.line) + ": includes nest deeper than " +
                         std::to_string(kMaxIncludeDepth) + " (does a file include itself?)";
             return false;
         }
         const fs::path target = fs::path(path).parent_path() / inc.file;
-        if (!load(target.string(), depth + 1, budget, out)) {
-            out.error = path + ": line " + std::to_string(inc.line) + ": " + out.error;
+        if (!load(target.string(), reef::utf8::quoted(inc.file), depth + 1, budget, out)) {
+            out.error = label + ": line " + std::to_string(inc.line) + ": " + out.error;
             return false;
         }
     }
@@ -99,7 +102,7 @@ bool load(const std::string& path, int depth, std::size_t& budget, ScriptFile& o
 ScriptFile loadScriptFile(const std::string& path) {
     ScriptFile out;
     std::size_t budget = reef::script::kMaxScriptBytes;
-    if (!load(path, 0, budget, out)) {
+    if (!load(path, path, 0, budget, out)) {
         out.commands.clear();
         out.where.clear();
     }

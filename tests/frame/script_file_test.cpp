@@ -35,7 +35,7 @@ TEST_F(ScriptFiles, IncludedCommandsTakeTheIncludeLinesPlace) {
     EXPECT_EQ(f.commands[1].op, Op::Tap);
     EXPECT_EQ(f.commands[2].op, Op::Dump);
     EXPECT_EQ(f.commands[3].op, Op::Quit);
-    EXPECT_NE(f.where[2].find("deeper.script: line 1"), std::string::npos) << f.where[2];
+    EXPECT_NE(f.where[2].find("'deeper.script': line 1"), std::string::npos) << f.where[2];
     EXPECT_NE(f.where[3].find("main.script: line 3"), std::string::npos) << f.where[3];
 }
 
@@ -46,7 +46,7 @@ TEST_F(ScriptFiles, BadIncludesAreErrorsNamingTheLine) {
     } cases[] = {
         {"wait 1\ninclude\n", "main.script: line 2: include needs a file"},
         {"include nowhere.script\n", "main.script: line 1: cannot read script"},
-        {"include bad.script\n", "bad.script: line 2: "},
+        {"include bad.script\n", "'bad.script': line 2: "},
         {"include main.script\n", "nest deeper than 8"},
         {"include folder\n", "main.script: line 1: cannot read script"},
     };

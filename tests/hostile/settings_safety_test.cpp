@@ -7,29 +7,13 @@
 #include <sys/stat.h>
 
 #include "engine/platform/log.h"
-#include "engine/storage/safe_file.h"
+#include "engine/storage/private_folder.h"
 #include "engine/storage/user_defaults.h"
+#include "tests/hostile/log_lines.h"
 #include "tests/hostile/temp_dir.h"
 
 using namespace reef;
 namespace fs = std::filesystem;
-
-namespace {
-
-struct Logs {
-    std::vector<std::string> lines;
-    Logs() {
-        log::setEcho(false);
-        log::setObserver([this](std::string_view, std::string_view t) { lines.emplace_back(t); });
-    }
-    ~Logs() { log::setObserver(nullptr); }
-    bool has(std::string_view s) const {
-        for (auto& l : lines)
-            if (l.find(s) != std::string::npos) return true;
-        return false;
-    }
-};
-}  // namespace
 
 TEST(SettingsSafety, ASaveNeverWritesThroughALinkPlantedAtTheTemporaryName) {
     TempDir dir("plant");
@@ -38,7 +22,7 @@ TEST(SettingsSafety, ASaveNeverWritesThroughALinkPlantedAtTheTemporaryName) {
     std::ofstream(victim) << "mine";
     for (const char* planted : {"settings.xml.tmp", "settings.xml.tmp-1", "settings.xml.new"})
         fs::create_symlink(victim, dir / planted);
-    Logs logs;
+    LogLines logs;
     UserDefaults& u = UserDefaults::get();
     u.open(file);
     u.setBoolForKey("Ad_Gravity_Bottom", true);
@@ -58,32 +42,68 @@ TEST(SettingsSafety, ASaveNeverWritesThroughALinkPlantedAtTheTemporaryName) {
 }
 
 TEST(SettingsSafety, AFolderOthersCouldPlantFilesInIsRefused) {
-    struct Case { const char* name; mode_t mode; bool otherOwner; bool refused; };
+    struct Case { const char* name; mode_t mode; uid_t owner; gid_t group; bool refused; };
+    const uid_t me = ::geteuid(), other = 65534;
+    const gid_t mine = ::getegid(), others = 65534;
     const Case cases[] = {
-        {"private", 0700, false, false},
-        {"shared read", 0755, false, false},
-        {"open to all", 0777, false, true},
-        {"open to all but sticky", 01777, false, false},
-        {"another user's", 0700, true, true},
+        {"private", 0700, me, mine, false},
+        {"shared read", 0755, me, mine, false},
+        {"open to all", 0777, me, mine, true},
+        {"open to all but sticky", 01777, me, mine, false},
+        {"another user's", 0700, other, mine, true},
+        {"writable by our own group", 0770, me, mine, false},
+        {"writable by another group", 0770, me, others, true},
+        {"readable by another group", 0750, me, others, false},
     };
     for (const Case& c : cases) {
-        if (c.otherOwner && ::geteuid() != 0) continue;  // only root can hand a folder away
+        if ((c.owner != me || c.group != mine) && me != 0) continue;  // only root can hand a folder away
         TempDir dir("folder");
         const std::string d = dir / "data";
         ASSERT_EQ(::mkdir(d.c_str(), 0700), 0);
+        ASSERT_EQ(::chown(d.c_str(), c.owner, c.group), 0);
         ASSERT_EQ(::chmod(d.c_str(), c.mode), 0);
-        if (c.otherOwner) {
-            ASSERT_EQ(::chown(d.c_str(), 65534, 65534), 0);
-        }
-        EXPECT_EQ(files::unsafeFolder(d).has_value(), c.refused) << c.name;
+        const files::OpenedFolder f = files::openPrivateFolder(d, files::Links::Follow);
+        EXPECT_EQ(!f.unsafe.empty(), c.refused) << c.name << ": " << f.unsafe;
+        EXPECT_EQ(f.folder.isOpen(), !c.refused) << c.name;
     }
     TempDir dir("create");
     const std::string fresh = dir / "a/b/lagoonetta";
-    ASSERT_FALSE(files::createPrivateFolder(fresh));
+    const files::OpenedFolder made = files::openPrivateFolder(fresh, files::Links::Refuse);
+    ASSERT_TRUE(made.folder.isOpen()) << made.failed << made.unsafe;
     struct stat st{};
     ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_FALSE(files::unsafeFolder(fresh));
+}
+
+TEST(SettingsSafety, ALinkAtASharedFolderIsNeverFollowed) {
+    TempDir dir("link");
+    const std::string target = dir / "elsewhere", link = dir / "lagoonetta-0";
+    ASSERT_EQ(::mkdir(target.c_str(), 0700), 0);
+    std::ofstream(target + "/settings.xml") << "<defaults><entry key=\"theirs\" type=\"int\" value=\"1\"/></defaults>";
+    fs::create_symlink(target, link);
+    const files::OpenedFolder shared = files::openPrivateFolder(link, files::Links::Refuse);
+    EXPECT_FALSE(shared.folder.isOpen());
+    EXPECT_EQ(shared.unsafe, "a link, not a folder");
+    // A dangling link is no invitation to make the folder it names either.
+    fs::create_symlink(dir / "nowhere", dir / "dangling");
+    EXPECT_EQ(files::openPrivateFolder(dir / "dangling", files::Links::Refuse).unsafe, "a link, not a folder");
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
+    // The user's own link in their own home is theirs to make.
+    EXPECT_TRUE(files::openPrivateFolder(link, files::Links::Follow).folder.isOpen());
+
+    // Once open, the folder swapped for a link elsewhere changes nothing.
+    const std::string real = dir / "real";
+    files::OpenedFolder opened = files::openPrivateFolder(real, files::Links::Refuse);
+    ASSERT_TRUE(opened.folder.isOpen());
+    UserDefaults& u = UserDefaults::get();
+    u.open(std::move(opened.folder), "settings.xml");
+    fs::rename(real, dir / "moved");
+    fs::create_symlink(target, real);
+    u.setIntegerForKey("ours", 2);
+    ASSERT_TRUE(u.flush());
+    EXPECT_EQ(readAll(target + "/settings.xml").find("ours"), std::string::npos);
+    EXPECT_NE(readAll(dir / "moved/settings.xml").find("ours"), std::string::npos);
+    u.open("");
 }
 
 TEST(SettingsSafety, AnUnreadableFileStartsEmptyIsNamedAndIsKeptAside) {
@@ -104,7 +124,7 @@ TEST(SettingsSafety, AnUnreadableFileStartsEmptyIsNamedAndIsKeptAside) {
         c.make(file);
         struct stat before{};
         ::lstat(file.c_str(), &before);
-        Logs logs;
+        LogLines logs;
         UserDefaults& u = UserDefaults::get();
         u.open(file);  // must not block on the FIFO
         EXPECT_TRUE(logs.has("settings file unreadable, starting empty: " + file)) << (logs.lines.empty() ? "" : logs.lines[0]);
@@ -151,7 +171,7 @@ TEST(SettingsSafety, EntriesItCannotReadAreWrittenBackAsTheyWere) {
 TEST(SettingsSafety, ASaveOverTheLimitKeepsTheOldFile) {
     TempDir dir("limit");
     const std::string file = dir / "settings.xml";
-    Logs logs;
+    LogLines logs;
     UserDefaults& u = UserDefaults::get();
     u.open(file);
     u.setBoolForKey("a", true);
