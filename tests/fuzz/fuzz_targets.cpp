@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/automation/script.h"
@@ -14,10 +16,12 @@
 #include "engine/platform/log.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/user_defaults.h"
+#include "engine/platform/utf8.h"
+#include "engine/storage/settings_text.h"
 #include "engine/time/frame_time.h"
 #include "game/frame/app_delegate.h"
 #include "game/frame/globals.h"
+#include "game/frame/script_file.h"
 #include "game/frame/screen_table.h"
 #include "game/bridge/host_callbacks.h"
 #include "game/bridge/main_thread.h"
@@ -41,23 +45,71 @@ void particleFile(const std::uint8_t* data, std::size_t size) {
     if (p->particleCount() > 10000) __builtin_trap();
 }
 
+// The store's text alone, no file: what any file reads as must print
+// within the limits and read back as the same entries.
 void settingsFile(const std::uint8_t* data, std::size_t size) {
-    quiet();
-    char path[] = "/tmp/lagoonetta-fuzz-defaults-XXXXXX";
-    int fd = mkstemp(path);
-    if (fd < 0) return;
-    if (write(fd, data, size) != ssize_t(size)) { close(fd); unlink(path); return; }
-    close(fd);
-    reef::UserDefaults& u = reef::UserDefaults::get();
-    u.open(path);
-    (void)u.getBoolForKey("Ad_Gravity_Bottom");
-    (void)u.getFloatForKey("Scale_Ratio");
-    u.setBoolForKey("Ad_Gravity_Bottom", true);
-    u.flush();
-    u.open(path);  // what it wrote must read back
-    if (!u.getBoolForKey("Ad_Gravity_Bottom")) __builtin_trap();
-    u.open("");
-    unlink(path);
+    using namespace reef::settings;
+    if (size > kMaxFileBytes) return;  // the reader refuses it before parsing
+    Parsed p = parse(text(data, size));
+    if (!p.unreadable.empty()) return;
+    p.contents.set("Ad_Gravity_Bottom", true);
+    fit(p.contents, {"Ad_Gravity_Bottom"});
+    const std::string out = print(p.contents);
+    if (out.size() > kMaxFileBytes || p.contents.values.size() + p.contents.kept.size() > kMaxEntries)
+        __builtin_trap();
+    const Parsed again = parse(out);
+    if (!again.unreadable.empty() || !again.notWhole.empty()) __builtin_trap();
+    if (again.contents.values != p.contents.values || again.contents.kept.size() != p.contents.kept.size())
+        __builtin_trap();
+    for (const auto& [key, kept] : p.contents.kept)
+        if (again.contents.kept.find(key) == again.contents.kept.end()) __builtin_trap();
+}
+
+namespace {
+// A folder of this process for the script files one input makes.
+const std::string& scriptFolder() {
+    static const std::string dir = [] {
+        char name[] = "/tmp/lagoonetta-fuzz-include-XXXXXX";
+        const char* made = ::mkdtemp(name);
+        return std::string(made ? made : "/tmp");
+    }();
+    return dir;
+}
+
+bool validText(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = reef::utf8::charLength(s, i);
+        if (n == 0 || c < 0x20 || c == 0x7F) return false;
+        i += n;
+    }
+    return true;
+}
+}  // namespace
+
+// Up to three script files split at lines "---": main.script, a.script and
+// sub/b.script, which may include each other. Errors name them briefly.
+void scriptInclude(const std::uint8_t* data, std::size_t size) {
+    const std::string& dir = scriptFolder();
+    static const char* names[] = {"/main.script", "/a.script", "/sub/b.script"};
+    static const bool made = ::mkdir((dir + "/sub").c_str(), 0700) == 0 || errno == EEXIST;
+    if (!made) return;
+    std::string_view rest = text(data, size);
+    for (const char* name : names) {
+        const std::size_t cut = rest.find("\n---\n");
+        const std::string_view part = rest.substr(0, cut);
+        std::FILE* f = std::fopen((dir + name).c_str(), "wb");
+        if (!f) return;
+        std::fwrite(part.data(), 1, part.size(), f);
+        std::fclose(f);
+        rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 5);
+    }
+    const ScriptFile s = loadScriptFile(dir + names[0]);
+    // Eight levels of short names and a line number each, and one reason.
+    if (!s.ok() && (s.error.size() > 2000 || !validText(s.error))) __builtin_trap();
+    for (const std::string& w : s.where)
+        if (w.size() > 1000 || !validText(w)) __builtin_trap();
+    if (s.commands.size() != s.where.size()) __builtin_trap();
 }
 
 void scriptText(const std::uint8_t* data, std::size_t size) {

@@ -103,6 +103,119 @@ TEST(Program, TheSharedFallbackFolderIsNeverWrittenThroughALink) {
     EXPECT_EQ(open.status, 0) << open.err;
     EXPECT_NE(open.err.find("refused (anyone may write in it); settings will not be saved"), std::string::npos) << open.err;
     EXPECT_FALSE(std::filesystem::exists(folder + "/settings.xml"));
+
+    // The folder's name planted as a link to someone's folder: refused, and
+    // nothing there renamed or written.
+    std::filesystem::remove_all(folder);
+    const std::string theirs = dir / "theirs";
+    std::filesystem::create_directories(theirs);
+    std::ofstream(theirs + "/settings.xml") << "not xml, but theirs";
+    std::filesystem::create_symlink(theirs, folder);
+    const Outcome linked = run(dir, "--headless --seconds 0.5", "-u HOME -u XDG_DATA_HOME TMPDIR=" + dir.path.string());
+    EXPECT_EQ(linked.status, 0) << linked.err;
+    EXPECT_NE(linked.err.find("refused (a link, not a folder); settings will not be saved"), std::string::npos)
+        << linked.err;
+    EXPECT_EQ(readAll(theirs + "/settings.xml"), "not xml, but theirs");
+    EXPECT_FALSE(std::filesystem::exists(theirs + "/settings.xml.unreadable"));
+}
+
+TEST(Program, FilesystemErrorsAreAMessageAndExitTwoNeverAnAbort) {
+    TempDir dir("fs-errors");
+    std::filesystem::create_symlink(dir / "loop", dir / "loop");
+    std::ofstream(dir / "file") << "x";
+    std::filesystem::create_directories(dir / "locked/inside");
+    ::chmod((dir / "locked").c_str(), 0);
+    const std::string longName(5000, 'n');
+    const std::string noHome = "-u HOME -u XDG_DATA_HOME TMPDIR=";
+    // Root reads every folder: the unreadable one is tried as nobody.
+    const std::string asNobody = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups env" : "";
+    struct Case { std::string args, env, says; };
+    const Case cases[] = {
+        {"--assets " + (dir / "loop"), "", "cannot use asset folder '" + (dir / "loop")},
+        {"--assets " + (dir / "loop"), "", "Too many levels of symbolic links"},
+        {"--assets " + longName, "", "cannot use asset folder 'nnnn"},
+        {"--assets " + longName, "", "... (5000 bytes): File name too long"},
+        {"--assets " + (dir / "file"), "", "not a folder"},
+        {"--assets " + (dir / "nowhere"), "", "asset folder not found: "},
+        {"--assets " + (dir / "locked/inside"), asNobody, "Permission denied"},
+        {"--assets " + (dir / "locked"), asNobody, "Permission denied"},
+        {"", noHome + (dir / "nowhere"), "no data folder: HOME and XDG_DATA_HOME are unset"},
+        {"", noHome + (dir / "nowhere"), "is not usable (No such file or directory)"},
+        {"", noHome + (dir / "file"), "is not usable (not a folder)"},
+        {"", noHome + (dir / "loop"), "is not usable (Too many levels of symbolic links)"},
+    };
+    for (const Case& c : cases) {
+        const std::string data = c.env.find("TMPDIR") == std::string::npos ? " --data-dir " + (dir / "data") : "";
+        const Outcome r = run(dir, "--headless --seconds 0.1 " + c.args + data, c.env);
+        EXPECT_EQ(r.status, 2) << c.args << " " << c.env << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << " " << c.env << "\n" << r.err;
+        EXPECT_LT(r.err.size(), 400u) << c.args;
+    }
+    ::chmod((dir / "locked").c_str(), 0700);
+}
+
+TEST(Program, AClosedPipeOrAFifoWithoutAReaderIsAFailedTraceNotADeathOrAHang) {
+    TempDir dir("pipes");
+    const std::string data = " --data-dir " + (dir / "data");
+    const std::string err = dir / "stderr";
+    // bash for PIPESTATUS: the program's own status, not head's.
+    const std::string cmd = "bash -c 'timeout 60 " LAGOONETTA_BIN " --headless --seconds 60 --trace -" + data + " 2>" +
+                            err + " | head -1 >/dev/null; exit ${PIPESTATUS[0]}'";
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << readAll(err);
+    EXPECT_NE(readAll(err).find("lagoonetta: cannot write trace -: Broken pipe"), std::string::npos) << readAll(err);
+
+    ::mkfifo((dir / "fifo").c_str(), 0600);
+    const Outcome r = run(dir, "--headless --seconds 0.1 --trace " + (dir / "fifo") + data);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("cannot write trace " + (dir / "fifo") + ": a FIFO no process reads"), std::string::npos)
+        << r.err;
+}
+
+TEST(Program, IncludeNamesInErrorsAreShortAndEscaped) {
+    TempDir dir("include-echo");
+    struct Case { std::string line, says; };
+    const Case cases[] = {
+        {"include \x1b[31mred\x07\xff.script", "line 1: cannot read script '\\x1b[31mred\\x07\\xff.script'"},
+        {"include " + std::string(5000, 'n'), "... (5000 bytes): "},
+        {"include bad.script", "'bad.script': line 1: "},
+    };
+    std::ofstream(dir / "bad.script") << "bogus \x1b\x07 word\n";
+    for (const Case& c : cases) {
+        std::ofstream(dir / "main.script") << c.line << "\n";
+        const Outcome r = run(dir, "--headless --script " + (dir / "main.script") + " --data-dir " + (dir / "data"));
+        EXPECT_EQ(r.status, 2) << c.line.substr(0, 40);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find_first_of("\x1b\x07"), std::string::npos) << r.err;
+        EXPECT_TRUE(validUtf8Lines(r.err)) << r.err;
+        EXPECT_LT(r.err.size(), 400u);
+    }
+}
+
+TEST(Program, AMonkeyStoppedBySignalCountsTheFramesItPlayed) {
+    TempDir dir("monkey-stop");
+    const std::string err = dir / "stderr", trace = dir / "t.jsonl";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::freopen(err.c_str(), "w", stderr);
+        execl(LAGOONETTA_BIN, LAGOONETTA_BIN, "--monkey", "100000", "--trace", trace.c_str(), "--data-dir",
+              (dir / "data").c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int i = 0; i < 2000 && readAll(trace).find("\"ev\":\"touch\"") == std::string::npos; ++i) ::usleep(5000);
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    const std::string text = readAll(err);
+    const std::size_t at = text.find("monkey: ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const long frames = std::atol(text.c_str() + at + 8);
+    EXPECT_GT(frames, 0) << text;
+    EXPECT_LT(frames, 6000000L) << text;
 }
 
 TEST(Program, TheTraceIsValidUtf8AndCompleteWhenTheRunIsStopped) {
@@ -116,7 +229,7 @@ TEST(Program, TheTraceIsValidUtf8AndCompleteWhenTheRunIsStopped) {
     EXPECT_NE(t.find("\xEF\xBF\xBD"), std::string::npos);
 
     // A long run stopped by a signal: the trace is whole up to the stop.
-    for (int sig : {SIGINT, SIGTERM}) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         const std::string trace = dir / ("stopped-" + std::to_string(sig) + ".jsonl");
         const pid_t child = fork();
         ASSERT_GE(child, 0);
