@@ -36,6 +36,16 @@ bool writeAll(int fd, std::string_view data) {
 // "settings.xml.tmp-PID-N": the pid tells a stale one from a live writer's.
 const char* kTempMark = ".tmp-";
 
+// Renames from to to in dir, never over a name taken since the look
+// (where the system can promise that).
+bool renameNoReplace(int dir, const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(dir, from.c_str(), dir, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+    return ::renameat(dir, from.c_str(), dir, to.c_str()) == 0;
+}
+
 // A number that differs between runs and between calls.
 unsigned long nextTag() {
     static unsigned long counter = 0;
@@ -174,10 +184,8 @@ std::string keepAsideAt(int dir, const std::string& path) {
         const std::string aside = path + ".unreadable" + (n == 0 ? std::string() : "-" + std::to_string(n));
         struct stat st{};
         if (::fstatat(dir, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
-        // Never over a name taken since the look.
-        if (::renameat2(dir, path.c_str(), dir, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (renameNoReplace(dir, path, aside)) return aside;
         if (errno == EEXIST) continue;
-        if (errno == EINVAL && ::renameat(dir, path.c_str(), dir, aside.c_str()) == 0) return aside;
         return {};
     }
     return {};
