@@ -100,7 +100,7 @@ void scriptInclude(const std::uint8_t* data, std::size_t size) {
         const std::string_view part = rest.substr(0, cut);
         std::FILE* f = std::fopen((dir + name).c_str(), "wb");
         if (!f) return;
-        std::fwrite(part.data(), 1, part.size(), f);
+        if (!part.empty()) std::fwrite(part.data(), 1, part.size(), f);
         std::fclose(f);
         rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 5);
     }
