@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <vector>
 #include <fstream>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -27,6 +31,19 @@ Outcome run(const TempDir& dir, const std::string& args, const std::string& env 
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     r.err = readAll(errFile);
     return r;
+}
+
+// Starts the program in the background (standard error to errFile when
+// given); the caller waits for it.
+pid_t spawn(const std::vector<std::string>& args, const std::string& errFile = "") {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    if (!errFile.empty() && !std::freopen(errFile.c_str(), "w", stderr)) _exit(126);
+    std::vector<char*> argv{const_cast<char*>(LAGOONETTA_BIN)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(LAGOONETTA_BIN, argv.data());
+    _exit(127);
 }
 
 bool validUtf8Lines(const std::string& text) {
@@ -196,14 +213,8 @@ TEST(Program, IncludeNamesInErrorsAreShortAndEscaped) {
 TEST(Program, AMonkeyStoppedBySignalCountsTheFramesItPlayed) {
     TempDir dir("monkey-stop");
     const std::string err = dir / "stderr", trace = dir / "t.jsonl";
-    const pid_t child = fork();
+    const pid_t child = spawn({"--monkey", "100000", "--trace", trace, "--data-dir", dir / "data"}, err);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::freopen(err.c_str(), "w", stderr);
-        execl(LAGOONETTA_BIN, LAGOONETTA_BIN, "--monkey", "100000", "--trace", trace.c_str(), "--data-dir",
-              (dir / "data").c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
     for (int i = 0; i < 2000 && readAll(trace).find("\"ev\":\"touch\"") == std::string::npos; ++i) ::usleep(5000);
     ::kill(child, SIGTERM);
     int status = 0;
@@ -231,13 +242,8 @@ TEST(Program, TheTraceIsValidUtf8AndCompleteWhenTheRunIsStopped) {
     // A long run stopped by a signal: the trace is whole up to the stop.
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         const std::string trace = dir / ("stopped-" + std::to_string(sig) + ".jsonl");
-        const pid_t child = fork();
+        const pid_t child = spawn({"--headless", "--seconds", "100000", "--trace", trace, "--data-dir", dir / "data"});
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            execl(LAGOONETTA_BIN, LAGOONETTA_BIN, "--headless", "--seconds", "100000", "--trace", trace.c_str(),
-                  "--data-dir", (dir / "data").c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
         // Wait until the run has written its first lines, then stop it.
         for (int i = 0; i < 2000 && readAll(trace).find("\"ev\":\"scene\"") == std::string::npos; ++i) ::usleep(5000);
         ::kill(child, sig);
@@ -250,4 +256,41 @@ TEST(Program, TheTraceIsValidUtf8AndCompleteWhenTheRunIsStopped) {
         EXPECT_EQ(lines.back(), '\n');
         EXPECT_NE(lines.find("stopped by signal " + std::to_string(sig)), std::string::npos);
     }
+}
+
+TEST(Program, TwoWritersSavingTogetherLoseNoEntries) {
+    TempDir dir("two-writers");
+    const std::string data = dir / "data", file = data + "/settings.xml";
+    std::string saves;
+    for (int i = 0; i < 300; ++i) saves += "host ScaleMyView " + std::to_string(80 + i % 20) + "\n";
+    saves += "host ScaleMyView 77\n";  // the last save, kept as 0.76 (a point below, as on the phone)
+    std::ofstream(dir / "saves.script") << saves;
+    ASSERT_EQ(run(dir, "--headless --seconds 0 --data-dir " + data).status, 0);
+    const pid_t game = spawn({"--headless", "--script", dir / "saves.script", "--data-dir", data});
+    ASSERT_GE(game, 0);
+    // Another writer as a careful tool would be: under the folder's lock,
+    // the file read, an entry added, the file replaced whole.
+    const int folder = ::open(data.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    const int writes = 100;
+    for (int i = 0; i < writes; ++i) {
+        ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+        std::string text = readAll(file);
+        const std::size_t end = text.find("</defaults>");
+        ASSERT_NE(end, std::string::npos) << text;
+        text.insert(end, "  <entry key=\"tool-" + std::to_string(i) + "\" type=\"int\" value=\"1\" />\n");
+        std::ofstream(file + ".tool") << text;
+        ASSERT_EQ(::rename((file + ".tool").c_str(), file.c_str()), 0);
+        ::flock(folder, LOCK_UN);
+        sched_yield();
+    }
+    ::close(folder);
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string saved = readAll(file);
+    int kept = 0;
+    for (int i = 0; i < writes; ++i) kept += saved.find("\"tool-" + std::to_string(i) + "\"") != std::string::npos;
+    EXPECT_EQ(kept, writes);
+    EXPECT_NE(saved.find("key=\"Scale_Ratio\" type=\"float\" value=\"0.76\""), std::string::npos) << saved;
 }
