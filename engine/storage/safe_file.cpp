@@ -108,10 +108,6 @@ ReadResult readRegularAt(int dir, const std::string& path, std::size_t maxBytes)
     return r;
 }
 
-bool replaceAtomically(const std::string& path, std::string_view data, std::string& error) {
-    return replaceAtomicallyAt(AT_FDCWD, path, data, error);
-}
-
 bool replaceAtomicallyAt(int dir, const std::string& path, std::string_view data, std::string& error) {
     std::string tmp;
     int fd = -1;
@@ -153,8 +149,6 @@ bool replaceAtomicallyAt(int dir, const std::string& path, std::string_view data
     return true;
 }
 
-void removeStaleTemporaries(const std::string& path) { removeStaleTemporariesAt(AT_FDCWD, path); }
-
 void removeStaleTemporariesAt(int dir, const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + kTempMark;
@@ -176,8 +170,6 @@ void removeStaleTemporariesAt(int dir, const std::string& path) {
     }
     ::closedir(d);
 }
-
-std::string keepAside(const std::string& path) { return keepAsideAt(AT_FDCWD, path); }
 
 std::string keepAsideAt(int dir, const std::string& path) {
     for (int n = 0; n < 1000; ++n) {

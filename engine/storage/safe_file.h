@@ -23,19 +23,16 @@ struct ReadResult {
 ReadResult readRegular(const std::string& path, std::size_t maxBytes);
 ReadResult readRegularAt(int dir, const std::string& name, std::size_t maxBytes);
 
-// Replaces path with data: a fresh temporary file beside it (created
+// Replaces the file name in dir with data: a fresh temporary file beside it (created
 // exclusively, never through a link, mode 0600), synced, renamed over the
 // file, then the folder synced. False with the reason in error.
-bool replaceAtomically(const std::string& path, std::string_view data, std::string& error);
 bool replaceAtomicallyAt(int dir, const std::string& name, std::string_view data, std::string& error);
 
-// Temporary files a killed save of path left behind (their writer gone).
-void removeStaleTemporaries(const std::string& path);
+// Temporary files a killed save of name left behind (their writer gone).
 void removeStaleTemporariesAt(int dir, const std::string& name);
 
 // Renames an unreadable file out of the way so a new save cannot lose it.
 // Returns the new name (empty when it could not be moved).
-std::string keepAside(const std::string& path);
 std::string keepAsideAt(int dir, const std::string& name);
 
 }  // namespace reef::files
