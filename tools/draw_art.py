@@ -126,20 +126,20 @@ def lips(img):
     return people.lips(img.w, img.h, img.colour, mood)
 
 
-BODY_NECKS = {  # where the rig's head sits on each body: the neck's top
-    'bath_body01.png': (113, 112),
-    'girl_body.png': (96, 6),
-    'P4G_body.png': (96, 6),
-    'P4B_body.png': (85, 140),
-    'chair-body.png': (136, 6),
+BODY_NECKS = {  # where the rig's head sits on each body: the neck's top, the head's width
+    'bath_body01.png': (113, 112, 64),
+    'girl_body.png': (96, 6, 110),
+    'P4G_body.png': (96, 6, 110),
+    'P4B_body.png': (85, 140, 110),
+    'chair-body.png': (136, 6, 80),
 }
 
 
 def body(img):
-    nx, ny = BODY_NECKS[img.name]
+    nx, ny, head = BODY_NECKS[img.name]
     if img.name == 'P4B_body.png':
-        return people.body(img.w, img.h, nx, ny, skin=people.BOY_SKIN, boy=True)
-    return people.body(img.w, img.h, nx, ny)
+        return people.body(img.w, img.h, nx, ny, head, skin=people.BOY_SKIN, boy=True)
+    return people.body(img.w, img.h, nx, ny, head)
 
 
 def swimmer(img):
@@ -403,7 +403,7 @@ RULES = [
     (r'^hairMaskPhase3_mask', hair_mask),
     (r'^faceMaskPhase3_mask', lambda i: ['<g opacity="0.75">', ellipse(i.w / 2, i.h / 2, i.w / 2 - 2, i.h / 2 - 2, solid(i.colour), dark(i.colour, 0.2), 2)] +
      [ellipse(i.w * (0.3 + 0.2 * (k % 3)), i.h * (0.3 + 0.2 * (k // 3)), 5, 4, light(i.colour, 0.6)) for k in range(6)] + ['</g>']),
-    (r'hair', hair),
+    (r'^(P1_char2_hair|hair_of_girl|phase4_boy_hair)', hair),
     (r'eye_ani_\d', lids),
     (r'eyeback', lambda i: people.eye_white(i.w, i.h)),
     (r'eyeball', lambda i: people.pupil(i.w, i.h, '#3a2a20' if is_boy(i) else '#6b4a2b')),
@@ -412,7 +412,8 @@ RULES = [
     (r'ear\.png$', lambda i: people.ear(i.w, i.h, people.BOY_SKIN if 'boy' in i.name else people.SKIN)),
     (r'^(bath_body01|girl_body|P4G_body|P4B_body|chair-body)\.png', body),
     (r'^(swimming0|body_ball|body_tube)', swimmer),
-    (r'(?i)hand', hand),
+    (r'^clockMinuteHand', lambda i: things.hand_of_clock(i.w, i.h)),
+    (r'(?i)hand(?!le)', hand),
     (r'^Common_Indication_Round', lambda i: [ellipse(i.w / 2, i.h / 2, i.w / 2 - 8, i.h / 2 - 8, 'none', '#ffffff', 12, ' opacity="0.9"'),
                                               ellipse(i.w / 2, i.h / 2, i.w / 2 - 8, i.h / 2 - 8, 'none', '#ff6b9a', 7)]),
     (r'^bath_bg-ipad', bath_background),

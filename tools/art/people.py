@@ -41,29 +41,37 @@ def face(w, h, holes, skin=SKIN):
 
 
 def hair(w, h, window, colour=HAIR, long_hair=True):
-    """Hair framing the face: a window where the face shows through."""
+    """Hair framing the face: a cap over the head, a fringe, and (long) two
+    locks down the sides; open in the window and below it, so the face and
+    the body show."""
     sw = stroke_for(w, h)
     wx, wy, ww, wh = window
     mid = wx + ww / 2
+    half = min(ww * 0.72, mid - sw, w - mid - sw)
+    line = dark(colour, 0.3)
     out = [_hole_mask('face', w, h, [window]), '<g mask="url(#face)">']
+    cap_bottom = wy + wh * (0.75 if long_hair else 0.45)
     if long_hair:
-        body = ('M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Q%s %s %s %s C%s %s %s %s %s %s Z' % tuple(
-            n(v) for v in (mid, sw, w - sw, sw, w - sw, h * 0.35, w - sw * 2, h * 0.7,
-                           w - sw, h * 0.86, w * 0.8, h - sw, w * 0.62, h - sw * 2,
-                           mid, h * 0.88, w * 0.38, h - sw * 2,
-                           w * 0.2, h - sw, sw, h * 0.86, sw * 2, h * 0.7)))
-        body = body.replace('Z', 'C%s %s %s %s %s %s Z' % (n(sw), n(h * 0.35), n(sw), n(sw), n(mid), n(sw)))
-    else:
-        body = 'M%s %s C%s %s %s %s %s %s L%s %s C%s %s %s %s %s %s Z' % tuple(n(v) for v in (
-            sw, h * 0.75, sw, -h * 0.1, w - sw, -h * 0.1, w - sw, h * 0.75,
-            w - sw * 3, h * 0.75, w * 0.7, h * 0.35, w * 0.3, h * 0.35, sw * 3, h * 0.75))
-    out += [path(body, colour, dark(colour, 0.3), sw),
-            path('M%s %s Q%s %s %s %s' % (n(w * 0.28), n(h * 0.08 + sw), n(mid), n(sw * 0.5), n(w * 0.72), n(h * 0.1 + sw)),
-                 'none', light(colour, 0.35), sw * 1.4, ' opacity="0.8"')]
+        lock_w = max(ww * 0.3, half - ww / 2 + ww * 0.12)
+        bottom = h - sw
+        for side in (-1, 1):
+            outer = mid + side * half
+            inner = mid + side * (half - lock_w)
+            out.append(path('M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
+                outer, wy + wh * 0.2, outer + side * lock_w * 0.25, (wy + bottom) / 2, outer - side * lock_w * 0.1, bottom,
+                (outer + inner) / 2, bottom + sw, inner, bottom - lock_w * 0.5,
+                inner + side * lock_w * 0.15, (wy + bottom) / 2, inner, wy + wh * 0.3,
+                (outer + inner) / 2, wy, outer, wy + wh * 0.2)), colour, line, sw))
+            out.append(path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (
+                (outer + inner) / 2, wy + wh * 0.4, (outer + inner) / 2 + side * lock_w * 0.15, (wy + bottom) / 2, (outer + inner) / 2, bottom - lock_w)),
+                'none', dark(colour, 0.12), sw))
+    out.append(ellipse(mid, (sw + cap_bottom) / 2, half, (cap_bottom - sw) / 2, colour, line, sw))
+    out.append(path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (mid - half * 0.55, sw + (cap_bottom - sw) * 0.22, mid, sw + 1, mid + half * 0.4, sw + (cap_bottom - sw) * 0.18)),
+                    'none', light(colour, 0.35), sw * 1.4, ' opacity="0.8"'))
     # a fringe sweeping over the top of the window
     out.append(path('M%s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
-        wx - ww * 0.05, wy + wh * 0.25, mid, wy - wh * 0.15, wx + ww * 1.05, wy + wh * 0.3,
-        mid + ww * 0.1, wy + wh * 0.12, wx - ww * 0.05, wy + wh * 0.25)), colour, dark(colour, 0.3), max(1, sw - 1)))
+        wx - ww * 0.05, wy + wh * 0.3, mid - ww * 0.1, wy - wh * 0.1, wx + ww * 1.05, wy + wh * 0.35,
+        mid + ww * 0.05, wy + wh * 0.12, wx - ww * 0.05, wy + wh * 0.3)), colour, line, max(1, sw - 1)))
     out.append('</g>')
     return out
 
@@ -136,45 +144,43 @@ def ear(w, h, skin=SKIN):
             ellipse(w / 2 + 1, h / 2, w * 0.2, h * 0.25, dark(skin, 0.12))]
 
 
-def body(w, h, neck_x, neck_y, dress=DRESS, skin=SKIN, boy=False):
+def body(w, h, neck_x, neck_y, head, dress=DRESS, skin=SKIN, boy=False):
     """Shoulders, arms at the sides and a dress (or the boy's shirt and
-    shorts) from the neck down; the head is the rig's, laid over the neck."""
+    shorts) from the neck down, sized to the head; the head is the rig's,
+    laid over the neck."""
     sw = stroke_for(w, h)
-    top = neck_y + h * 0.06
-    shoulder = w * 0.36
-    out = [rect(neck_x - w * 0.08, neck_y - h * 0.04, w * 0.16, h * 0.12, skin, w * 0.05, dark(skin, 0.3), sw)]
-    # arms behind the dress
+    top = neck_y + head * 0.22
+    shoulder = min(head * 0.62, neck_x - sw * 4, w - neck_x - sw * 4)
+    arm = head * 0.2
+    out = [rect(neck_x - head * 0.14, neck_y, head * 0.28, head * 0.3, skin, head * 0.08, dark(skin, 0.3), sw)]
+    reach = min(h - sw * 2 - top, head * 2.3)
     for side in (-1, 1):
-        x = neck_x + side * shoulder
-        out.append(path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (
-            x, top + h * 0.05, x + side * w * 0.1, top + h * 0.3, x + side * w * 0.02, top + h * 0.5)),
-            'none', dark(skin, 0.3), w * 0.13 + sw * 2))
-        out.append(path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (
-            x, top + h * 0.05, x + side * w * 0.1, top + h * 0.3, x + side * w * 0.02, top + h * 0.5)),
-            'none', skin, w * 0.13))
+        x = neck_x + side * shoulder * 0.9
+        d = 'M%s %s Q%s %s %s %s' % tuple(n(v) for v in (x, top + arm * 0.6, x + side * arm * 0.9, top + reach * 0.5, x + side * arm * 0.2, top + reach))
+        out.append(path(d, 'none', dark(skin, 0.3), arm + sw * 2))
+        out.append(path(d, 'none', skin, arm))
     if boy:
-        shirt = SHIRT
-        d = 'M%s %s Q%s %s %s %s L%s %s L%s %s L%s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
-            neck_x - shoulder, top + h * 0.08, neck_x, top - h * 0.03, neck_x + shoulder, top + h * 0.08,
-            neck_x + shoulder * 0.8, top + h * 0.5, neck_x - shoulder * 0.8, top + h * 0.5,
-            neck_x - shoulder, top + h * 0.08, neck_x - shoulder, top + h * 0.08, neck_x - shoulder, top + h * 0.08))
-        out.append(path(d, shirt, dark(shirt), sw))
-        shorts = '#3c8c3a'
-        out.append(rect(neck_x - shoulder * 0.8, top + h * 0.48, shoulder * 1.6, h * 0.2, shorts, 8, dark(shorts), sw))
+        shirt, shorts = SHIRT, '#55b04a'
+        out.append(path('M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
+            neck_x - shoulder, top + arm, neck_x, top - arm * 0.5, neck_x + shoulder, top + arm,
+            neck_x + shoulder * 0.85, top + head * 1.4, neck_x, top + head * 1.45, neck_x - shoulder * 0.85, top + head * 1.4)), shirt, dark(shirt), sw))
+        legs_top = top + head * 1.35
+        out.append(rect(neck_x - shoulder * 0.85, legs_top, shoulder * 1.7, head * 0.5, shorts, 10, dark(shorts), sw))
         for side in (-1, 1):
-            lx = neck_x + side * shoulder * 0.4
-            out.append(rect(lx - w * 0.06, top + h * 0.66, w * 0.12, h - top - h * 0.66 - sw * 3, skin, 6, dark(skin, 0.3), sw))
+            lx = neck_x + side * shoulder * 0.42
+            out.insert(0, rect(lx - arm * 0.6, legs_top + head * 0.3, arm * 1.2, max(arm, h - sw * 2 - legs_top - head * 0.3), skin, 6, dark(skin, 0.3), sw))
         return out
-    d = 'M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
-        neck_x - shoulder * 0.8, top, neck_x, top - h * 0.04, neck_x + shoulder * 0.8, top,
-        min(w - sw, neck_x + shoulder * 1.25), h - sw * 2, neck_x, h + h * 0.02, max(sw, neck_x - shoulder * 1.25), h - sw * 2))
-    out += [path(d, dress, dark(dress), sw),
+    bottom = h - sw * 2
+    flare = min(shoulder * 1.9, neck_x - sw, w - neck_x - sw)
+    out += [path('M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
+                neck_x - shoulder * 0.8, top, neck_x, top - arm * 0.6, neck_x + shoulder * 0.8, top,
+                neck_x + flare, bottom, neck_x, bottom + sw * 3, neck_x - flare, bottom)), dress, dark(dress), sw),
             path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (
-                neck_x - shoulder * 0.7, top + h * 0.22, neck_x, top + h * 0.27, neck_x + shoulder * 0.7, top + h * 0.22)),
-                 'none', dark(dress, 0.2), sw * 2),
-            path('M%s %s L%s %s' % tuple(n(v) for v in (neck_x + shoulder * 0.4, top + h * 0.3, neck_x + shoulder * 0.75, h - sw * 4)),
-                 'none', dark(dress, 0.12), sw * 3, ' opacity="0.6"'),
-            ellipse(neck_x, top + h * 0.02, w * 0.05, w * 0.05, '#ffd35c', dark('#ffd35c'), max(1, sw - 1))]
+                neck_x - shoulder * 0.75, top + head * 0.75, neck_x, top + head * 0.85, neck_x + shoulder * 0.75, top + head * 0.75)),
+                 'none', '#e76fa5', sw * 2),
+            path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (neck_x + shoulder * 0.35, top + head * 0.95, neck_x + flare * 0.5, (top + bottom) / 2, neck_x + flare * 0.6, bottom - sw * 2)),
+                 'none', dark(dress, 0.1), sw * 3, ' opacity="0.6"'),
+            ellipse(neck_x, top + head * 0.05, head * 0.07, head * 0.07, '#ffd35c', dark('#ffd35c'), max(1, sw - 1))]
     return out
 
 

@@ -415,7 +415,8 @@ def chair(w, h, colour, lounger=True):
     wood = solid(colour)
     out = [rect(w * 0.12, h * 0.55, sw * 3, h * 0.45 - sw, dark(wood), 3), rect(w * 0.82, h * 0.55, sw * 3, h * 0.45 - sw, dark(wood), 3)]
     if lounger:
-        out.append(path('M%s %s L%s %s L%s %s L%s %s Z' % tuple(n(v) for v in (sw, h * 0.1, w * 0.35, h * 0.5, w - sw, h * 0.5, w - sw, h * 0.66)).replace(' Z', ' L%s %s L%s %s Z' % (n(w * 0.3), n(h * 0.66), n(sw), n(h * 0.28))), wood, dark(wood), sw))
+        out.append(path('M%s %s L%s %s L%s %s L%s %s L%s %s L%s %s Z' % tuple(n(v) for v in (
+            sw, h * 0.1, w * 0.35, h * 0.5, w - sw, h * 0.5, w - sw, h * 0.66, w * 0.3, h * 0.66, sw, h * 0.28)), wood, dark(wood), sw))
         for i in range(4):
             x = w * (0.42 + i * 0.14)
             out.append(path('M%s %s L%s %s' % (n(x), n(h * 0.52), n(x), n(h * 0.64)), 'none', dark(wood, 0.2), 2))
