@@ -49,6 +49,7 @@ const char* helpText() {
            "  --log-level LEVEL     error, warn (default), info or debug: which log lines reach\n"
            "                        standard error (the trace records them all)\n"
            "  --stats               print start-up and frame figures to standard error at the end\n"
+           "  --labels              write each image's file name over it (F2 in the window turns it on and off)\n"
            "  --check-display       exit 0 when a window can be opened here, 1 (saying why) when not\n"
            "  --version             print the version and exit\n"
            "  --help                show this text\n"
@@ -87,6 +88,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--java-host") o.javaHost = true;
         else if (a == "--stats") o.stats = true;
+        else if (a == "--labels") o.labels = true;
         else if (a == "--check-display") o.checkDisplay = true;
         else if (a == "--log-level") {
             if (!value(v) || !reef::log::levelByName(v, o.logLevel)) return "--log-level needs error, warn, info or debug";
