@@ -49,7 +49,10 @@ def hair(w, h, window, colour=HAIR, long_hair=True):
     mid = wx + ww / 2
     half = min(ww * 0.72, mid - sw, w - mid - sw)
     line = dark(colour, 0.3)
-    out = [_hole_mask('face', w, h, [window]), '<g mask="url(#face)">']
+    # the window a little inside the face's box: hair overlaps the face's
+    # edge, so nothing behind shows between them
+    inner = (wx + ww * 0.06, wy + wh * 0.08, ww * 0.88, wh * 0.96)
+    out = [_hole_mask('face', w, h, [inner]), '<g mask="url(#face)">']
     cap_bottom = wy + wh * (0.75 if long_hair else 0.45)
     if long_hair:
         lock_w = max(ww * 0.3, half - ww / 2 + ww * 0.12)

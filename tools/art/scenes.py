@@ -30,6 +30,10 @@ def bathroom(w, h, tap_box=None, shower_box=None):
     out.append(rect(w * 0.06, h * 0.1, 150, 190, '#bfe3ee', 18))
     out.append(rect(w * 0.06 + 12, h * 0.1 + 12, 126, 166, '#e6f6fd', 12))
     out.append(things.flower(w * 0.9, h * 0.2, 28, '#f7a8c8'))
+    # the round basin the princess stands in; the water fills it
+    out.append(ellipse(w * 0.445, h * 0.775, 290, 86, '#d8eef7'))
+    out.append(ellipse(w * 0.445, h * 0.775, 290, 86, 'none', '#9ccbe6', 6))
+    out.append(ellipse(w * 0.445, h * 0.765, 262, 68, '#c3e4f0'))
     if shower_box:
         x, y, bw, bh = shower_box
         out.append(rect(x + bw * 0.45, 0, bw * 0.1, bh * 0.6, '#b0bec5'))
@@ -95,10 +99,14 @@ def deck(w, h):
 
 
 def floor(w, h):
-    out = [rect(0, 0, w, h, '#f7ecd8')]
-    for y in range(0, h, 80):
-        for x in range(0 if (y // 80) % 2 else 40, w, 80):
-            out.append(rect(x + 3, y + 3, 74, 74, '#efe0c4', 10))
+    """The garden spa's terrace: warm sand stones in the grass."""
+    out = [rect(0, 0, w, h, '#f3e6c8')]
+    for row in range(0, h, 70):
+        for i, x in enumerate(range(-40 if (row // 70) % 2 else 0, w, 110)):
+            out.append(rect(x + 6, row + 6, 98, 58, '#ecdcb8', 22))
+    for i in range(16):
+        x, y = (i * 263) % w, 40 + (i * 151) % (h - 60)
+        out.append(path('M%s %s q4 -16 8 0 q4 -12 8 0' % (n(x), n(y)), 'none', '#9ccc8a', 3))
     return out
 
 
