@@ -117,7 +117,8 @@ def level_picture(w, h, which):
            rect(4, 10, w - 8, h - 10, dark(frame, 0.3), 44), rect(4, 4, w - 8, h - 10, frame, 44), '<g clip-path="url(#card)">']
     if which == 0:
         out += bathroom(w, h)[:1] + [rect(0, h * 0.72, w, h * 0.28, '#f7e2b5')]
-        out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * 0.2), n(h * 0.45), ''.join(tub(520, 240) if False else tub_front(w * 0.6, h * 0.4))))
+        out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * 0.38), n(h * 0.2), ''.join(icon_face(200, 200, backdrop=False))))
+        out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * 0.2), n(h * 0.45), ''.join(tub_front(w * 0.6, h * 0.4))))
         out += [things.bubble(w * (0.3 + i * 0.1), h * (0.35 - (i % 2) * 0.08), 24) for i in range(5)]
     elif which == 1:
         out += sky(w, h * 0.5) + [rect(0, h * 0.45, w, h * 0.55, '#5bbce4'), soft_cloud(w * 0.25, h * 0.15, 40)]
@@ -136,6 +137,10 @@ def level_picture(w, h, which):
         for i, c in enumerate(('#ff6b6b', '#ffd35c', '#b78ce0')):
             out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * (0.1 + i * 0.09)), n(h * 0.2 + i * 20), ''.join(things.balloon(90, 160, c))))
         out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * 0.72), n(h * 0.5), ''.join(things.radio(150, 140, '#ff6b6b'))))
+    # the princess in each place
+    where = [None, (0.57, 0.32), (0.36, 0.5), (0.3, 0.5)][which]
+    if where:
+        out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * where[0]), n(h * where[1]), ''.join(icon_face(200, 200, backdrop=False))))
     out.append('</g>')
     out.append(rect(8, 8, w - 16, h - 16, 'none', 40, '#ffffff', 10))
     return out
@@ -171,12 +176,12 @@ def title_logo(w, h, words):
     return out
 
 
-def icon_face(w, h):
-    """The princess's face, for the game's icon."""
+def icon_face(w, h, backdrop=True):
+    """The princess's face, for the game's icon and the level pictures."""
     cx, cy = w / 2, h / 2
     s = w / 114
     hair_c = people.HAIR
-    out = [rect(2 * s, 2 * s, w - 4 * s, h - 4 * s, '#ffd6e8', 24 * s),
+    out = [rect(2 * s, 2 * s, w - 4 * s, h - 4 * s, '#ffd6e8', 24 * s) if backdrop else '',
            ellipse(cx, cy + 6 * s, 44 * s, 46 * s, hair_c, dark(hair_c, 0.3), 3 * s),
            rect(cx - 44 * s, cy + 6 * s, 88 * s, 44 * s, hair_c, 18 * s),
            ellipse(cx, cy + 12 * s, 30 * s, 32 * s, people.SKIN, dark(people.SKIN, 0.3), 2.5 * s),
