@@ -312,7 +312,12 @@ def water_oval(img):
 
 
 def water_fill(img):
-    return translucent(img, things.water_band(img.w, img.h, img.colour, img.number(0), opaque=True))
+    """Water in a tub: a wavy top, the sides rounded like the tub's."""
+    w, h = img.w, img.h
+    body = ['<clipPath id="tub">%s</clipPath>' % path('M0 0 L%s 0 L%s %s Q%s %s %s %s L%s %s Q0 %s 0 %s Z' % tuple(n(v) for v in (
+        w, w, h * 0.3, w, h, w * 0.85, h, w * 0.15, h, h, h * 0.3)), '#000'),
+        '<g clip-path="url(#tub)">'] + things.water_band(w, h, img.colour, img.number(0), opaque=True) + ['</g>']
+    return translucent(img, body)
 
 
 def progress(img, front):

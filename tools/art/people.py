@@ -35,7 +35,7 @@ def face(w, h, holes, skin=SKIN):
                 ellipse((lx + rx) / 2, eyes_y + h * 0.11, w * 0.03, h * 0.025, dark(skin, 0.18))]
         # the eye rims, drawn around each window
         for x, y, bw, bh in holes:
-            out.append(ellipse(x + bw / 2, y + bh / 2, bw / 2 + 0.5, bh / 2 + 0.5, 'none', dark(skin, 0.45), max(1, sw - 1)))
+            out.append(ellipse(x + bw / 2, y + bh / 2, bw / 2 + 0.3, bh / 2 + 0.3, 'none', dark(skin, 0.3), 1))
     out.append('</g>')
     return out
 

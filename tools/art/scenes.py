@@ -90,11 +90,13 @@ def pool_water(w, h, colour, frame):
 
 
 def deck(w, h):
-    out = sky(w, h * 0.5)
-    out.append(soft_cloud(w * 0.3, h * 0.15, 40))
-    out.append(rect(0, h * 0.45, w, h * 0.55, '#efd08e'))
-    for y in range(int(h * 0.45), h, 30):
-        out.append(rect(0, y, w, 3, '#d9b574'))
+    """The pool's deck: warm stone tiles, a white coping along the water."""
+    out = [rect(0, 0, w, h, '#f3e6c8')]
+    for row in range(0, h, 60):
+        for x in range(-30 if (row // 60) % 2 else 0, w, 120):
+            out.append(rect(x + 4, row + 4, 112, 52, '#ecdcb8', 12))
+    for y in (h * 0.16, h * 0.6):
+        out.append(rect(0, y, w, 14, '#ffffff', 7, extra=' opacity="0.85"'))
     return out
 
 
