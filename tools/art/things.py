@@ -403,11 +403,17 @@ def puzzle_piece(w, h, colour):
     return [path(d, solid(colour), dark(colour), sw), ellipse(w * 0.3, h * 0.45, w * 0.08, h * 0.06, '#ffffff', extra=' opacity="0.6"')]
 
 
+# Advance widths of DejaVu Sans Bold capitals, in ems: letters narrower than
+# their glyph are squeezed sideways, so all stand the same height.
+ADVANCE = {'L': 0.637, 'A': 0.774, 'G': 0.821, 'O': 0.85, 'N': 0.837, 'E': 0.683, 'T': 0.682, '!': 0.438}
+
+
 def letter(w, h, char, colour):
-    sw = 3
-    size = h * 0.85
-    t = '<text x="%s" y="%s" font-family="DejaVu Sans" font-weight="bold" font-size="%s" text-anchor="middle" fill="%s" stroke="%s" stroke-width="%s" paint-order="stroke">%s</text>'
-    return [t % (n(w / 2), n(h * 0.82), n(size), solid(colour), '#ffffff', sw * 2, char)]
+    size = h * 0.8
+    squeeze = min(1.0, (w - 3) / (ADVANCE.get(char, 0.75) * size))
+    t = ('<text x="0" y="0" font-family="DejaVu Sans" font-weight="bold" font-size="%s" text-anchor="middle" fill="%s" '
+         'stroke="#ffffff" stroke-width="5" paint-order="stroke" transform="translate(%s %s) scale(%s 1)">%s</text>')
+    return [t % (n(size), solid(colour), n(w / 2), n(h * 0.8), '%.3f' % squeeze, char)]
 
 
 def chair(w, h, colour, lounger=True):
