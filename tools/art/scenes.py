@@ -39,8 +39,16 @@ def bathroom(w, h, tap_box=None, shower_box=None):
         out.append(rect(x + bw * 0.45, 0, bw * 0.1, bh * 0.6, '#b0bec5'))
         out.append(path('M%s %s L%s %s Q%s %s %s %s Z' % tuple(n(v) for v in (x + bw * 0.15, y + bh * 0.5, x + bw * 0.85, y + bh * 0.5, x + bw / 2, y + bh * 1.2, x + bw * 0.15, y + bh * 0.5)), '#c7d3da', '#8a9ba5', 3))
     if tap_box:
+        # the tap's stream hangs from just left of the box's top corner
         x, y, bw, bh = tap_box
-        out.append('<g transform="translate(%s %s)">%s</g>' % (n(x), n(y), ''.join(things.tap(bw, bh, False))))
+        metal = '#c7d3da'
+        out += [rect(x + bw * 0.55, y + bh * 0.1, bw * 0.3, bh * 0.8, metal, 10, dark(metal), 3),
+                path('M%s %s C%s %s %s %s %s %s' % tuple(n(v) for v in (
+                    x + bw * 0.6, y + bh * 0.3, x + bw * 0.3, y - 42, x - 22, y - 42, x - 22, y - 4)), 'none', dark(metal), 17),
+                path('M%s %s C%s %s %s %s %s %s' % tuple(n(v) for v in (
+                    x + bw * 0.6, y + bh * 0.3, x + bw * 0.3, y - 42, x - 22, y - 42, x - 22, y - 4)), 'none', metal, 11),
+                ellipse(x + bw * 0.7, y + bh * 0.15, bw * 0.22, bh * 0.1, '#5bbce4', dark('#5bbce4'), 3),
+                ellipse(x + bw * 0.7, y + bh * 0.7, bw * 0.12, bh * 0.12, '#ffffff', extra=' opacity="0.6"')]
     return out
 
 
