@@ -202,14 +202,20 @@ def shower_head(w, h):
 
 
 def tap(w, h, on):
+    """A wall tap whose spout points left: the stream the game hangs beside
+    it starts just left of the image, 0.42 of the way down."""
     sw = stroke_for(w, h)
     metal = '#c7d3da'
-    out = [rect(w * 0.15, h * 0.25, w * 0.7, h * 0.22, metal, h * 0.1, dark(metal), sw),
-           path('M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z' % tuple(n(v) for v in (w * 0.55, h * 0.3, w * 0.95, h * 0.3, w * 0.92, h * 0.75, w * 0.72, h * 0.75, w * 0.75, h * 0.48, w * 0.55, h * 0.47)), metal, dark(metal), sw),
-           rect(w * 0.35, h * 0.05, w * 0.3, h * 0.22, '#ff6b6b' if on else '#5bbce4', 6, dark('#ff6b6b' if on else '#5bbce4'), sw),
-           shiny(w * 0.5, h * 0.36, w * 0.35, h * 0.11)]
+    knob = '#ff6b6b' if on else '#5bbce4'
+    mouth_y = h * 0.42
+    out = [rect(w * 0.62, h * 0.2, w * 0.3, h * 0.5, metal, 8, dark(metal), sw),
+           path('M%s %s L%s %s L%s %s L%s %s Q%s %s %s %s L%s %s Z' % tuple(n(v) for v in (
+               w * 0.66, h * 0.24, sw * 2.5, h * 0.24, sw * 1.2, h * 0.3, sw * 1.2, mouth_y,
+               sw * 5, mouth_y + 3, sw * 8.5, mouth_y, w * 0.66, h * 0.38)), metal, dark(metal), sw),
+           rect(w * 0.66, h * 0.04, w * 0.22, h * 0.16, knob, 5, dark(knob), sw),
+           shiny(w * 0.4, h * 0.3, w * 0.3, h * 0.08)]
     if on:
-        out.append(rect(w * 0.75, h * 0.75, w * 0.14, h * 0.25 - sw, '#8fd3f4', 4, extra=' opacity="0.85"'))
+        out.append(ellipse(sw * 5, mouth_y + 4, sw * 2, sw * 1.5, '#8fd3f4', extra=' opacity="0.85"'))
     return out
 
 
