@@ -59,7 +59,8 @@ const char* helpText() {
            "that could not be written, a broken monkey invariant), 2 for bad input (an option,\n"
            "a script), 128+N when stopped by signal N (Ctrl+C: 130) with the trace complete.\n"
            "Options take their value as --name VALUE or --name=VALUE.\n"
-           "Keys in a window: F11 or Alt+Enter toggles fullscreen; Escape is the back key.\n";
+           "Keys in a window: F11 or Alt+Enter toggles fullscreen; F2 the file names (--labels);\n"
+           "Escape is the back key.\n";
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
