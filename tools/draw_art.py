@@ -142,6 +142,29 @@ def body(img):
     return people.body(img.w, img.h, nx, ny, head)
 
 
+def rider(img):
+    """The princess on the ball or in the ring, from the neck down: the rig
+    lays her head above the image."""
+    w, h = img.w, img.h
+    skin = people.SKIN
+    nx = w * 0.53
+    out = []
+    if 'ball' in img.name:
+        out.append(at((nx - 55, h * 0.28, 0, 0), things.beach_ball(110, 110)))
+    out.append(rect(nx - 9, 0, 18, h * 0.2, skin, 6, dark(skin, 0.3), 2))
+    out.append(path('M%s %s Q%s %s %s %s L%s %s L%s %s Z' % tuple(n(v) for v in (
+        nx - 38, h * 0.3, nx, h * 0.08, nx + 38, h * 0.3, nx + 32, h * 0.75, nx - 32, h * 0.75)), people.DRESS, dark(people.DRESS), 3))
+    for side in (-1, 1):
+        d = 'M%s %s Q%s %s %s %s' % tuple(n(v) for v in (nx + side * 34, h * 0.28, nx + side * 75, h * 0.45, nx + side * 40, h * 0.62))
+        out.append(path(d, 'none', dark(skin, 0.3), 18))
+        out.append(path(d, 'none', skin, 13))
+        out.append(ellipse(nx + side * 40, h * 0.62, 9, 9, skin, dark(skin, 0.3), 2))
+    if 'tube' in img.name:
+        out.append(at((nx - 95, h * 0.5, 0, 0), things.ring(190, 62, (55, 16, 80, 30), '#ff9f43')))
+    out.append(things.water_band(w, h * 0.3, '#5bbce4', 1)[0].replace('<path', '<path transform="translate(0 %s)"' % n(h * 0.72)))
+    return out
+
+
 def swimmer(img):
     """The princess swimming, on the ball or on the ring: head, hair and arms
     above the water line."""
@@ -416,7 +439,8 @@ RULES = [
     (r'(?i)eye_?brow', lambda i: people.brow(i.w, i.h, '#6b4226' if not is_boy(i) else '#3b2a1a', left=bool(re.search(r'(?i)_l\.png$', i.name)))),
     (r'ear\.png$', lambda i: people.ear(i.w, i.h, people.BOY_SKIN if 'boy' in i.name else people.SKIN)),
     (r'^(bath_body01|girl_body|P4G_body|P4B_body|chair-body)\.png', body),
-    (r'^(swimming0|body_ball|body_tube)', swimmer),
+    (r'^swimming0', swimmer),
+    (r'^(body_ball|body_tube)', rider),
     (r'^clockMinuteHand', lambda i: things.hand_of_clock(i.w, i.h)),
     (r'(?i)hand(?!le)', hand),
     (r'^Common_Indication_Round', lambda i: [ellipse(i.w / 2, i.h / 2, i.w / 2 - 8, i.h / 2 - 8, 'none', '#ffffff', 12, ' opacity="0.9"'),
