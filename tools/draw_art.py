@@ -199,8 +199,8 @@ def held(label):
     if word == 'horn':
         return lambda cx, cy, s: path('M%s %s L%s %s L%s %s Z' % tuple(n(v) for v in (cx, cy, cx - s * 1.1, cy - s * 0.5, cx - s * 1.1, cy + s * 0.3)), '#ffd35c', dark('#ffd35c'), 2)
     if word == 'balloon':
-        return lambda cx, cy, s: ''.join([path('M%s %s L%s %s' % (n(cx), n(cy), n(cx), n(cy - s * 0.8)), 'none', '#9e9e9e', 1.5),
-                                          ball(cx, cy - s * 1.3, s * 0.45, s * 0.55, '#ff6b6b', 2)])
+        return lambda cx, cy, s: ''.join([path('M%s %s Q%s %s %s %s' % (n(cx), n(cy + s * 0.3), n(cx + s * 0.7), n(cy + s * 0.1), n(cx + s * 0.6), n(cy - s * 0.1)), 'none', '#9e9e9e', 1.5),
+                                          ball(cx + s * 0.6, cy - s * 0.42, s * 0.28, s * 0.34, '#ff6b6b', 2)])
     if word == 'rose':
         return lambda cx, cy, s: ''.join([path('M%s %s L%s %s' % (n(cx), n(cy + s * 0.3), n(cx), n(cy - s * 0.6)), 'none', '#55b04a', 4),
                                           things.flower(cx, cy - s * 0.8, s * 0.4, '#ff6b6b', '#e0245e')])

@@ -199,9 +199,13 @@ def hand(w, h, skin, holding=None, raised=0.0):
                 'none', skin, r * 1.1)]
     if holding:
         out.append(holding(cx, cy - r * 0.9, r * 2))
-    out.append(ellipse(cx, cy, r, r * 1.05, skin, dark(skin, 0.3), sw))
-    for i in range(3):
-        fx = cx - r * 0.6 + i * r * 0.6
-        out.append(path('M%s %s L%s %s' % tuple(n(v) for v in (fx, cy - r * 0.2, fx, cy - r * 0.75)), 'none', dark(skin, 0.25), max(1, sw - 1)))
-    out.append(ellipse(cx - r * 1.0, cy + r * 0.1, r * 0.35, r * 0.55, skin, dark(skin, 0.3), sw, ' transform="rotate(-25 %s %s)"' % (n(cx - r), n(cy))))
+    line = dark(skin, 0.3)
+    # four fingers, then the palm over their roots, then the thumb
+    for i in range(4):
+        fx = cx - r * 0.66 + i * r * 0.44
+        fy = cy - r * (0.75 + 0.12 * (i in (1, 2)))
+        out.append(rect(fx - r * 0.2, fy - r * 0.35, r * 0.4, r * 0.9, skin, r * 0.2, line, sw * 0.8))
+    out.append(rect(cx - r * 0.9, cy - r * 0.55, r * 1.8, r * 1.5, skin, r * 0.55, line, sw))
+    out.append(rect(cx - r * 0.8, cy - r * 0.5, r * 1.6, r * 0.3, skin))
+    out.append(ellipse(cx - r * 1.0, cy + r * 0.1, r * 0.3, r * 0.55, skin, line, sw, ' transform="rotate(-30 %s %s)"' % (n(cx - r), n(cy))))
     return out
