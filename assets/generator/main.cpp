@@ -1,4 +1,4 @@
-// asset_pack: makes the placeholder asset pack from the manifest.
+// asset_pack: makes the asset pack from the manifest and the drawings.
 //   exit 0: done (sounds may be skipped with a warning when tools are missing)
 //   exit 1: some outputs could not be written
 //   exit 2: bad command line or bad manifest
