@@ -96,5 +96,7 @@ def block(x, y, w, h, fill, r=None, sw=3):
 def document(w, h, body, title=''):
     """A whole SVG file: 1 unit a pixel at the pack's size, transparent around."""
     head = '<?xml version="1.0" encoding="UTF-8"?>\n'
+    # one element a line, so the file reads (and diffs) well in an editor
+    body = [b.replace('><', '>\n<') for b in body if b]
     return (head + '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
             '<title>%s</title>\n%s\n</svg>\n' % (w, h, w, h, title, '\n'.join(b for b in body if b)))
