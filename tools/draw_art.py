@@ -529,8 +529,8 @@ def draw(img):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n\n')[0], formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument('--manifest', default=os.path.join(ROOT, 'assets', 'manifest'))
-    ap.add_argument('--out', default=os.path.join(ROOT, 'assets', 'art'))
+    ap.add_argument('--manifest', default=os.path.join(ROOT, 'assets', 'manifest'), help='the manifest folder (default: assets/manifest)')
+    ap.add_argument('--out', default=os.path.join(ROOT, 'assets', 'art'), help='where the drawings go (default: assets/art); files that would not change are left alone')
     ap.add_argument('--only', help='draw only images whose name matches this regular expression')
     ap.add_argument('--list-plain', action='store_true', help='name the images no rule draws (they get a plain shape)')
     args = ap.parse_args()
