@@ -478,8 +478,10 @@ RULES = [
     (r'^(hairMaskPhase3_self|decorationPhase3_self)', shelf),
     (r'^progressbar-back', lambda i: progress(i, False)),
     (r'^progressbar-front', lambda i: progress(i, True)),
-    (r'^particle_dot', lambda i: ['<radialGradient id="p"><stop offset="0" stop-color="#fff"/><stop offset="0.6" stop-color="#fff" stop-opacity="0.9"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>',
-                                  ellipse(i.w / 2, i.h / 2, i.w / 2, i.h / 2, 'url(#p)')]),
+    # the default particle: a sparkle, a four-pointed star on a soft glow (white: the particles tint it)
+    (r'^particle_dot', lambda i: ['<radialGradient id="p"><stop offset="0" stop-color="#fff"/><stop offset="0.45" stop-color="#fff" stop-opacity="0.8"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>',
+                                  ellipse(i.w / 2, i.h / 2, i.w * 0.38, i.h * 0.38, 'url(#p)'),
+                                  path('M16 1 Q18 14 31 16 Q18 18 16 31 Q14 18 1 16 Q14 14 16 1 Z', '#ffffff')]),
     (r'^ball_02', lambda i: things.beach_ball(i.w, i.h)),
     (r'^bath-tub_02', lambda i: things.ring(i.w, i.h, i.holes[0], '#ff9f43')),
     (r'^duck_02', lambda i: things.duck(i.w, i.h)),
