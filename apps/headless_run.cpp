@@ -10,6 +10,7 @@
 #include "engine/platform/trace.h"
 #include "apps/platform.h"
 #include "engine/backends/headless/headless_renderer.h"
+#include "engine/render/file_name_overlay.h"
 #include "engine/render/renderer.h"
 #include "engine/time/frame_time.h"
 
@@ -22,7 +23,8 @@ int runHeadless(Session& s) {
     std::unique_ptr<Renderer> renderer = o.screenshotDir.empty() ? std::make_unique<HeadlessRenderer>()
                                                                   : makePictureRenderer(o.width, o.height);
     if (!renderer) renderer = std::make_unique<HeadlessRenderer>();
-    d->setRenderer(renderer.get());
+    FileNameOverlay overlay(*renderer, o.labels);
+    d->setRenderer(&overlay);
     const auto t0 = std::chrono::steady_clock::now();
     s.start();
     d->step(0);  // the first drawn frame

@@ -51,6 +51,7 @@ const char* helpText() {
            "  --log-level LEVEL     error, warn (default), info or debug: which log lines reach\n"
            "                        standard error (the trace records them all)\n"
            "  --stats               print start-up and frame figures to standard error at the end\n"
+           "  --labels              write each image's file name over it (F2 in the window turns it on and off)\n"
            "  --check-display       exit 0 when a window can be opened here, 1 (saying why) when not\n"
            "  --version             print the version and exit\n"
            "  --help                show this text\n"
@@ -60,7 +61,8 @@ const char* helpText() {
            "that could not be written, a broken monkey invariant), 2 for bad input (an option,\n"
            "a script), 128+N when stopped by signal N (Ctrl+C: 130) with the trace complete.\n"
            "Options take their value as --name VALUE or --name=VALUE.\n"
-           "Keys in a window: F11 or Alt+Enter toggles fullscreen; Escape is the back key.\n";
+           "Keys in a window: F11 or Alt+Enter toggles fullscreen; F2 the file names (--labels);\n"
+           "Escape is the back key.\n";
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
@@ -89,6 +91,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--java-host") o.javaHost = true;
         else if (a == "--stats") o.stats = true;
+        else if (a == "--labels") o.labels = true;
         else if (a == "--check-display") o.checkDisplay = true;
         else if (a == "--log-level") {
             if (!value(v) || !reef::log::levelByName(v, o.logLevel)) return "--log-level needs error, warn, info or debug";

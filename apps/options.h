@@ -24,6 +24,7 @@ struct Options {
     bool version = false;
     bool checkDisplay = false;
     bool stats = false;  // figures for the benchmark table
+    bool labels = false;  // each image's file name over it
     reef::log::Level logLevel = reef::log::Level::Warn;
 };
 

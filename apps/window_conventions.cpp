@@ -9,6 +9,10 @@ bool isFullscreenKey(const SDL_Event& e) {
     return (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
 }
 
+bool isLabelsKey(const SDL_Event& e) {
+    return e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F2;
+}
+
 bool FullscreenToggle::toggle(SDL_Window* window) {
     if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
         SDL_GetWindowSize(window, &windowedW_, &windowedH_);

@@ -1,6 +1,7 @@
 #pragma once
-// A desktop window's habits: F11 or Alt+Enter for fullscreen, the game's
-// icon in the title bar and the task switcher.
+// A desktop window's habits: F11 or Alt+Enter for fullscreen, F2 for the
+// file names over the images, the game's icon in the title bar and the
+// task switcher.
 #include <SDL.h>
 
 #include <string>
@@ -9,6 +10,8 @@
 bool isFullscreenKey(const SDL_Event& e);
 // Between the window and the whole screen at the desktop's own resolution
 // (no mode change); back in a window, the window has its old size again.
+// F2 (not its repeats): the developer's file names on and off.
+bool isLabelsKey(const SDL_Event& e);
 class FullscreenToggle {
 public:
     // False when the system refuses.

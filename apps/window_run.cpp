@@ -18,6 +18,7 @@
 #include "engine/director/glview.h"
 #include "engine/platform/url_opener.h"
 #include "engine/platform/log.h"
+#include "engine/render/file_name_overlay.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/storage/file_utils.h"
 #include "engine/backends/sdl/sdl_audio.h"
@@ -120,7 +121,8 @@ int runWindowed(Session& s) {
     }
 
     Director* d = Director::getInstance();
-    d->setRenderer(renderer.get());
+    FileNameOverlay overlay(*renderer, o.labels);
+    d->setRenderer(&overlay);
     // Images are decoded once, at load; the renderer uploads those pixels.
     TextureCache::get().setKeepPixels(true);
     s.start();
@@ -146,7 +148,9 @@ int runWindowed(Session& s) {
         bool waited = idle && SDL_WaitEventTimeout(&e, kIdleWaitMs);
         while (waited || SDL_PollEvent(&e)) {
             waited = false;
-            if (isFullscreenKey(e)) {
+            if (isLabelsKey(e)) {
+                overlay.toggle();
+            } else if (isFullscreenKey(e)) {
                 if (!fullscreen.toggle(window)) log::printf("engine", "fullscreen refused: %s", SDL_GetError());
             } else if (view && !input.handle(e, *view, windowPoints(window))) {
                 open = false;

@@ -1,5 +1,6 @@
 #pragma once
-// Draws placeholder images: flat shapes with a short label, one pixel per point.
+// Paints the images that have no drawing yet: flat shapes with a short label,
+// one pixel per point.
 
 #include <filesystem>
 #include <string>

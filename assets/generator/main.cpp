@@ -1,4 +1,4 @@
-// asset_pack: makes the placeholder asset pack from the manifest.
+// asset_pack: makes the asset pack from the manifest and the drawings.
 //   exit 0: done (sounds may be skipped with a warning when tools are missing)
 //   exit 1: some outputs could not be written
 //   exit 2: bad command line or bad manifest
@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "drawing_batch.h"
 #include "image_painter.h"
 #include "manifest.h"
 #include "output_file.h"
 #include "particle_writer.h"
 #include "sound_maker.h"
 #include "stamps.h"
+#include "svg_rasteriser.h"
 
 namespace fs = std::filesystem;
 using namespace lagoonetta::assets;
@@ -25,16 +27,19 @@ constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-
 constexpr int kSaveEvery = 50;  // stamps are saved now and then, so an interrupted run keeps most work
 
 struct Options {
-    fs::path manifest, out, stamps;
+    fs::path manifest, out, stamps, art;
     bool noSounds = false;
     std::optional<Kind> only;
 };
 
 void usage(std::ostream& out) {
-    out << "usage: asset_pack --manifest DIR --out DIR [--stamps FILE] [--no-sounds] [--only KIND] [--help]\n"
-           "  Draws the placeholder images, writes the particle files, copies the fonts\n"
+    out << "usage: asset_pack --manifest DIR --out DIR [--art DIR] [--stamps FILE] [--no-sounds] [--only KIND] [--help]\n"
+           "  Makes the images, writes the particle files, copies the fonts\n"
            "  and (unless --no-sounds) makes the sounds listed in DIR/*.tsv.\n"
-           "  Only entries whose manifest line changed since the last run are redone.\n"
+           "  An image with a drawing ART/<screen>/<name>.svg (screen: its manifest file's\n"
+           "  name) is rasterised from it at the manifest's size with rsvg-convert and\n"
+           "  quantised with pngquant; any other image is painted as a labelled shape.\n"
+           "  Only entries whose manifest line or drawing changed since the last run are redone.\n"
            "  The stamps (what each output was made from) go to FILE, by default\n"
            "  DIR/.asset_pack.stamps; keep them elsewhere to leave DIR holding only the pack.\n"
            "  KIND: image, particle, font, music, effect or voice.\n"
@@ -54,7 +59,7 @@ std::optional<int> parseArgs(int argc, char** argv, Options& o) {
             return 0;
         } else if (a == "--no-sounds") {
             o.noSounds = true;
-        } else if (a == "--manifest" || a == "--out" || a == "--only" || a == "--stamps") {
+        } else if (a == "--manifest" || a == "--out" || a == "--only" || a == "--stamps" || a == "--art") {
             auto v = value();
             if (!v) {
                 std::cerr << "asset_pack: " << a << " needs a value\n";
@@ -63,6 +68,7 @@ std::optional<int> parseArgs(int argc, char** argv, Options& o) {
             if (a == "--manifest") o.manifest = *v;
             if (a == "--out") o.out = *v;
             if (a == "--stamps") o.stamps = *v;
+            if (a == "--art") o.art = *v;
             if (a == "--only") {
                 o.only = kindFromName(*v);
                 if (!o.only) {
@@ -116,10 +122,29 @@ int main(int argc, char** argv) {
     Stamps stamps(opt.out, opt.stamps);
     std::optional<ImagePainter> painter;  // started only when an image is due
     std::optional<SoundTools> tools;
+    const SvgRasteriser rasteriser;
+    std::vector<DrawingJob> drawings;
+    bool warnedNoRsvg = false;
     int made = 0, current = 0, failed = 0, noTool = 0, sinceSave = 0;
     const int total = static_cast<int>(chosen.size());
     for (int i = 0; i < total; ++i) {
         const Entry& e = *chosen[static_cast<std::size_t>(i)];
+        if (e.kind == Kind::Image && !opt.art.empty()) {
+            const fs::path svg = svgSourceFor(opt.art, e);
+            if (fs::is_regular_file(svg, ec)) {
+                if (rasteriser.usable()) {
+                    const std::string source = "svg " + fileDigest(svg);
+                    if (stamps.upToDate(e, source)) ++current;
+                    else drawings.push_back({&e, svg, opt.out / e.name, source, i + 1});
+                    continue;
+                }
+                if (!warnedNoRsvg) {
+                    std::cerr << "asset_pack: warning: rsvg-convert not found; images are painted as labelled "
+                                 "shapes. Install librsvg2-bin (tools/setup.sh) for the drawn pack.\n";
+                    warnedNoRsvg = true;
+                }
+            }
+        }
         if (stamps.upToDate(e)) {
             ++current;
             continue;
@@ -160,6 +185,13 @@ int main(int argc, char** argv) {
                       << "): " << why.what() << '\n';
             ++failed;
         }
+    }
+    if (!drawings.empty()) {
+        if (!rasteriser.quantises())
+            std::cerr << "asset_pack: warning: pngquant not found; drawn images stay full colour (larger)\n";
+        const BatchResult drawn = renderDrawings(drawings, rasteriser, stamps, total);
+        made += drawn.made;
+        failed += drawn.failed;
     }
     try {
         stamps.save();

@@ -20,7 +20,7 @@ Stamps::Stamps(fs::path packDir, fs::path stampFile)
     }
 }
 
-std::string Stamps::hashOf(const Entry& entry) {
+std::string Stamps::hashOf(const Entry& entry, std::string_view source) {
     // 64-bit FNV-1a: stable across runs and platforms, plenty for change detection.
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&](std::string_view s) {
@@ -32,19 +32,23 @@ std::string Stamps::hashOf(const Entry& entry) {
     mix(kGeneratorVersion);
     mix("\n");
     mix(entry.key());
+    if (!source.empty()) {
+        mix("\n");
+        mix(source);
+    }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
     return text;
 }
 
-bool Stamps::upToDate(const Entry& entry) const {
+bool Stamps::upToDate(const Entry& entry, std::string_view source) const {
     auto it = byName_.find(entry.name);
-    if (it == byName_.end() || it->second != hashOf(entry)) return false;
+    if (it == byName_.end() || it->second != hashOf(entry, source)) return false;
     std::error_code ec;
     return fs::is_regular_file(dir_ / entry.name, ec);
 }
 
-void Stamps::record(const Entry& entry) { byName_[entry.name] = hashOf(entry); }
+void Stamps::record(const Entry& entry, std::string_view source) { byName_[entry.name] = hashOf(entry, source); }
 
 void Stamps::save() const {
     std::string text = "# made by " + std::string(kGeneratorVersion) + ": hash<TAB>name\n";

@@ -21,11 +21,14 @@ public:
     // unreadable lines are dropped.
     explicit Stamps(std::filesystem::path packDir, std::filesystem::path stampFile = {});
 
-    static std::string hashOf(const Entry& entry);
+    // source names what else the output was made from (a drawing's digest);
+    // empty for outputs made from the manifest line alone.
+    static std::string hashOf(const Entry& entry, std::string_view source = {});
 
-    // True when the output exists and was made from this very manifest line.
-    bool upToDate(const Entry& entry) const;
-    void record(const Entry& entry);
+    // True when the output exists and was made from this very manifest line
+    // (and source).
+    bool upToDate(const Entry& entry, std::string_view source = {}) const;
+    void record(const Entry& entry, std::string_view source = {});
     void save() const;
 
 private:

@@ -51,6 +51,8 @@ TEST(Options, LogLevelsStatsAndVersion) {
         EXPECT_EQ(parse({std::string("--log-level=") + name}).options.logLevel, level) << name;
     }
     EXPECT_TRUE(parse({"--stats"}).options.stats);
+    EXPECT_TRUE(parse({"--labels"}).options.labels);
+    EXPECT_FALSE(parse({}).options.labels);
     EXPECT_TRUE(parse({"--version"}).options.version);
 }
 
@@ -58,6 +60,7 @@ TEST(Options, MistakesNameTheOption) {
     const std::pair<std::vector<std::string>, const char*> bad[] = {
         {{"--seconds="}, "--seconds"},       {{"--seconds=abc"}, "--seconds"},
         {{"--headless=yes"}, "--headless takes no value"}, {{"--version=2"}, "--version takes no value"},
+        {{"--labels=on"}, "--labels takes no value"},
         {{"--log-level", "loud"}, "--log-level"}, {{"--log-level"}, "--log-level"},
         {{"--log-level=Debug"}, "--log-level"}, {{"--assets="}, "--assets needs a value"},
         {{"--nonsense=1"}, "unknown option '--nonsense'"},
@@ -71,7 +74,7 @@ TEST(Options, MistakesNameTheOption) {
 
 TEST(Options, HelpNamesEveryOption) {
     const std::string help = helpText();
-    for (const char* o : {"--log-level", "--stats", "--version", "--assets", "--seconds", "F11",
+    for (const char* o : {"--log-level", "--stats", "--labels", "F2", "--version", "--assets", "--seconds", "F11",
                           "--name=VALUE", ".local/share/lagoonetta"})
         EXPECT_NE(help.find(o), std::string::npos) << o;
 }

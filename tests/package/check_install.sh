@@ -31,7 +31,9 @@ layout() {
   local root=$1
   local others
   others=$(cd "$root" && find . -type f | grep -v '^./share/lagoonetta/' | sort | tr '\n' ' ')
-  [ "$others" = "./bin/lagoonetta ./share/applications/lagoonetta.desktop ./share/icons/hicolor/128x128/apps/lagoonetta.png " ] ||
+  local icons="" s
+  for s in 128 256 48 512; do icons+="./share/icons/hicolor/${s}x$s/apps/lagoonetta.png "; done
+  [ "$others" = "./bin/lagoonetta ./share/applications/lagoonetta.desktop $icons" ] ||
     fail "unexpected files outside the pack: $others"
   [ -f "$root/share/lagoonetta/Icon.png" ] || fail "the pack is not in share/lagoonetta"
   if find "$root/share/lagoonetta" -name 'CMakeFiles' -o -name '*.cmake' -o -name '*stamps*' | grep -q .; then
@@ -41,6 +43,8 @@ layout() {
   local size
   size=$(od -An -tu1 -j16 -N8 "$root/share/icons/hicolor/128x128/apps/lagoonetta.png" | tr -s ' ')
   [ "$size" = " 0 0 0 128 0 0 0 128" ] || fail "the icon is not 128x128 (header:$size)"
+  size=$(od -An -tu1 -j16 -N8 "$root/share/icons/hicolor/512x512/apps/lagoonetta.png" | tr -s ' ')
+  [ "$size" = " 0 0 2 0 0 0 2 0" ] || fail "the icon is not 512x512 (header:$size)"
   grep -q '^Exec=lagoonetta$' "$root/share/applications/lagoonetta.desktop" || fail "desktop entry does not start lagoonetta"
   grep -q '^Icon=lagoonetta$' "$root/share/applications/lagoonetta.desktop" || fail "desktop entry has no icon"
   if command -v desktop-file-validate >/dev/null; then

@@ -1,0 +1,211 @@
+"""The princess and the boy: faces with eye windows, hair that frames the
+face, lids, eyes, lips, brows, ears, bodies and hands. Every piece the rig
+moves is drawn inside the box the manifest gives it, so it lines up."""
+from kit import ball, dark, ellipse, light, mix, n, path, rect, shiny, solid, stroke_for
+
+SKIN = '#f9d2b8'
+BOY_SKIN = '#e8b48f'
+HAIR = '#8b4a2b'
+BOY_HAIR = '#4a2c1a'
+CHEEK = '#f4a6a0'
+DRESS = '#f7a8c8'
+SHIRT = '#5bbce4'
+
+
+def _hole_mask(mid, w, h, holes):
+    cut = ''.join(ellipse(x + bw / 2, y + bh / 2, bw / 2, bh / 2, '#000') for x, y, bw, bh in holes)
+    return '<mask id="%s"><rect width="%d" height="%d" fill="#fff"/>%s</mask>' % (mid, w, h, cut)
+
+
+def face(w, h, holes, skin=SKIN):
+    """A round face; the eye windows stay open for the eyes behind."""
+    sw = stroke_for(w, h)
+    cx, cy = w / 2, h / 2
+    eyes_y = sum(y + bh / 2 for _, y, _, bh in holes) / max(1, len(holes)) if holes else h * 0.5
+    out = [_hole_mask('eyes', w, h, holes), '<g mask="url(#eyes)">',
+           ellipse(cx, cy, w / 2 - sw, h / 2 - sw, skin, dark(skin, 0.3), sw),
+           ellipse(cx + w * 0.08, cy + h * 0.1, w * 0.36, h * 0.34, dark(skin, 0.06), extra=' opacity="0.6"'),
+           ellipse(cx - w * 0.05, cy - h * 0.05, w * 0.36, h * 0.34, skin)]
+    if len(holes) >= 2:
+        lx = holes[0][0] + holes[0][2] / 2
+        rx = holes[1][0] + holes[1][2] / 2
+        cheek_y = eyes_y + h * 0.16
+        out += [ellipse(lx - w * 0.02, cheek_y, w * 0.09, h * 0.05, CHEEK, extra=' opacity="0.7"'),
+                ellipse(rx + w * 0.02, cheek_y, w * 0.09, h * 0.05, CHEEK, extra=' opacity="0.7"'),
+                ellipse((lx + rx) / 2, eyes_y + h * 0.11, w * 0.03, h * 0.025, dark(skin, 0.18))]
+        # the eye rims, drawn around each window
+        for x, y, bw, bh in holes:
+            out.append(ellipse(x + bw / 2, y + bh / 2, bw / 2 + 0.3, bh / 2 + 0.3, 'none', dark(skin, 0.3), 1))
+    out.append('</g>')
+    return out
+
+
+def hair(w, h, window, colour=HAIR, long_hair=True):
+    """Hair framing the face: a cap over the head, a fringe, and (long) two
+    locks down the sides; open in the window and below it, so the face and
+    the body show."""
+    sw = stroke_for(w, h)
+    wx, wy, ww, wh = window
+    mid = wx + ww / 2
+    half = min(ww * 0.72, mid - sw, w - mid - sw)
+    line = dark(colour, 0.3)
+    # the window a little inside the face's box: hair overlaps the face's
+    # edge, so nothing behind shows between them
+    inner = (wx + ww * 0.06, wy + wh * 0.08, ww * 0.88, wh * 0.96)
+    out = [_hole_mask('face', w, h, [inner]), '<g mask="url(#face)">']
+    cap_bottom = wy + wh * (0.75 if long_hair else 0.45)
+    if long_hair:
+        lock_w = max(ww * 0.3, half - ww / 2 + ww * 0.12)
+        bottom = h - sw
+        for side in (-1, 1):
+            outer = mid + side * half
+            inner = mid + side * (half - lock_w)
+            out.append(path('M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
+                outer, wy + wh * 0.2, outer + side * lock_w * 0.25, (wy + bottom) / 2, outer - side * lock_w * 0.1, bottom,
+                (outer + inner) / 2, bottom + sw, inner, bottom - lock_w * 0.5,
+                inner + side * lock_w * 0.15, (wy + bottom) / 2, inner, wy + wh * 0.3,
+                (outer + inner) / 2, wy, outer, wy + wh * 0.2)), colour, line, sw))
+            out.append(path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (
+                (outer + inner) / 2, wy + wh * 0.4, (outer + inner) / 2 + side * lock_w * 0.15, (wy + bottom) / 2, (outer + inner) / 2, bottom - lock_w)),
+                'none', dark(colour, 0.12), sw))
+    out.append(ellipse(mid, (sw + cap_bottom) / 2, half, (cap_bottom - sw) / 2, colour, line, sw))
+    out.append(path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (mid - half * 0.55, sw + (cap_bottom - sw) * 0.22, mid, sw + 1, mid + half * 0.4, sw + (cap_bottom - sw) * 0.18)),
+                    'none', light(colour, 0.35), sw * 1.4, ' opacity="0.8"'))
+    # a fringe sweeping over the top of the window
+    out.append(path('M%s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
+        wx - ww * 0.05, wy + wh * 0.3, mid - ww * 0.1, wy - wh * 0.1, wx + ww * 1.05, wy + wh * 0.35,
+        mid + ww * 0.05, wy + wh * 0.12, wx - ww * 0.05, wy + wh * 0.3)), colour, line, max(1, sw - 1)))
+    out.append('</g>')
+    return out
+
+
+def crown(w, h):
+    sw = stroke_for(w, h)
+    gold = '#ffd35c'
+    d = 'M%s %s L%s %s L%s %s L%s %s L%s %s L%s %s L%s %s Z' % tuple(n(v) for v in (
+        sw, h - sw, sw, h * 0.3, w * 0.3, h * 0.6, w * 0.5, sw, w * 0.7, h * 0.6, w - sw, h * 0.3, w - sw, h - sw))
+    return [path(d, gold, dark(gold), sw), ellipse(w / 2, h * 0.7, w * 0.08, h * 0.12, '#ff6b6b')]
+
+
+def lids(w, h, boxes, skin=SKIN):
+    """One blink frame: skin lids over the eyes, lashes on their lower edge."""
+    out = []
+    for x, y, bw, bh in boxes:
+        cx = x + bw / 2
+        out.append(path('M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
+            x, y + bh * 0.6, cx, y - bh * 0.4, x + bw, y + bh * 0.6, x + bw, y + bh,
+            cx, y + bh * 1.05, x, y + bh)), skin))
+        out.append(path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (x + 0.5, y + bh - 0.5, cx, y + bh + 1, x + bw - 0.5, y + bh - 0.5)),
+                        'none', '#5a3424', 1.2 if bh < 6 else 1.6))
+    return out
+
+
+def eye_white(w, h):
+    return [ellipse(w / 2, h / 2, w / 2 - 0.5, h / 2 - 0.5, '#ffffff', '#d9c7c0', 1)]
+
+
+def pupil(w, h, iris='#6b4a2b'):
+    """Iris, black pupil and a white glint."""
+    r = min(w, h) / 2
+    return [ellipse(w / 2, h / 2, w / 2, h / 2, iris),
+            ellipse(w / 2, h / 2 + 0.3, w * 0.3, h * 0.3, '#1c1410'),
+            ellipse(w * 0.36, h * 0.32, max(0.8, r * 0.3), max(0.8, r * 0.3), '#ffffff')]
+
+
+def lips(w, h, colour, mood):
+    """Mouth frames: 'smile', 'grin', 'open', 'chew', 'flat', 'sad'."""
+    c = solid(colour)
+    sw = max(1.2, h / 6)
+    if mood == 'smile':
+        return [path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (w * 0.12, h * 0.3, w / 2, h * 1.0, w * 0.88, h * 0.3)),
+                     'none', c, sw)]
+    if mood == 'grin':
+        return [path('M%s %s Q%s %s %s %s Z' % tuple(n(v) for v in (w * 0.1, h * 0.2, w / 2, h * 1.2, w * 0.9, h * 0.2)),
+                     dark(c, 0.45), c, sw * 0.7),
+                rect(w * 0.3, h * 0.2, w * 0.4, h * 0.2, '#ffffff')]
+    if mood in ('open', 'chew'):
+        ry = h * (0.42 if mood == 'open' else 0.28)
+        return [ellipse(w / 2, h / 2, w * (0.28 if mood == 'open' else 0.36), ry, dark(c, 0.45), c, sw * 0.7),
+                ellipse(w / 2, h / 2 + ry * 0.45, w * 0.14, ry * 0.4, '#f47c8a')]
+    if mood == 'flat':
+        return [path('M%s %s Q%s %s %s %s Q%s %s %s %s' % tuple(n(v) for v in (
+            w * 0.15, h * 0.55, w * 0.33, h * 0.35, w / 2, h * 0.55, w * 0.67, h * 0.75, w * 0.85, h * 0.5)), 'none', c, sw)]
+    return [path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (w * 0.15, h * 0.8, w / 2, h * 0.05, w * 0.85, h * 0.8)),
+                 'none', c, sw)]
+
+
+def brow(w, h, colour, left=True):
+    d = 'M%s %s Q%s %s %s %s' % tuple(n(v) for v in (1.5, h - 1.5, w / 2, -h * 0.3, w - 1.5, h * 0.7 if left else h - 1.5))
+    if not left:
+        d = 'M%s %s Q%s %s %s %s' % tuple(n(v) for v in (1.5, h * 0.7, w / 2, -h * 0.3, w - 1.5, h - 1.5))
+    return [path(d, 'none', solid(colour), max(1.5, h * 0.45))]
+
+
+def ear(w, h, skin=SKIN):
+    sw = stroke_for(w, h)
+    return [ellipse(w / 2, h / 2, w / 2 - 1, h / 2 - 1, skin, dark(skin, 0.3), max(1, sw - 1)),
+            ellipse(w / 2 + 1, h / 2, w * 0.2, h * 0.25, dark(skin, 0.12))]
+
+
+def body(w, h, neck_x, neck_y, head, dress=DRESS, skin=SKIN, boy=False):
+    """Shoulders, arms at the sides and a dress (or the boy's shirt and
+    shorts) from the neck down, sized to the head; the head is the rig's,
+    laid over the neck."""
+    sw = stroke_for(w, h)
+    top = neck_y + head * 0.22
+    shoulder = min(head * 0.62, neck_x - sw * 4, w - neck_x - sw * 4)
+    arm = head * 0.2
+    out = [rect(neck_x - head * 0.14, neck_y, head * 0.28, head * 0.3, skin, head * 0.08, dark(skin, 0.3), sw)]
+    reach = min(h - sw * 2 - top, head * 2.3)
+    for side in (-1, 1):
+        x = neck_x + side * shoulder * 0.9
+        d = 'M%s %s Q%s %s %s %s' % tuple(n(v) for v in (x, top + arm * 0.6, x + side * arm * 0.9, top + reach * 0.5, x + side * arm * 0.2, top + reach))
+        out.append(path(d, 'none', dark(skin, 0.3), arm + sw * 2))
+        out.append(path(d, 'none', skin, arm))
+    if boy:
+        shirt, shorts = SHIRT, '#55b04a'
+        out.append(path('M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
+            neck_x - shoulder, top + arm, neck_x, top - arm * 0.5, neck_x + shoulder, top + arm,
+            neck_x + shoulder * 0.85, top + head * 1.4, neck_x, top + head * 1.45, neck_x - shoulder * 0.85, top + head * 1.4)), shirt, dark(shirt), sw))
+        legs_top = top + head * 1.35
+        out.append(rect(neck_x - shoulder * 0.85, legs_top, shoulder * 1.7, head * 0.5, shorts, 10, dark(shorts), sw))
+        for side in (-1, 1):
+            lx = neck_x + side * shoulder * 0.42
+            out.insert(0, rect(lx - arm * 0.6, legs_top + head * 0.3, arm * 1.2, max(arm, h - sw * 2 - legs_top - head * 0.3), skin, 6, dark(skin, 0.3), sw))
+        return out
+    bottom = h - sw * 2
+    flare = min(shoulder * 1.9, neck_x - sw, w - neck_x - sw)
+    out += [path('M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
+                neck_x - shoulder * 0.8, top, neck_x, top - arm * 0.6, neck_x + shoulder * 0.8, top,
+                neck_x + flare, bottom, neck_x, bottom + sw * 3, neck_x - flare, bottom)), dress, dark(dress), sw),
+            path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (
+                neck_x - shoulder * 0.75, top + head * 0.75, neck_x, top + head * 0.85, neck_x + shoulder * 0.75, top + head * 0.75)),
+                 'none', '#e76fa5', sw * 2),
+            path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (neck_x + shoulder * 0.35, top + head * 0.95, neck_x + flare * 0.5, (top + bottom) / 2, neck_x + flare * 0.6, bottom - sw * 2)),
+                 'none', dark(dress, 0.1), sw * 3, ' opacity="0.6"'),
+            ellipse(neck_x, top + head * 0.05, head * 0.07, head * 0.07, '#ffd35c', dark('#ffd35c'), max(1, sw - 1))]
+    return out
+
+
+def hand(w, h, skin, holding=None, raised=0.0):
+    """An arm from the bottom edge to a round hand, optionally holding a thing
+    drawn by `holding(cx, cy, size)`."""
+    sw = stroke_for(w, h)
+    cx, cy = w * 0.5, h * (0.38 - raised * 0.1)
+    r = min(w, h) * 0.2
+    out = [path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (w * 0.55, h, w * 0.62, h * 0.7, cx, cy + r)),
+                'none', dark(skin, 0.3), r * 1.1 + sw * 2),
+           path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (w * 0.55, h, w * 0.62, h * 0.7, cx, cy + r)),
+                'none', skin, r * 1.1)]
+    if holding:
+        out.append(holding(cx, cy - r * 0.9, r * 2))
+    line = dark(skin, 0.3)
+    # four fingers, then the palm over their roots, then the thumb
+    for i in range(4):
+        fx = cx - r * 0.66 + i * r * 0.44
+        fy = cy - r * (0.75 + 0.12 * (i in (1, 2)))
+        out.append(rect(fx - r * 0.2, fy - r * 0.35, r * 0.4, r * 0.9, skin, r * 0.2, line, sw * 0.8))
+    out.append(rect(cx - r * 0.9, cy - r * 0.55, r * 1.8, r * 1.5, skin, r * 0.55, line, sw))
+    out.append(rect(cx - r * 0.8, cy - r * 0.5, r * 1.6, r * 0.3, skin))
+    out.append(ellipse(cx - r * 1.0, cy + r * 0.1, r * 0.3, r * 0.55, skin, line, sw, ' transform="rotate(-30 %s %s)"' % (n(cx - r), n(cy))))
+    return out
