@@ -1,6 +1,6 @@
 # make run   sets up, builds and runs the game
 # make test  sets up, builds and runs the tests
-# make install PREFIX=DIR   installs the game (bin/, share/) under DIR
+# make install PREFIX=DIR   installs the game (games/, share/) under DIR, stripped
 # make package              makes a Debian package in the build folder
 # Each build folder comes from a CMake preset (CMakePresets.json); the
 # folder variables below move it.
@@ -38,7 +38,7 @@ run: sounds
 PREFIX ?= /usr/local
 # The pack with its sounds where the tools to make them are there.
 install: sounds
-	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 package: sounds
 	@cmake --build $(BUILD) --target package

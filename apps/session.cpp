@@ -28,10 +28,6 @@
 #include "game/bridge/host_callbacks.h"
 #include "game/bridge/java_host.h"
 
-#ifndef LAGOONETTA_DESKTOP_HOST_CLASSES
-#define LAGOONETTA_DESKTOP_HOST_CLASSES ""
-#endif
-
 namespace fs = std::filesystem;
 using namespace reef;
 
@@ -149,8 +145,12 @@ Session::Session(const Options& o) : opt_(o) {
 
     random::seed(opt_.seed);
 
-    if (opt_.javaHost && !startJavaHost(LAGOONETTA_DESKTOP_HOST_CLASSES))
-        log::printf("engine", "the Java host did not start; host calls will not be found");
+    if (opt_.javaHost) {
+        const std::string jar = findHostJar(exeDir());
+        if (jar.empty()) log::printf("host", "no Java host: lagoonetta-host.jar is not beside the program");
+        if (jar.empty() || !startJavaHost(jar))
+            log::printf("engine", "the Java host did not start; host calls will not be found");
+    }
 
     Director* d = Director::getInstance();
     GLView* view = GLView::create("AndroidSampleProject");

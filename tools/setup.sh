@@ -9,7 +9,7 @@ packages=(
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless fonts-dejavu-core
   espeak-ng lame sox
-  xvfb xauth
+  xvfb xauth x11-utils fluxbox lintian
   dpkg-dev
 )
 # Extra packages a target needs (make fuzz asks for clang).
