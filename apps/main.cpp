@@ -1,6 +1,9 @@
 // The desktop program: a window where there is a display, or a headless
 // run on the virtual clock.
 #include <cstdio>
+#ifdef _WIN32
+#include <SDL_main.h>  // SDL's main passes the arguments on in UTF-8
+#endif
 
 #include "apps/frontends.h"
 #include "apps/options.h"

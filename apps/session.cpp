@@ -4,11 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fcntl.h>
 #include <optional>
-#include <unistd.h>
 
 #include "apps/asset_folders.h"
+#include "apps/program_paths.h"
 #include "apps/platform.h"
 #include "engine/audio/audio.h"
 #include "engine/automation/dump.h"
@@ -32,34 +31,6 @@ namespace fs = std::filesystem;
 using namespace reef;
 
 namespace {
-std::string exeDir() {
-    std::error_code ec;
-    fs::path p = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : p.parent_path().string();
-}
-
-std::string defaultDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return std::string(x) + "/lagoonetta";
-    if (const char* h = std::getenv("HOME"); h && *h == '/') return std::string(h) + "/.local/share/lagoonetta";
-    // A shared folder: one name per user, and checked before use.
-    return (fs::temp_directory_path() / ("lagoonetta-" + std::to_string(::geteuid()))).string();
-}
-
-// Why pictures cannot be written in dir (created when missing), if so.
-std::optional<std::string> writableFolder(const std::string& dir) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) return ec.message();
-    if (!fs::is_directory(dir, ec)) return "not a folder";
-    // Only a real file tells: permissions, a read-only disk, a full one.
-    const std::string probe = dir + "/.lagoonetta-probe-" + std::to_string(::getpid());
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return std::string(std::strerror(errno));
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return std::nullopt;
-}
-
 bool parseBool(const std::string& s, bool& out) {
     if (s == "true") { out = true; return true; }
     if (s == "false") { out = false; return true; }
@@ -117,7 +88,7 @@ Session::Session(const Options& o) : opt_(o) {
     if (opt_.trace == "-") {
         trace::toStream(stdout);
     } else if (!opt_.trace.empty()) {
-        traceFile_ = std::fopen(opt_.trace.c_str(), "we");
+        traceFile_ = std::fopen(opt_.trace.c_str(), kTraceOpenMode);
         if (!traceFile_) { fail("cannot write trace " + opt_.trace + ": " + std::strerror(errno)); return; }
         trace::toStream(traceFile_);
     }
@@ -146,7 +117,7 @@ Session::Session(const Options& o) : opt_(o) {
     random::seed(opt_.seed);
 
     if (opt_.javaHost) {
-        const std::string jar = findHostJar(exeDir());
+        const std::string jar = findHostJar(programDir());
         if (jar.empty()) log::printf("host", "no Java host: lagoonetta-host.jar is not beside the program");
         if (jar.empty() || !startJavaHost(jar))
             log::printf("engine", "the Java host did not start; host calls will not be found");
@@ -170,7 +141,7 @@ Session::Session(const Options& o) : opt_(o) {
 
 // The player's own art first, then the built-in pack for everything else.
 bool Session::useAssets(const std::function<void(const std::string&)>& fail) {
-    const std::string pack = findBuiltInPack(exeDir());
+    const std::string pack = findBuiltInPack(programDir());
     std::vector<std::string> paths;
     if (!opt_.assets.empty()) {
         if (!fs::is_directory(opt_.assets)) {
@@ -180,8 +151,8 @@ bool Session::useAssets(const std::function<void(const std::string&)>& fail) {
         paths.push_back(opt_.assets);
     }
     if (pack.empty())
-        log::printf("engine", "built-in asset pack not found in %s/assets nor %s/../share/lagoonetta%s", exeDir().c_str(),
-                    exeDir().c_str(), opt_.assets.empty() ? " (images and sounds will be missing)" : "");
+        log::printf("engine", "built-in asset pack not found in %s/assets nor %s/../share/lagoonetta%s", programDir().c_str(),
+                    programDir().c_str(), opt_.assets.empty() ? " (images and sounds will be missing)" : "");
     else
         paths.push_back(pack);
     if (!opt_.assets.empty()) {
