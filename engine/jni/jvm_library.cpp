@@ -48,6 +48,14 @@ const JvmLibrary* jvmLibrary(std::string* error) {
     static std::string tried;
     std::lock_guard lock(mutex);
     if (lib.createJavaVM) return &lib;
+    // A VM library already in the process (a host that embeds the game, or
+    // a program linked against it) is the one to use.
+    auto loadedCreate = reinterpret_cast<decltype(lib.createJavaVM)>(::dlsym(RTLD_DEFAULT, "JNI_CreateJavaVM"));
+    auto loadedCreated = reinterpret_cast<decltype(lib.getCreatedJavaVMs)>(::dlsym(RTLD_DEFAULT, "JNI_GetCreatedJavaVMs"));
+    if (loadedCreate && loadedCreated) {
+        lib = {loadedCreate, loadedCreated, "(already loaded)"};
+        return &lib;
+    }
     tried.clear();
     std::error_code ec;
     for (const std::string& candidate : jvmLibraryCandidates()) {

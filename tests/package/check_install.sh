@@ -51,6 +51,12 @@ java_host_found() {
     echo "no Java runtime: --java-host not tried"
     return
   fi
+  # The VM's own SIGSEGV use needs the sanitizer options the bridge tests
+  # set; those cover the VM under the sanitizers.
+  if [ -n "${PACKAGE_TEST_SANITIZED:-}" ]; then
+    echo "sanitizer build: --java-host left to the bridge tests"
+    return
+  fi
   (cd "$work/elsewhere" && "$bin" --headless --java-host --seconds 8 --data-dir "$work/java-data" \
     --trace "$work/java.jsonl" >"$work/java.out" 2>"$work/java.err") || fail "$bin --java-host exited with $?"
   ! grep -q "did not start" "$work/java.err" || fail "the Java host did not start: $(cat "$work/java.err")"
@@ -66,7 +72,10 @@ clean_binary() {
   ! readelf -S "$bin" | grep -q -e '\.symtab' -e '\.debug_info' || fail "$bin is not stripped"
   ! readelf -d "$bin" | grep -q -e RUNPATH -e RPATH || fail "$bin has a run path: $(readelf -d "$bin" | grep PATH)"
   ! readelf -d "$bin" | grep -q 'libjvm' || fail "$bin links libjvm"
-  ! grep -q -a -F -e "$build" -e "$source" "$bin" || fail "$bin holds a path of the build or source folder"
+  # A sanitizer build keeps every source file's path for its reports.
+  if [ -z "${PACKAGE_TEST_SANITIZED:-}" ]; then
+    ! grep -q -a -F -e "$build" -e "$source" "$bin" || fail "$bin holds a path of the build or source folder"
+  fi
 }
 
 # The tree under ROOT (a prefix) holds the game and nothing else.
