@@ -1,6 +1,6 @@
 # make run   sets up, builds and runs the game
 # make test  sets up, builds and runs the tests
-# make install PREFIX=DIR   installs the game (bin/, share/) under DIR
+# make install PREFIX=DIR   installs the game (games/, share/) under DIR, stripped
 # make package              makes a Debian package in the build folder
 # Each build folder comes from a CMake preset (CMakePresets.json); the
 # folder variables below move it.
@@ -16,7 +16,7 @@ SANITIZED = . tools/sanitizer_options.sh &&
 # $(call configure,PRESET,FOLDER): the one configure line.
 configure_preset = cmake --preset $(1) -B $(2) $(CMAKE_FLAGS) >/dev/null
 
-.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage kill-test soak bench-build bench bench-peer fuzz screenshots install package web web-test clean
+.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage kill-test soak bench-build bench bench-peer fuzz screenshots install package web web-test windows windows-test clean
 
 all: build
 
@@ -38,7 +38,7 @@ run: sounds
 PREFIX ?= /usr/local
 # The pack with its sounds where the tools to make them are there.
 install: sounds
-	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 package: sounds
 	@cmake --build $(BUILD) --target package
@@ -111,5 +111,17 @@ WEB_SHOTS ?= $(WEB_BUILD)/screenshots
 web-test: web
 	@tools/web_test.sh $(BUILD) $(WEB_BUILD) $(WEB_SHOTS)
 
+WINDOWS_BUILD ?= build-windows
+# The game for 64-bit Windows, cross-built with MinGW-w64, in
+# $(WINDOWS_BUILD)/lagoonetta-VERSION-windows-x64.zip.
+windows: sounds
+	@CMAKE_FLAGS="$(CMAKE_FLAGS)" JOBS=$(JOBS) tools/windows.sh $(BUILD) $(WINDOWS_BUILD)
+
+# The Windows program under Wine against the Linux one: traces, the title's
+# picture, settings and a short kill test; pictures in WINDOWS_SHOTS.
+WINDOWS_SHOTS ?= $(WINDOWS_BUILD)/windows-test
+windows-test: windows
+	@tools/windows_test.sh $(BUILD) $(WINDOWS_BUILD) $(WINDOWS_SHOTS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) out
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) out

@@ -21,6 +21,15 @@ std::string findBuiltInPack(const fs::path& programDir) {
     return {};
 }
 
+std::string findHostJar(const fs::path& programDir) {
+    for (const fs::path& dir : {programDir / "java", programDir / ".." / "share" / "lagoonetta" / "java"}) {
+        std::error_code ec;
+        const fs::path jar = dir / "lagoonetta-host.jar";
+        if (fs::is_regular_file(jar, ec)) return jar.lexically_normal().string();
+    }
+    return {};
+}
+
 OverlayCount countOverlay(const fs::path& overlay, const fs::path& pack) {
     OverlayCount count;
     std::error_code ec;

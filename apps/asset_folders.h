@@ -9,6 +9,11 @@
 // installed program, ../share/lagoonetta. Empty when neither is there.
 std::string findBuiltInPack(const std::filesystem::path& programDir);
 
+// The Java host's classes for --java-host: java/lagoonetta-host.jar beside
+// the program (a build folder) or ../share/lagoonetta/java/ (installed).
+// Empty when neither is there.
+std::string findHostJar(const std::filesystem::path& programDir);
+
 // How a folder laid over the pack relates to it, by relative path.
 struct OverlayCount {
     std::size_t overrides = 0;  // files the pack also has

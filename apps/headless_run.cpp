@@ -1,9 +1,9 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <sys/resource.h>
 
 #include "apps/frontends.h"
+#include "apps/program_paths.h"
 #include "apps/session.h"
 #include "apps/stop_signal.h"
 #include "engine/director/director.h"
@@ -45,11 +45,9 @@ int runHeadless(Session& s) {
     }
     if (o.stats) {
         // Figures for the benchmark table.
-        rusage ru{};
-        getrusage(RUSAGE_SELF, &ru);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         std::fprintf(stderr, "stats: startup_ms=%.3f game_s=%.3f wall_s=%.3f maxrss_kb=%ld\n", startupMs,
-                     d->totalTime(), wall, ru.ru_maxrss);
+                     d->totalTime(), wall, peakMemoryKb());
     }
     d->setRenderer(nullptr);
     return 0;

@@ -2,6 +2,9 @@
 // run on the virtual clock.
 #include <cstdio>
 #include <filesystem>
+#ifdef _WIN32
+#include <SDL_main.h>  // SDL's main passes the arguments on in UTF-8
+#endif
 
 #include "apps/frontends.h"
 #include "apps/options.h"

@@ -39,11 +39,7 @@ void Steering::completed(const std::string& scene) {
     if (const int a = activityIndex(scene); a >= 0) ++completions_[std::size_t(a)];
 }
 
-#ifndef LAGOONETTA_TOUR_FILE
-#define LAGOONETTA_TOUR_FILE "apps/scripts/tour.script"
-#endif
-
-Steering::Steering() : tour_(loadTourRoutes(LAGOONETTA_TOUR_FILE)) {
+Steering::Steering() : tour_(tourRoutes(kBuiltInTour)) {
     if (!tour_.error.empty())
         std::fprintf(stderr, "monkey: no routes from the tour (%s); random play only\n", tour_.error.c_str());
 }

@@ -19,7 +19,7 @@
 
 class Steering {
 public:
-    // Reads the tour (its path is fixed at build time).
+    // Takes the routes from the built-in tour.
     Steering();
     // Once a frame, before any input: keeps the tally.
     void observe(const ScreenLook& look, Dice& dice, double frameSeconds);

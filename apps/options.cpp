@@ -41,11 +41,17 @@ const char* helpText() {
            "  --window WxH          frame size in pixels (default 1024x768)\n"
            "  --assets DIR          your own art: files in DIR are used in place of the built-in\n"
            "                        pack's files of the same name (see README: Your own art)\n"
+#ifdef _WIN32
+           "  --data-dir DIR        where settings live (default %APPDATA%\\Lagoonetta)\n"
+           "  --screenshot-dir DIR  where the script command 'screenshot NAME' writes NAME.png\n"
+           "  --java-host           accepted, but this build has no Java host: host calls are not found\n"
+#else
            "  --data-dir DIR        where settings live (default $XDG_DATA_HOME/lagoonetta,\n"
            "                        or ~/.local/share/lagoonetta when that is unset, or\n"
            "                        $TMPDIR/lagoonetta-UID without HOME either)\n"
            "  --screenshot-dir DIR  where the script command 'screenshot NAME' writes NAME.png\n"
            "  --java-host           start an embedded Java VM with the desktop host classes\n"
+#endif
            "  --start SCREEN        go straight to a screen after start-up (the screens are listed below)\n"
            "  --monkey SECONDS      play SECONDS of seeded random input, checking invariants\n"
            "  --log-level LEVEL     error, warn (default), info or debug: which log lines reach\n"

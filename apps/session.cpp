@@ -4,12 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "apps/asset_folders.h"
+#include "apps/program_paths.h"
 #include "apps/platform.h"
 #include "engine/audio/audio.h"
 #include "engine/automation/dump.h"
@@ -29,72 +27,10 @@
 #include "game/bridge/host_callbacks.h"
 #include "game/bridge/java_host.h"
 
-#ifndef LAGOONETTA_DESKTOP_HOST_CLASSES
-#define LAGOONETTA_DESKTOP_HOST_CLASSES ""
-#endif
-
 namespace fs = std::filesystem;
 using namespace reef;
 
 namespace {
-std::string exeDir() {
-    std::error_code ec;
-    fs::path p = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : p.parent_path().string();
-}
-
-struct DataDir {
-    std::string path;
-    bool shared = false;  // in the temporary folder, where others may plant links
-    std::string problem;  // why there is none
-};
-
-DataDir defaultDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return {std::string(x) + "/lagoonetta", false, {}};
-    if (const char* h = std::getenv("HOME"); h && *h == '/') return {std::string(h) + "/.local/share/lagoonetta", false, {}};
-    // A shared folder: one name per user, opened without following links.
-    const char* t = std::getenv("TMPDIR");
-    const std::string tmp = t && *t ? t : "/tmp";
-    struct stat st{};
-    std::string why = ::stat(tmp.c_str(), &st) != 0 ? std::strerror(errno) : !S_ISDIR(st.st_mode) ? "not a folder" : "";
-    if (!why.empty())
-        return {{}, true, "HOME and XDG_DATA_HOME are unset, and the temporary folder " + utf8::quoted(tmp) + " is " +
-                              "not usable (" + why + ")"};
-    return {tmp + (tmp.back() == '/' ? "" : "/") + "lagoonetta-" + std::to_string(::geteuid()), true, {}};
-}
-
-// Opens the trace file; a FIFO must have its reader already, never a wait.
-std::FILE* openTrace(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = errno == ENXIO ? "a FIFO no process reads" : std::strerror(errno);
-        return nullptr;
-    }
-    // Writes wait for a slow reader as they would on a pipe.
-    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    std::FILE* f = ::fdopen(fd, "w");
-    if (!f) {
-        error = std::strerror(errno);
-        ::close(fd);
-    }
-    return f;
-}
-
-// Why pictures cannot be written in dir (created when missing), if so.
-std::optional<std::string> writableFolder(const std::string& dir) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) return ec.message();
-    if (!fs::is_directory(dir, ec)) return "not a folder";
-    // Only a real file tells: permissions, a read-only disk, a full one.
-    const std::string probe = dir + "/.lagoonetta-probe-" + std::to_string(::getpid());
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return std::string(std::strerror(errno));
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return std::nullopt;
-}
-
 bool parseBool(const std::string& s, bool& out) {
     if (s == "true") { out = true; return true; }
     if (s == "false") { out = false; return true; }
@@ -184,8 +120,12 @@ Session::Session(const Options& o) : opt_(o) {
 
     random::seed(opt_.seed);
 
-    if (opt_.javaHost && !startJavaHost(LAGOONETTA_DESKTOP_HOST_CLASSES))
-        log::printf("engine", "the Java host did not start; host calls will not be found");
+    if (opt_.javaHost) {
+        const std::string jar = findHostJar(programDir());
+        if (jar.empty()) log::printf("host", "no Java host: lagoonetta-host.jar is not beside the program");
+        if (jar.empty() || !startJavaHost(jar))
+            log::printf("engine", "the Java host did not start; host calls will not be found");
+    }
 
     Director* d = Director::getInstance();
     GLView* view = GLView::create("AndroidSampleProject");
@@ -205,25 +145,20 @@ Session::Session(const Options& o) : opt_(o) {
 
 // The player's own art first, then the built-in pack for everything else.
 bool Session::useAssets(const std::function<void(const std::string&)>& fail) {
-    const std::string pack = findBuiltInPack(exeDir());
+    const std::string pack = findBuiltInPack(programDir());
     std::vector<std::string> paths;
     if (!opt_.assets.empty()) {
         // A missing folder, a link loop, a name too long, one we may not
         // read: each says so, before any of it is looked for.
-        const int fd = ::open(opt_.assets.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            const int e = errno;
-            fail(e == ENOENT ? "asset folder not found: " + utf8::quoted(opt_.assets)
-                             : "cannot use asset folder " + utf8::quoted(opt_.assets) + ": " +
-                                   (e == ENOTDIR ? std::string("not a folder") : std::strerror(e)));
+        if (auto why = assetFolderProblem(opt_.assets)) {
+            fail(*why);
             return false;
         }
-        ::close(fd);
         paths.push_back(opt_.assets);
     }
     if (pack.empty())
-        log::printf("engine", "built-in asset pack not found in %s/assets nor %s/../share/lagoonetta%s", exeDir().c_str(),
-                    exeDir().c_str(), opt_.assets.empty() ? " (images and sounds will be missing)" : "");
+        log::printf("engine", "built-in asset pack not found in %s/assets nor %s/../share/lagoonetta%s", programDir().c_str(),
+                    programDir().c_str(), opt_.assets.empty() ? " (images and sounds will be missing)" : "");
     else
         paths.push_back(pack);
     if (!opt_.assets.empty()) {

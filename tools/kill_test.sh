@@ -3,9 +3,14 @@
 # its settings again and again, and checks after every trial that the file
 # is byte for byte one the program wrote whole: the old or the new, never
 # a torn one.   tools/kill_test.sh BUILD TRIALS [SEED]
+# KILL_TEST_PROGRAM (default BUILD/lagoonetta) and KILL_TEST_LAUNCHER (such
+# as wine) test another program; KILL_TEST_WINDOW_MS (default 400) is how
+# long after its start the kill may come.
 set -euo pipefail
 build=$1; trials=$2; RANDOM=${3:-15}
-bin="$build/lagoonetta"
+bin=${KILL_TEST_PROGRAM:-$build/lagoonetta}
+launcher=${KILL_TEST_LAUNCHER:-}
+window_ms=${KILL_TEST_WINDOW_MS:-400}
 work="$build/kill-test"
 rm -rf "$work"; mkdir -p "$work"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
@@ -20,19 +25,20 @@ known="$work/known"
 for v in "" $values; do
   rm -rf "$work/one"
   if [ -n "$v" ]; then echo "host ScaleMyView $v" >"$work/one.script"; else : >"$work/one.script"; fi
-  "$bin" --headless --script "$work/one.script" --data-dir "$work/one" >/dev/null 2>&1
+  $launcher "$bin" --headless --script "$work/one.script" --data-dir "$work/one" >/dev/null 2>&1
   sha256sum <"$work/one/settings.xml" | cut -d' ' -f1 >>"$known"
 done
 sort -u -o "$known" "$known"
 
 data="$work/data"
-"$bin" --headless --seconds 0 --data-dir "$data" >/dev/null 2>&1  # the file exists before the first kill
+$launcher "$bin" --headless --seconds 0 --data-dir "$data" >/dev/null 2>&1  # the file exists before the first kill
 torn=0; never=0
 for trial in $(seq 1 "$trials"); do
-  "$bin" --headless --script "$work/saves.script" --data-dir "$data" >/dev/null 2>&1 &
+  $launcher "$bin" --headless --script "$work/saves.script" --data-dir "$data" >/dev/null 2>&1 &
   pid=$!
   # Anywhere from start-up to well into the saves.
-  sleep "0.$(printf '%03d' $((RANDOM % 400)))"
+  ms=$((RANDOM % window_ms))
+  sleep "$((ms / 1000)).$(printf '%03d' $((ms % 1000)))"
   if kill -KILL "$pid" 2>/dev/null; then :; else never=$((never + 1)); fi
   wait "$pid" 2>/dev/null || true
   file="$data/settings.xml"

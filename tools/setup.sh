@@ -10,7 +10,7 @@ packages=(
   librsvg2-bin pngquant
   default-jdk-headless fonts-dejavu-core
   espeak-ng lame sox
-  xvfb xauth
+  xvfb xauth x11-utils fluxbox lintian
   dpkg-dev
 )
 # Extra packages a target needs (make fuzz asks for clang).

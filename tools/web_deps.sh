@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds SDL2, its companions, FreeType and pugixml to static WebAssembly
 # libraries, once, from Debian's source packages. Usage: web_deps.sh CACHE_DIR
-# Everything lands in CACHE_DIR: the sources, a private apt state (the
-# system's apt configuration is left alone) and the install prefix.
+# Everything lands in CACHE_DIR: the sources, a private apt state and the
+# install prefix.
 set -euo pipefail
 
 cache=$(realpath -m "${1:?usage: web_deps.sh CACHE_DIR}")
@@ -27,50 +27,10 @@ fi
 
 packages=(freetype pugixml libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf)
 jobs=${JOBS:-8}
-mkdir -p "$cache/apt/lists/partial" "$cache/apt/cache/archives/partial" "$cache/src" "$cache/build" "$prefix"
-
-# A private deb-src list built from the machine's own sources (the first
-# archive and suite it names), so no host name is written here.
-list=$cache/apt/sources.list
-sources=/etc/apt/sources.list.d/debian.sources
-if [ -f "$sources" ]; then
-  uri=$(awk '/^URIs:/ {print $2; exit}' "$sources")
-  suite=$(awk '/^Suites:/ {print $2; exit}' "$sources")
-else
-  read -r uri suite < <(awk '$1 == "deb" && $2 !~ /^\[/ {print $2, $3; exit}' /etc/apt/sources.list)
-fi
-if [ -z "${uri:-}" ] || [ -z "${suite:-}" ]; then
-  echo "web_deps: cannot find the Debian archive in the apt sources" >&2
-  exit 1
-fi
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $suite main" > "$list"
-apt_opts=(-o "Dir::Etc::SourceList=$list" -o Dir::Etc::SourceParts=/dev/null
-          -o "Dir::State::Lists=$cache/apt/lists" -o "Dir::Cache=$cache/apt/cache")
-# As root apt would hand the download to its own user, who cannot write here.
-if [ "$(id -u)" -eq 0 ]; then apt_opts+=(-o APT::Sandbox::User=root); fi
-
-cd "$cache/src"
-if ! ls -d ./*/ >/dev/null 2>&1 || [ "$(find . -maxdepth 1 -name '*.dsc' | wc -l)" -lt ${#packages[@]} ]; then
-  echo "web_deps: fetching ${packages[*]} sources from the Debian archive"
-  apt-get "${apt_opts[@]}" -qq update
-  for p in "${packages[@]}"; do
-    if ! ls ./${p}_*.dsc >/dev/null 2>&1; then
-      apt-get "${apt_opts[@]}" -qq source --download-only "$p"
-    fi
-  done
-fi
-
-# Unpacks a source package (dpkg-source applies Debian's patches) and
-# prints its folder.
-unpack() {
-  local dsc dir
-  dsc=$(ls "$cache"/src/"$1"_*.dsc | head -1)
-  dir=$cache/src/$1
-  if [ ! -d "$dir" ]; then
-    dpkg-source --no-check -x "$dsc" "$dir" >/dev/null
-  fi
-  echo "$dir"
-}
+mkdir -p "$cache/build" "$prefix"
+# shellcheck source=tools/debian_sources.sh
+. "$(dirname "$0")/debian_sources.sh"
+fetch_sources "${packages[@]}"
 
 # em_build NAME CMAKE_ARGS...: configure, build and install one library.
 em_build() {

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -75,11 +77,13 @@ void nextSlab(Arena& s) {
     // Slabs start on a cache line: blocks of whole lines then stay on lines.
     char* raw = static_cast<char*>(::operator new(size + kLine));
     char* p = raw + (kLine - std::uintptr_t(raw) % kLine) % kLine;
+#ifdef MADV_HUGEPAGE
     if (size == kLargestSlab) {
         const auto page = std::uintptr_t(4096);
         const auto from = (std::uintptr_t(p) + page - 1) & ~(page - 1);
         madvise(reinterpret_cast<void*>(from), (std::uintptr_t(p) + size - from) & ~(page - 1), MADV_HUGEPAGE);
     }
+#endif
     s.slabs.push_back({p, size});
     enterSlab(s, s.slabs.size() - 1);
 }

@@ -1,14 +1,15 @@
 #include "engine/jni/embedded_vm.h"
 
 #include "engine/jni/jni_helper.h"
+#include "engine/jni/jvm_library.h"
 
 namespace reef::jni {
 namespace {
 
-JavaVM* existingVM() {
+JavaVM* existingVM(const JvmLibrary& lib) {
     JavaVM* vm = nullptr;
     jsize count = 0;
-    if (JNI_GetCreatedJavaVMs(&vm, 1, &count) != JNI_OK || count < 1) return nullptr;
+    if (lib.getCreatedJavaVMs(&vm, 1, &count) != JNI_OK || count < 1) return nullptr;
     return vm;
 }
 
@@ -16,7 +17,9 @@ JavaVM* existingVM() {
 
 JavaVM* startEmbeddedVM(const std::string& classPath, const std::vector<std::string>& extraOptions,
                         std::string* error) {
-    if (JavaVM* vm = existingVM()) {
+    const JvmLibrary* lib = jvmLibrary(error);
+    if (!lib) return nullptr;
+    if (JavaVM* vm = existingVM(*lib)) {
         setJavaVM(vm);
         return vm;
     }
@@ -35,9 +38,9 @@ JavaVM* startEmbeddedVM(const std::string& classPath, const std::vector<std::str
 
     JavaVM* vm = nullptr;
     void* env = nullptr;
-    const jint rc = JNI_CreateJavaVM(&vm, &env, &args);
+    const jint rc = lib->createJavaVM(&vm, &env, &args);
     if (rc != JNI_OK) {
-        if (error) *error = "JNI_CreateJavaVM failed with code " + std::to_string(rc);
+        if (error) *error = "JNI_CreateJavaVM (" + lib->path + ") failed with code " + std::to_string(rc);
         return nullptr;
     }
     setJavaVM(vm);

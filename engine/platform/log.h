@@ -4,6 +4,13 @@
 #include <functional>
 #include <string_view>
 
+// MinGW's C99 printf (the build defines __USE_MINGW_ANSI_STDIO) checks as GNU's.
+#ifdef __MINGW32__
+#define REEF_PRINTF_LIKE gnu_printf
+#else
+#define REEF_PRINTF_LIKE printf
+#endif
+
 namespace reef::log {
 
 // How much a line matters; standard error shows lines up to the chosen
@@ -16,11 +23,11 @@ Level level();
 
 void write(std::string_view tag, std::string_view text, Level level = Level::Warn);
 // printf-style; the format must be a literal of the caller. Warnings.
-void printf(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void printf(const char* tag, const char* fmt, ...) __attribute__((format(REEF_PRINTF_LIKE, 2, 3)));
 // Progress worth knowing but not worth showing by default.
-void infof(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void infof(const char* tag, const char* fmt, ...) __attribute__((format(REEF_PRINTF_LIKE, 2, 3)));
 // The engine's own debug log (tag "debug").
-void debugf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void debugf(const char* fmt, ...) __attribute__((format(REEF_PRINTF_LIKE, 1, 2)));
 
 // Standard error echo on or off (tests and headless runs keep it quiet).
 void setEcho(bool on);

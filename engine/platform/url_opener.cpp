@@ -1,13 +1,17 @@
 #include "engine/platform/url_opener.h"
 
-#include <spawn.h>
 #include <string>
+#ifndef _WIN32
+#include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace reef {
 
@@ -22,6 +26,8 @@ void openURL(std::string_view url) {
     if (g_handler) g_handler(url);
 }
 
+#ifndef _WIN32
+// Windows: url_opener_win32.cpp.
 bool launchBrowser(std::string_view url) {
     std::string u(url);
     // Only web addresses; anything else could make the opener run a program.
@@ -38,5 +44,7 @@ bool launchBrowser(std::string_view url) {
     }
     return true;
 }
+
+#endif
 
 }  // namespace reef

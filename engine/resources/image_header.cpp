@@ -1,9 +1,11 @@
 #include "engine/resources/image_header.h"
 
 #include <cstdio>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace reef {
 
@@ -96,6 +98,8 @@ ImageHeader parseImageHeader(std::string_view s, std::string_view tail) {
     return h;
 }
 
+#ifndef _WIN32
+// Windows: image_header_win32.cpp.
 ImageHeader readImageHeader(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return broken("", "cannot open");
@@ -113,5 +117,7 @@ ImageHeader readImageHeader(const std::string& path) {
     head.resize(std::size_t(got));
     return parseImageHeader(head, hasTail ? std::string_view(tail, 12) : std::string_view());
 }
+
+#endif
 
 }  // namespace reef

@@ -2,14 +2,16 @@
 
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
+#include <system_error>
+
+#include "engine/storage/utf8_path.h"
 
 namespace reef {
 
 namespace {
 bool isRegularFile(const std::string& p) {
-    struct stat st{};
-    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    std::error_code ec;
+    return std::filesystem::is_regular_file(files::utf8Path(p), ec);
 }
 }  // namespace
 
@@ -52,7 +54,7 @@ bool FileUtils::isFileExist(std::string_view path) const { return !fullPathForFi
 std::optional<std::string> FileUtils::readFile(std::string_view name) const {
     std::string p = fullPathForFilename(name);
     if (p.empty()) return std::nullopt;
-    std::ifstream in(p, std::ios::binary);
+    std::ifstream in(files::utf8Path(p), std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();

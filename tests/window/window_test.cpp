@@ -1,10 +1,16 @@
 // A real window on a virtual X server: the fullscreen keys, fullscreen that
-// still fills the screen by exact fit, and the game's icon on the window.
+// still fills the screen by exact fit (with a window manager and without
+// one: WINDOW_TEST_MANAGER says which), and the game's icon on the window.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "apps/window_conventions.h"
+#include "apps/window_manager.h"
 #include "engine/director/glview.h"
+#include "x11_geometry.h"
 #include "x11_icon.h"
 
 namespace {
@@ -47,12 +53,21 @@ protected:
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
     }
-    // Lets the X server's answers arrive.
+    // Lets the X server's (and a window manager's) answers arrive.
     void settle() {
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 30; ++i) {
             SDL_PumpEvents();
             SDL_Delay(10);
         }
+    }
+    // The picture SDL draws has the window's real size.
+    void expectPictureFitsWindow(int w, int h) {
+        const RealSize real = x11WindowSize(window);
+        ASSERT_TRUE(real.known);
+        EXPECT_EQ(real.width, w);
+        EXPECT_EQ(real.height, h);
+        EXPECT_EQ(pixels().x, real.width);
+        EXPECT_EQ(pixels().y, real.height);
     }
     SDL_Point pixels() const {
         SDL_Point p{};
@@ -64,15 +79,20 @@ protected:
     FullscreenToggle fullscreen;
 };
 
+TEST_F(RealWindow, SeesWhetherAWindowManagerRuns) {
+    const char* expected = std::getenv("WINDOW_TEST_MANAGER");
+    if (!expected) GTEST_SKIP() << "WINDOW_TEST_MANAGER not set";
+    EXPECT_EQ(hasWindowManager(window), std::string_view(expected) == "yes");
+}
+
 TEST_F(RealWindow, FullscreenCoversTheScreenAndTheDesignAreaStillFillsIt) {
     SDL_Rect screen{};
     ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0);
     ASSERT_TRUE(fullscreen.toggle(window)) << SDL_GetError();
     settle();
-    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_TRUE(fullscreen.fullscreen(window));
+    expectPictureFitsWindow(screen.w, screen.h);
     const SDL_Point full = pixels();
-    EXPECT_EQ(full.x, screen.w);
-    EXPECT_EQ(full.y, screen.h);
 
     // The game's view follows the window's pixels: the whole design area
     // stretches over the whole screen.
@@ -85,13 +105,13 @@ TEST_F(RealWindow, FullscreenCoversTheScreenAndTheDesignAreaStillFillsIt) {
 
     ASSERT_TRUE(fullscreen.toggle(window)) << SDL_GetError();
     settle();
+    EXPECT_FALSE(fullscreen.fullscreen(window));
     EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
-    EXPECT_EQ(pixels().x, 640);
-    EXPECT_EQ(pixels().y, 480);
+    expectPictureFitsWindow(640, 480);
 }
 
 TEST_F(RealWindow, IconIsTheGamesIcon) {

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The Windows program under Wine against the Linux one:
+#   windows_test.sh NATIVE_BUILD WINDOWS_BUILD [OUT]
+# - the headless traces of the tour and of every visit script, on seeds 1
+#   and 2, byte for byte;
+# - the title's picture: headless, pixel for pixel; in a window on a
+#   virtual X server (Xvfb), against the native window's picture of the
+#   same frame (a window's clock is real, so animated parts may be a frame
+#   apart: at most 1 % of the pixels may differ by more than 10 %);
+# - the same refusals of a settings file that is a folder or does not parse;
+# - settings under %APPDATA%\Lagoonetta, and in a folder with non-ASCII
+#   letters in its name;
+# - a short kill test (tools/kill_test.sh): a save killed mid-write leaves
+#   the old file or the new one.
+# OUT (default WINDOWS_BUILD/windows-test) keeps the pictures and the screen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+native=$(realpath "${1:?usage: windows_test.sh NATIVE_BUILD WINDOWS_BUILD [OUT]}")
+win=$(realpath "${2:?usage: windows_test.sh NATIVE_BUILD WINDOWS_BUILD [OUT]}")
+out=$(realpath -m "${3:-$win/windows-test}")
+tools/setup.sh wine wine64 xvfb xauth x11-utils imagemagick unzip
+
+zip=$(ls "$win"/lagoonetta-*-windows-x64.zip 2>/dev/null | head -1)
+[ -n "$zip" ] || { echo "windows_test: no zip in $win (make windows first)" >&2; exit 1; }
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$out"
+unzip -q "$zip" -d "$work"
+exe=$(ls "$work"/lagoonetta-*/lagoonetta.exe)
+# A prefix of our own, kept between runs (its first start takes seconds).
+export WINEPREFIX=${WINEPREFIX:-$win/wineprefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export SDL_AUDIODRIVER=dummy
+wine_run() { wine "$exe" "$@"; }
+native_run() { SDL_VIDEODRIVER=offscreen "$native/lagoonetta" "$@"; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+wine_run --version | grep -q '^lagoonetta ' || fail "the Windows program does not start under Wine"
+
+# run WHO NAME ARGS...: one headless run with a fresh data folder.
+run() {
+  local who=$1 name=$2
+  shift 2
+  rm -rf "$work/data"
+  "${who}_run" --headless --data-dir "$work/data" --trace "$work/$who-$name.jsonl" "$@" 2>"$work/log" ||
+    { cat "$work/log" >&2; fail "$who $name exited with an error"; }
+}
+
+declare -A start=([bath]=BathView [pool]=Pool_View [spa]=Princess_Phase3 [party]=DanceParty)
+traces=0
+for seed in 1 2; do
+  for who in native wine; do run "$who" "tour-$seed" --seed "$seed" --script "$root/apps/scripts/tour.script"; done
+  cmp -s "$work/native-tour-$seed.jsonl" "$work/wine-tour-$seed.jsonl" || fail "tour trace differs on seed $seed"
+  traces=$((traces + 1))
+  for script in "$root"/tests/activities/*/*.script; do
+    activity=$(basename "$(dirname "$script")")
+    name="$(basename "$script" .script)-$seed"
+    for who in native wine; do run "$who" "$name" --seed "$seed" --start "${start[$activity]}" --script "$script"; done
+    cmp -s "$work/native-$name.jsonl" "$work/wine-$name.jsonl" || fail "trace of $name differs"
+    traces=$((traces + 1))
+  done
+done
+echo "windows_test: $traces traces byte-identical with the Linux program's"
+
+# The same refusals, in the same words: a settings file that is a folder,
+# and one that does not parse, are set aside and the game plays on. Both
+# programs get the same path, so their traces must be the same bytes.
+for who in native wine; do
+  for case in folder garbage; do
+    rm -rf "$work/refusal"
+    mkdir -p "$work/refusal"
+    if [ $case = folder ]; then mkdir "$work/refusal/settings.xml"; else printf 'garbage<<<' >"$work/refusal/settings.xml"; fi
+    "${who}_run" --headless --seconds 1 --data-dir "$work/refusal" --trace "$work/$who-refusal-$case.jsonl" 2>/dev/null ||
+      fail "$who stopped on a $case settings file"
+    [ -e "$work/refusal/settings.xml.unreadable" ] || fail "$who did not keep the $case settings file aside"
+  done
+done
+for case in folder garbage; do
+  cmp -s "$work/native-refusal-$case.jsonl" "$work/wine-refusal-$case.jsonl" || fail "the $case refusal differs"
+done
+echo "windows_test: a settings file that is a folder or does not parse is refused as on Linux"
+
+# The title after 6 s, headless (pixman, the virtual clock) and in a window.
+printf 'wait 6\nscreenshot title\nquit\n' >"$work/title.script"
+for who in native wine; do
+  mkdir -p "$work/headless-$who"
+  "${who}_run" --headless --data-dir "$work/d-$who" --script "$work/title.script" --screenshot-dir "$work/headless-$who"
+done
+differ=$(compare -metric AE "$work/headless-native/title.png" "$work/headless-wine/title.png" null: 2>&1 || true)
+[ "$differ" = 0 ] || fail "the headless title differs in $differ pixels"
+echo "windows_test: the headless title is pixel for pixel the Linux one"
+
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+mkdir -p "$work/window-native" "$work/window-wine"
+SDL_VIDEODRIVER=x11 "$native/lagoonetta" --data-dir "$work/w-native" --script "$work/title.script" \
+  --screenshot-dir "$work/window-native" 2>/dev/null
+# The screen itself while the Windows program shows the title.
+wine "$exe" --data-dir "$work/w-wine" --script "$work/title.script" --screenshot-dir "$work/window-wine" \
+  --stats 2>"$work/window.log" &
+game=$!
+sleep 5
+import -window root "$out/wine-screen.png" 2>/dev/null || true
+wait "$game" || fail "the Windows program's window run failed: $(cat "$work/window.log")"
+grep -q '^window: video windows' "$work/window.log" || fail "no window: $(cat "$work/window.log")"
+cp "$work/window-native/title.png" "$out/title-native.png"
+cp "$work/window-wine/title.png" "$out/title-wine.png"
+pixels=$(identify -format '%[fx:w*h]' "$out/title-wine.png")
+differ=$(compare -metric AE -fuzz 10% "$out/title-native.png" "$out/title-wine.png" "$out/title-difference.png" 2>&1 || true)
+echo "windows_test: window title: $differ of $pixels pixels differ by more than 10 % ($(head -1 "$work/window.log"))"
+[ "$differ" -le $((pixels / 100)) ] || fail "the window's title differs from the native one in $differ pixels"
+kill "$xvfb" 2>/dev/null || true
+xvfb=
+unset DISPLAY
+
+# Settings where Windows keeps them, and in a folder named in other letters.
+appdata=$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
+wine_run --headless --seconds 1 >/dev/null 2>&1
+settings=$(winepath -u "$appdata\\Lagoonetta\\settings.xml" 2>/dev/null)
+[ -f "$settings" ] || fail "no settings in %APPDATA%\\Lagoonetta ($settings)"
+odd="$work/Zoë Юля 和子"
+wine_run --headless --seconds 1 --data-dir "$odd/data" >/dev/null 2>&1
+[ -f "$odd/data/settings.xml" ] || fail "no settings in a folder with non-ASCII letters"
+echo "windows_test: settings saved in %APPDATA%\\Lagoonetta and under \"$(basename "$odd")\""
+
+KILL_TEST_LAUNCHER=wine KILL_TEST_PROGRAM=$exe KILL_TEST_WINDOW_MS=1500 \
+  tools/kill_test.sh "$win" "${KILL_TRIALS:-20}"
+echo "windows_test: ok"
