@@ -11,18 +11,9 @@
 
 namespace reef::files {
 
-Folder& Folder::operator=(Folder&& o) noexcept {
-    if (this != &o) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = o.fd_;
-        path_ = std::move(o.path_);
-        o.fd_ = -1;
-    }
-    return *this;
-}
-
-Folder::~Folder() {
-    if (fd_ >= 0) ::close(fd_);
+void Folder::close() {
+    if (handle_ >= 0) ::close(handle_);
+    handle_ = kNone;
 }
 
 Folder openFolder(const std::string& dir, std::string& problem) {
@@ -82,10 +73,10 @@ std::optional<std::string> unsafeFolder(const struct stat& st) {
     return std::nullopt;
 }
 
-FolderLock::FolderLock(const Folder& folder) : fd_(folder.fd()) {
-    if (fd_ < 0) return;
+FolderLock::FolderLock(const Folder& folder) : handle_(folder.fd()) {
+    if (handle_ < 0) return;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        if (::flock(handle_, LOCK_EX | LOCK_NB) == 0) {
             held_ = true;
             return;
         }
@@ -96,7 +87,7 @@ FolderLock::FolderLock(const Folder& folder) : fd_(folder.fd()) {
 }
 
 FolderLock::~FolderLock() {
-    if (held_) ::flock(fd_, LOCK_UN);
+    if (held_) ::flock(handle_, LOCK_UN);
 }
 
 }  // namespace reef::files

@@ -1,7 +1,8 @@
 #pragma once
 // A folder to keep our own files in, held open: what was checked is what is
 // written in, whatever is renamed or linked at its name afterwards. POSIX
-// descriptors; another system keeps its own file beside this one.
+// descriptors here (private_folder.cpp); Windows holds a folder handle that
+// keeps the folder from being moved or removed (private_folder_win32.cpp).
 #include <optional>
 #include <string>
 
@@ -9,23 +10,51 @@ struct stat;
 
 namespace reef::files {
 
-// An open folder descriptor, closed with its owner.
+// An open folder, closed with its owner.
 class Folder {
 public:
+#ifdef _WIN32
+    using Native = void*;  // a HANDLE
+    static constexpr Native kNone = nullptr;
+#else
+    using Native = int;
+    static constexpr Native kNone = -1;
+#endif
     Folder() = default;
-    Folder(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-    Folder(Folder&& o) noexcept : fd_(o.fd_), path_(std::move(o.path_)) { o.fd_ = -1; }
-    Folder& operator=(Folder&& o) noexcept;
+    Folder(Native handle, std::string path, std::string real = {})
+        : handle_(handle), path_(std::move(path)), real_(real.empty() ? path_ : std::move(real)) {}
+    Folder(Folder&& o) noexcept : handle_(o.handle_), path_(std::move(o.path_)), real_(std::move(o.real_)) {
+        o.handle_ = kNone;
+    }
+    Folder& operator=(Folder&& o) noexcept {
+        if (this != &o) {
+            close();
+            handle_ = o.handle_;
+            path_ = std::move(o.path_);
+            real_ = std::move(o.real_);
+            o.handle_ = kNone;
+        }
+        return *this;
+    }
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
-    ~Folder();
-    bool isOpen() const { return fd_ >= 0; }
-    int fd() const { return fd_; }
+    ~Folder() { close(); }
+    bool isOpen() const { return handle_ != kNone; }
+    Native native() const { return handle_; }
+#ifndef _WIN32
+    int fd() const { return handle_; }
+#endif
+    // The name it was opened by, as logs show it.
     const std::string& path() const { return path_; }
+    // Where its files are reached on a system without calls relative to an
+    // open folder: the held folder's own path, with no link in it.
+    const std::string& real() const { return real_; }
 
 private:
-    int fd_ = -1;
+    void close();
+    Native handle_ = kNone;
     std::string path_;
+    std::string real_;
 };
 
 // Opens a folder as it stands (links followed); the reason when it cannot.
@@ -45,8 +74,10 @@ struct OpenedFolder {
 // by others nor by a group not ours, unless sticky.
 OpenedFolder openPrivateFolder(const std::string& dir, Links links);
 
+#ifndef _WIN32
 // Why a folder with this status is not safe to keep files in, if so.
 std::optional<std::string> unsafeFolder(const struct stat& st);
+#endif
 
 // Holds an exclusive lock on an open folder while a save reads and
 // replaces a file in it, so two copies never lose each other's entries.
@@ -60,7 +91,7 @@ public:
     bool held() const { return held_; }
 
 private:
-    int fd_;
+    Folder::Native handle_;  // POSIX: the folder's own; Windows: a lock file's
     bool held_ = false;
 };
 

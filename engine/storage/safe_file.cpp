@@ -51,11 +51,8 @@ unsigned long nextTag() {
     static unsigned long counter = 0;
     return (static_cast<unsigned long>(::getpid()) << 20) ^ ++counter;
 }
-}  // namespace
 
-ReadResult readRegular(const std::string& path, std::size_t maxBytes) { return readRegularAt(AT_FDCWD, path, maxBytes); }
-
-ReadResult readRegularAt(int dir, const std::string& path, std::size_t maxBytes) {
+ReadResult readIn(int dir, const std::string& path, std::size_t maxBytes) {
     ReadResult r;
     // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
     const int fd = ::openat(dir, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -107,8 +104,20 @@ ReadResult readRegularAt(int dir, const std::string& path, std::size_t maxBytes)
     r.data = std::move(data);
     return r;
 }
+}  // namespace
 
-bool replaceAtomicallyAt(int dir, const std::string& path, std::string_view data, std::string& error) {
+ReadResult readRegular(const std::string& path, std::size_t maxBytes) { return readIn(AT_FDCWD, path, maxBytes); }
+
+ReadResult readRegularAt(const Folder& dir, const std::string& name, std::size_t maxBytes) {
+    return readIn(dir.fd(), name, maxBytes);
+}
+
+bool existsAt(const Folder& dir, const std::string& name) {
+    return ::faccessat(dir.fd(), name.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool replaceAtomicallyAt(const Folder& folder, const std::string& path, std::string_view data, std::string& error) {
+    const int dir = folder.fd();
     std::string tmp;
     int fd = -1;
     // O_EXCL with O_CREAT never follows a link at that name; a name taken
@@ -137,19 +146,12 @@ bool replaceAtomicallyAt(int dir, const std::string& path, std::string_view data
         return false;
     }
     // The rename lives in the folder: sync it too, or a power cut may undo it.
-    if (dir != AT_FDCWD) {
-        ::fsync(dir);
-        return true;
-    }
-    const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    ::fsync(dir);
     return true;
 }
 
-void removeStaleTemporariesAt(int dir, const std::string& path) {
+void removeStaleTemporariesAt(const Folder& folder, const std::string& path) {
+    const int dir = folder.fd();
     const std::size_t slash = path.rfind('/');
     const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + kTempMark;
     // A copy of the descriptor: closedir closes the one it reads.
@@ -171,7 +173,8 @@ void removeStaleTemporariesAt(int dir, const std::string& path) {
     ::closedir(d);
 }
 
-std::string keepAsideAt(int dir, const std::string& path) {
+std::string keepAsideAt(const Folder& folder, const std::string& path) {
+    const int dir = folder.fd();
     for (int n = 0; n < 1000; ++n) {
         const std::string aside = path + ".unreadable" + (n == 0 ? std::string() : "-" + std::to_string(n));
         struct stat st{};

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/private_folder.h"
+
 namespace reef::files {
 
 struct ReadResult {
@@ -14,25 +16,28 @@ struct ReadResult {
     std::string problem;  // for a log line, empty when Ok or Missing
 };
 
-// Each ...At form takes its name relative to the folder descriptor dir
-// (AT_FDCWD: a path as it stands), so a link swapped in for the folder's
-// name after it was opened and checked cannot redirect the work.
+// Each ...At form takes its name inside the open folder dir, so a link
+// swapped in for the folder's name after it was opened and checked cannot
+// redirect the work.
 
 // Reads a regular file of at most maxBytes. A FIFO, a device or a folder is
 // NotRegular and is never opened for blocking reads.
 ReadResult readRegular(const std::string& path, std::size_t maxBytes);
-ReadResult readRegularAt(int dir, const std::string& name, std::size_t maxBytes);
+ReadResult readRegularAt(const Folder& dir, const std::string& name, std::size_t maxBytes);
 
 // Replaces the file name in dir with data: a fresh temporary file beside it (created
 // exclusively, never through a link, mode 0600), synced, renamed over the
 // file, then the folder synced. False with the reason in error.
-bool replaceAtomicallyAt(int dir, const std::string& name, std::string_view data, std::string& error);
+bool replaceAtomicallyAt(const Folder& dir, const std::string& name, std::string_view data, std::string& error);
 
 // Temporary files a killed save of name left behind (their writer gone).
-void removeStaleTemporariesAt(int dir, const std::string& name);
+void removeStaleTemporariesAt(const Folder& dir, const std::string& name);
 
 // Renames an unreadable file out of the way so a new save cannot lose it.
 // Returns the new name (empty when it could not be moved).
-std::string keepAsideAt(int dir, const std::string& name);
+std::string keepAsideAt(const Folder& dir, const std::string& name);
+
+// Whether anything, a link included, is at name in dir.
+bool existsAt(const Folder& dir, const std::string& name);
 
 }  // namespace reef::files

@@ -3,14 +3,17 @@
 // file, saves that leave the old or the new file (a fresh temporary,
 // written through and flushed, then moved over the old one with write-
 // through), temporaries of a killed save cleared once their writer is gone.
+// Files in an open folder are reached through its real path, which the
+// held folder keeps in place (private_folder_win32.cpp).
 #include "engine/storage/safe_file.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 
+#include "engine/storage/handle_win32.h"
 #include "engine/storage/wide_path.h"
 
 namespace reef::files {
@@ -19,12 +22,8 @@ namespace {
 
 std::string lastError() { return windowsErrorText(GetLastError()); }
 
-std::string::size_type lastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
-
-std::string folderOf(const std::string& path) {
-    const auto slash = lastSeparator(path);
-    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-}
+// A name inside the folder; \\?\ paths take no other separator.
+std::string inside(const Folder& dir, const std::string& name) { return dir.real() + "\\" + name; }
 
 // "settings.xml.tmp-PID-N": the pid tells a stale one from a live writer's.
 const char* kTempMark = ".tmp-";
@@ -42,25 +41,6 @@ bool processRuns(unsigned long pid) {
     CloseHandle(p);
     return running;
 }
-
-class Handle {
-public:
-    explicit Handle(HANDLE h) : h_(h) {}
-    ~Handle() { close(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    HANDLE get() const { return h_; }
-    bool ok() const { return h_ != INVALID_HANDLE_VALUE; }
-    bool close() {
-        if (!ok()) return true;
-        const bool closed = CloseHandle(h_) != 0;
-        h_ = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-private:
-    HANDLE h_;
-};
 
 ReadResult tooLarge(std::size_t maxBytes) {
     ReadResult r;
@@ -123,7 +103,17 @@ ReadResult readRegular(const std::string& path, std::size_t maxBytes) {
     return r;
 }
 
-bool replaceAtomically(const std::string& path, std::string_view data, std::string& error) {
+ReadResult readRegularAt(const Folder& dir, const std::string& name, std::size_t maxBytes) {
+    return readRegular(inside(dir, name), maxBytes);
+}
+
+bool existsAt(const Folder& dir, const std::string& name) {
+    // The attributes of a link itself: nothing is followed.
+    return GetFileAttributesW(widen(inside(dir, name)).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool replaceAtomicallyAt(const Folder& dir, const std::string& name, std::string_view data, std::string& error) {
+    const std::string path = inside(dir, name);
     std::string tmp;
     HANDLE h = INVALID_HANDLE_VALUE;
     // CREATE_NEW never opens what is already there, a planted link included;
@@ -165,52 +155,31 @@ bool replaceAtomically(const std::string& path, std::string_view data, std::stri
     return true;
 }
 
-void removeStaleTemporaries(const std::string& path) {
-    const std::string folder = folderOf(path);
-    const auto slash = lastSeparator(path);
-    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + kTempMark;
+void removeStaleTemporariesAt(const Folder& dir, const std::string& name) {
+    const std::string prefix = name + kTempMark;
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(widen(folder + "/" + prefix + "*").c_str(), &found);
+    HANDLE search = FindFirstFileW(widen(inside(dir, prefix + "*")).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
-        const std::string name = narrow(found.cFileName);
-        if (name.rfind(prefix, 0) != 0) continue;
-        const unsigned long pid = std::strtoul(name.c_str() + prefix.size(), nullptr, 10);
+        const std::string file = narrow(found.cFileName);
+        if (file.rfind(prefix, 0) != 0) continue;
+        const unsigned long pid = std::strtoul(file.c_str() + prefix.size(), nullptr, 10);
         // A live writer's file is not ours to take.
         if (pid == 0 || pid == GetCurrentProcessId() || processRuns(pid)) continue;
-        DeleteFileW(widen(folder + "/" + name).c_str());
+        DeleteFileW(widen(inside(dir, file)).c_str());
     } while (FindNextFileW(search, &found));
     FindClose(search);
 }
 
-std::string keepAside(const std::string& path) {
+std::string keepAsideAt(const Folder& dir, const std::string& name) {
+    const std::wstring path = widen(inside(dir, name));
     for (int n = 0; n < 1000; ++n) {
-        const std::string aside = path + ".unreadable" + (n == 0 ? std::string() : "-" + std::to_string(n));
+        const std::string aside = name + ".unreadable" + (n == 0 ? std::string() : "-" + std::to_string(n));
         // Without MOVEFILE_REPLACE_EXISTING a name that is taken stays as it is.
-        if (MoveFileExW(widen(path).c_str(), widen(aside).c_str(), MOVEFILE_WRITE_THROUGH)) return aside;
+        if (MoveFileExW(path.c_str(), widen(inside(dir, aside)).c_str(), MOVEFILE_WRITE_THROUGH)) return aside;
         if (GetLastError() != ERROR_ALREADY_EXISTS && GetLastError() != ERROR_FILE_EXISTS) return {};
     }
     return {};
-}
-
-std::optional<std::string> createPrivateFolder(const std::string& dir) {
-    const std::filesystem::path folder(widen(dir));
-    std::error_code ec;
-    if (std::filesystem::exists(folder, ec))
-        return std::filesystem::is_directory(folder, ec) ? std::nullopt : std::optional<std::string>("not a folder");
-    // A folder under the user's profile is the user's alone by inheritance.
-    std::filesystem::create_directories(folder, ec);
-    if (ec) return ec.message();
-    return std::nullopt;
-}
-
-std::optional<std::string> unsafeFolder(const std::string& dir) {
-    const DWORD attributes = GetFileAttributesW(widen(dir).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return lastError();
-    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return "not a folder";
-    // A junction or link planted in the folder's place leads elsewhere.
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return "it is a link to another folder";
-    return std::nullopt;
 }
 
 }  // namespace reef::files

@@ -1,8 +1,5 @@
 #include "engine/storage/user_defaults.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "engine/storage/safe_file.h"
@@ -49,12 +46,12 @@ void UserDefaults::load(files::Folder folder, const std::string& name, const std
     folderProblem_.clear();
     path_ = folder_.isOpen() ? path : std::string();
     if (!folder_.isOpen()) return;
-    files::removeStaleTemporariesAt(folder_.fd(), name_);
+    files::removeStaleTemporariesAt(folder_, name_);
     if (!read(contents_, When::Opening)) path_.clear();
 }
 
 bool UserDefaults::read(settings::Contents& out, When when) {
-    const files::ReadResult file = files::readRegularAt(folder_.fd(), name_, kMaxFileBytes);
+    const files::ReadResult file = files::readRegularAt(folder_, name_, kMaxFileBytes);
     if (file.status == files::ReadResult::Status::Missing) return true;
     std::string problem = file.problem;
     settings::Parsed parsed;
@@ -67,7 +64,7 @@ bool UserDefaults::read(settings::Contents& out, When when) {
         return true;
     }
     // Whatever it holds may matter to someone: move it, never overwrite it.
-    const std::string aside = files::keepAsideAt(folder_.fd(), name_);
+    const std::string aside = files::keepAsideAt(folder_, name_);
     const char* cannotMove = "; it cannot be moved aside, so settings will not be saved";
     if (!problem.empty()) {
         const char* what = when == When::Opening ? "settings file unreadable, starting empty"
@@ -160,8 +157,8 @@ bool UserDefaults::flush() {
     settings::Contents trimmed = merged;
     if (const std::string why = settings::fit(trimmed, changed_);
         !why.empty() && settings::print(trimmed).size() <= kMaxFileBytes) {
-        const bool there = ::faccessat(folder_.fd(), name_.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
-        const std::string aside = there ? files::keepAsideAt(folder_.fd(), name_) : std::string();
+        const bool there = files::existsAt(folder_, name_);
+        const std::string aside = there ? files::keepAsideAt(folder_, name_) : std::string();
         if (there && aside.empty()) {
             log::printf("engine", "cannot save settings to %s: it is past its limits and cannot be moved aside",
                         path_.c_str());
@@ -175,7 +172,7 @@ bool UserDefaults::flush() {
     // Never write what the next start would refuse to read.
     std::string error = text.size() > kMaxFileBytes ? "settings would exceed " + std::to_string(kMaxFileBytes) + " bytes"
                                                     : std::string();
-    const bool ok = error.empty() && files::replaceAtomicallyAt(folder_.fd(), name_, text, error);
+    const bool ok = error.empty() && files::replaceAtomicallyAt(folder_, name_, text, error);
     if (!ok) {
         log::printf("engine", "cannot save settings to %s: %s", path_.c_str(), error.c_str());
         return false;
