@@ -40,8 +40,11 @@ DataDir defaultDataDir() {
         const DWORD n = GetEnvironmentVariableW(L"APPDATA", env, DWORD(std::size(env)));
         if (n > 0 && n < std::size(env)) dir = narrow(std::wstring_view(env, n));
     }
-    if (dir.empty()) dir = utf8String(fs::temp_directory_path());
-    return {dir + "\\Lagoonetta", false, {}};
+    // The temporary folder is everyone's: a link planted at our name there
+    // is refused, as on Linux.
+    const bool shared = dir.empty();
+    if (shared) dir = utf8String(fs::temp_directory_path());
+    return {dir + "\\Lagoonetta", shared, {}};
 }
 
 std::FILE* openTrace(const std::string& path, std::string& error) {

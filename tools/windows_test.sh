@@ -10,6 +10,8 @@
 # - the same refusals of a settings file that is a folder or does not parse;
 # - settings under %APPDATA%\Lagoonetta, and in a folder with non-ASCII
 #   letters in its name;
+# - a folder open to all refused as on Linux; another writer's entries kept
+#   while the program saves beside it (tools/settings_writer.py);
 # - a short kill test (tools/kill_test.sh): a save killed mid-write leaves
 #   the old file or the new one.
 # OUT (default WINDOWS_BUILD/windows-test) keeps the pictures and the screen.
@@ -130,6 +132,31 @@ odd="$work/Zoë Юля 和子"
 wine_run --headless --seconds 1 --data-dir "$odd/data" >/dev/null 2>&1
 [ -f "$odd/data/settings.xml" ] || fail "no settings in a folder with non-ASCII letters"
 echo "windows_test: settings saved in %APPDATA%\\Lagoonetta and under \"$(basename "$odd")\""
+
+# A folder open to everyone to write in is refused, in the same words.
+for who in native wine; do
+  rm -rf "$work/open" && mkdir "$work/open" && chmod 0777 "$work/open"
+  "${who}_run" --headless --seconds 1 --data-dir "$work/open" --trace "$work/$who-open.jsonl" 2>"$work/$who-open.log" ||
+    fail "$who stopped on a folder open to all"
+  [ ! -e "$work/open/settings.xml" ] || fail "$who saved in a folder open to all"
+done
+grep -q 'refused (anyone may write in it)' "$work/wine-open.log" || fail "no refusal: $(cat "$work/wine-open.log")"
+cmp -s "$work/native-open.jsonl" "$work/wine-open.jsonl" || fail "the refusal of a folder open to all differs"
+
+# Two writers at once lose none of each other's entries: the program saving
+# 300 times, and a tool adding entries under the same lock meanwhile.
+for i in $(seq 300); do echo "host ScaleMyView $((80 + i % 20))"; done >"$work/saves.script"
+echo "host ScaleMyView 77" >>"$work/saves.script"
+rm -rf "$work/two"
+wine_run --headless --seconds 0 --data-dir "$work/two" >/dev/null 2>&1
+wine_run --headless --script "$work/saves.script" --data-dir "$work/two" >/dev/null 2>&1 &
+game=$!
+written=$(tools/settings_writer.py "$work/two" folder.lock "$game")
+wait "$game" || fail "the program saving beside another writer failed"
+kept=$(grep -c '"tool-' "$work/two/settings.xml" || true)
+[ "$kept" = "$written" ] || fail "$kept of the other writer's $written entries kept"
+grep -q 'key="Scale_Ratio" type="float" value="0.76"' "$work/two/settings.xml" || fail "the program's last save is lost"
+echo "windows_test: a folder open to all is refused; beside another writer, its $written entries and ours are kept"
 
 KILL_TEST_LAUNCHER=wine KILL_TEST_PROGRAM=$exe KILL_TEST_WINDOW_MS=1500 \
   tools/kill_test.sh "$win" "${KILL_TRIALS:-20}"

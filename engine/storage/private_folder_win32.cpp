@@ -129,6 +129,27 @@ HANDLE openHeld(const std::wstring& dir, DWORD flags) {
     return h == INVALID_HANDLE_VALUE ? nullptr : h;
 }
 
+bool sameName(const std::string& a, const std::string& b) {
+    const std::wstring wa = widen(a), wb = widen(b);
+    return CompareStringOrdinal(wa.c_str(), int(wa.size()), wb.c_str(), int(wb.size()), TRUE) == CSTR_EQUAL;
+}
+
+// Whether the folder held, whose own path is real, is the entry at the
+// name asked for and not one a link there leads to: its own path must be
+// its parent's and that name. Where a link is no reparse point (Wine shows
+// a Unix link as what it leads to) this alone tells them apart.
+bool atItsName(const std::wstring& dir, const std::string& real) {
+    std::filesystem::path asked(dir);
+    while (!asked.has_filename() && asked.has_relative_path()) asked = asked.parent_path();
+    const std::filesystem::path up = asked.has_parent_path() ? asked.parent_path() : std::filesystem::path(L".");
+    Handle parent(openHeld(up.wstring(), 0));
+    if (!parent.ok()) return true;  // nothing to tell by
+    std::string expected = finalPath(parent.get());
+    if (expected.empty() || real.empty()) return true;
+    if (expected.back() != '\\') expected += '\\';
+    return sameName(real, expected + narrow(asked.filename().wstring()));
+}
+
 std::string openProblem(DWORD error) {
     return error == ERROR_DIRECTORY ? "not a folder" : windowsErrorText(error);
 }
@@ -179,8 +200,9 @@ OpenedFolder openPrivateFolder(const std::string& dir, Links links) {
         r.failed = lastError();
         return r;
     }
+    const std::string real = finalPath(h.get());
     // Opened as it is, a junction or a symbolic link shows as a reparse point.
-    if (links == Links::Refuse && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    if (links == Links::Refuse && ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) || !atItsName(wide, real))) {
         r.unsafe = "a link, not a folder";
         return r;
     }
@@ -192,7 +214,6 @@ OpenedFolder openPrivateFolder(const std::string& dir, Links links) {
         r.unsafe = *why;
         return r;
     }
-    const std::string real = finalPath(h.get());
     r.folder = Folder(h.release(), dir, real);
     return r;
 }
