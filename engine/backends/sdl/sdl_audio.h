@@ -67,7 +67,11 @@ private:
     std::array<std::atomic<unsigned>, kMaxChannels> ids_{};
     std::array<float, kMaxChannels> gains_{};
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
-    std::unordered_map<std::string, Mix_Music*> music_;
+    struct Loaded {
+        std::string bytes;  // what the stream reads from
+        Mix_Music* music = nullptr;
+    };
+    std::unordered_map<std::string, Loaded> music_;
 };
 
 }  // namespace reef
