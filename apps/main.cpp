@@ -7,6 +7,7 @@
 #include "apps/session.h"
 #include "apps/stop_signal.h"
 #include "apps/version.h"
+#include "engine/platform/interrupt.h"
 #include "engine/platform/log.h"
 #include "game/frame/screen_table.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     }
     if (opt.checkDisplay) return checkDisplay();
     catchStopSignals();
+    reef::setInterruptCheck([] { return stopSignal() != 0; });
     Session session(opt);
     if (!session.ok()) return session.exitCode;
     int status = opt.monkey ? runMonkey(session) : opt.headless ? runHeadless(session) : runWindowed(session);

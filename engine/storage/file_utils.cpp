@@ -2,14 +2,24 @@
 
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <sys/stat.h>
+
+#include "engine/platform/log.h"
 
 namespace reef {
 
 namespace {
+// Something there that is not a regular file (a FIFO, a folder, a link to
+// a device) is passed over for the next folder's file, with one line.
 bool isRegularFile(const std::string& p) {
     struct stat st{};
-    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::stat(p.c_str(), &st) != 0) return false;
+    if (S_ISREG(st.st_mode)) return true;
+    static std::set<std::string> told;
+    if (told.insert(p).second)
+        log::printf("engine", "asset skipped: %s is %s", p.c_str(), S_ISDIR(st.st_mode) ? "a folder" : "not a regular file");
+    return false;
 }
 }  // namespace
 
