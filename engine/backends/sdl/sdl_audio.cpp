@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/audio/sound_check.h"
+#include "engine/backends/sdl/stderr_capture.h"
 #include "engine/platform/log.h"
 #include "engine/resources/asset_file.h"
 
@@ -19,12 +20,12 @@ namespace {
 std::atomic<SdlMixerAudio*> g_open{nullptr};
 constexpr int kStartChannels = 32;
 
-// The file's bytes once they are known to be safe for the mixer; nothing
+// Music's bytes once they are known to be safe for the mixer; nothing
 // (with one log line naming the file) otherwise.
-std::optional<std::string> checkedSound(const std::string& path, bool effect) {
+std::optional<std::string> checkedMusic(const std::string& path) {
     std::string problem;
-    std::optional<std::string> bytes = readAsset(path, effect ? AssetKind::Effect : AssetKind::Music, problem);
-    if (bytes) problem = checkSound(*bytes, effect);
+    std::optional<std::string> bytes = readAsset(path, AssetKind::Music, problem);
+    if (bytes) problem = checkSound(*bytes, false);
     if (problem.empty()) return bytes;
     log::printf("engine", "sound refused: %s (%s)", path.c_str(), problem.c_str());
     return std::nullopt;
@@ -95,8 +96,9 @@ void SdlMixerAudio::playMusic(const std::string& path, bool loop) {
     Loaded& m = it->second;
     if (fresh) {
         // Streamed from the checked bytes, which stay while the music does.
-        if (auto bytes = checkedSound(path, false)) {
+        if (auto bytes = checkedMusic(path)) {
             m.bytes = std::move(*bytes);
+            const StderrCapture decoderSays("sound " + path);
             if (SDL_RWops* rw = SDL_RWFromConstMem(m.bytes.data(), int(m.bytes.size()))) m.music = Mix_LoadMUS_RW(rw, 1);
             if (!m.music) log::printf("engine", "sound: cannot decode %s (%s)", path.c_str(), Mix_GetError());
         }
@@ -123,18 +125,29 @@ int SdlMixerAudio::musicMixerVolume() { return Mix_VolumeMusic(-1); }
 
 // ---- effects
 
+Mix_Chunk* SdlMixerAudio::decodeEffect(std::string_view bytes, const std::string& name) {
+    if (std::string problem = checkSound(bytes, true); !problem.empty()) {
+        log::printf("engine", "sound refused: %s (%s)", name.c_str(), problem.c_str());
+        return nullptr;
+    }
+    // Decoded whole from the checked bytes. The mixer leaks its handle on a
+    // file it cannot decode, so the handle stays ours.
+    Mix_Chunk* c = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()))) {
+        const StderrCapture decoderSays("sound " + name);
+        c = Mix_LoadWAV_RW(rw, 0);
+        SDL_RWclose(rw);
+    }
+    if (!c) log::printf("engine", "sound: cannot decode %s (%s)", name.c_str(), Mix_GetError());
+    return c;
+}
+
 Mix_Chunk* SdlMixerAudio::chunk(const std::string& path) {
     auto [it, fresh] = chunks_.try_emplace(path, nullptr);
     if (fresh) {
-        // Decoded whole from bytes checked first. The mixer leaks its handle
-        // on a file it cannot decode, so the handle stays ours.
-        if (auto bytes = checkedSound(path, true)) {
-            if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()))) {
-                it->second = Mix_LoadWAV_RW(rw, 0);
-                SDL_RWclose(rw);
-            }
-            if (!it->second) log::printf("engine", "sound: cannot decode %s (%s)", path.c_str(), Mix_GetError());
-        }
+        std::string problem;
+        if (auto bytes = readAsset(path, AssetKind::Effect, problem)) it->second = decodeEffect(*bytes, path);
+        else log::printf("engine", "sound refused: %s (%s)", path.c_str(), problem.c_str());
     }
     return it->second;
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/audio/audio.h"
@@ -46,6 +47,10 @@ public:
     static int musicMixerVolume();
     // Decoded effect files held (failures included).
     std::size_t cachedSounds() const { return chunks_.size(); }
+
+    // An effect's bytes looked over and decoded (null with a log line
+    // naming it); the mixer must be open.
+    static Mix_Chunk* decodeEffect(std::string_view bytes, const std::string& name);
 
     // 0..1 as a mixer volume; anything above zero stays audible.
     static int toMixerVolume(float v);
