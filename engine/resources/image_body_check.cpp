@@ -79,12 +79,15 @@ std::string gif(std::string_view s) {
         } else if (block == 0x2C) {  // a frame: its own size, then its pixels
             if (i + 10 > s.size()) break;
             ++frames;
-            if (std::string p = overLimit("GIF frame", little16(s, i + 5), little16(s, i + 7)); !p.empty()) return p;
+            const std::uint32_t w = little16(s, i + 5), h = little16(s, i + 7);
+            if (w == 0 || h == 0) return "GIF frame of " + std::to_string(w) + "x" + std::to_string(h) + " is empty";
+            if (std::string p = overLimit("GIF frame", w, h); !p.empty()) return p;
             std::size_t next = i + 10;
             if (bytes::u8(s, i + 9) & 0x80) next += 3u << ((bytes::u8(s, i + 9) & 7) + 1);
             i = skipBlocks(s, next + 1);
         } else {
-            break;  // what follows is not read by a decoder either
+            ++i;  // a decoder steps over a stray byte and reads on
+            continue;
         }
         if (i == std::string_view::npos) break;
     }
