@@ -82,6 +82,9 @@ TEST(ImageBody, FramesScansAndCompressedDataAreCheckedBeforeDecoding) {
     struct Case { const char* name; std::string bytes; const char* says; };
     const Case cases[] = {
         {"a 1x1 GIF whose frame is 65535x65535", corpus("picture/frame-bomb.gif"), "GIF frame of 65535x65535 is over the limit"},
+        {"a large GIF frame behind stray bytes", corpus("picture/one.gif").substr(0, 42) + std::string(3, '\0') + std::string(",\0\0\0\0", 5) +
+         le16(20000) + le16(20000) + std::string("\0\x02\x02\x44\x01\0;", 7), "GIF frame of 20000x20000 is over the limit"},
+        {"a GIF frame of no width (found by the fuzzer)", corpus("picture/found-4b50472253cc378a1a954a87a7810361eac8d3eb"), "GIF frame of 0x7168 is empty"},
         {"a progressive JPEG of 150 empty scans", jpegScans, "JPEG with more than 100 scans"},
         {"a 100x100 PNG holding 60 MB of compressed zeros", corpus("picture/zero-bomb.png"), "bytes of compressed data where its 100x100 pixels need at most"},
         {"a PNG whose zeros fit in what its rows may take", corpus("picture/trailing-zeros.png"), ""},

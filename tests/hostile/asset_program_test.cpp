@@ -37,6 +37,7 @@ std::string silence(double seconds) {
 
 void lay(const fs::path& ov, const File& f) {
     const fs::path p = ov / f.name;
+    fs::create_directories(p.parent_path());
     switch (f.kind) {
     case File::Kind::Copy: fs::copy_file(corpus(f.source), p); break;
     case File::Kind::Bytes: std::ofstream(p, std::ios::binary) << f.source; break;
@@ -66,11 +67,15 @@ TEST(HostileAssets, EachFileIsRefusedByNameAndTheGamePlaysOn) {
          {{"play button.mp3", K::Bytes, silence(7200)},
           {"radio_music_part_2.plist", K::Sparse, ""},
           {"ice_cream_1.png", K::Copy, "picture/scan-bomb.jpg"},
-          {"ice_cream_2.png", K::Copy, "picture/zero-bomb.png"}},
+          {"ice_cream_2.png", K::Copy, "picture/zero-bomb.png"},
+          {"ice_cream_3.png", K::Sparse, ""},
+          {"fonts/default.ttf", K::Sparse, ""}},
          {"sound refused: OV/play button.mp3 (plays 7200 s, over the limit of 300 s for an effect)",
           "particle file unreadable: radio_music_part_2.plist (larger than 1048576 bytes)",
           "image unreadable: ice_cream_1.png (JPEG with more than 100 scans)",
-          "image unreadable: ice_cream_2.png (PNG holds"}},
+          "image unreadable: ice_cream_2.png (PNG holds",
+          "image too large: ice_cream_3.png (file larger than 67108864 bytes)",
+          "font unreadable: OV/fonts/default.ttf (larger than 33554432 bytes)"}},
         {"links to special files",
          {{"play button.mp3", K::Link, "/proc/self/pagemap"}, {"main screen.mp3", K::Link, "/dev/zero"}},
          {"sound refused: OV/play button.mp3 (larger than 16777216 bytes)",
