@@ -84,6 +84,10 @@ std::string gif(std::string_view s) {
             if (std::string p = overLimit("GIF frame", w, h); !p.empty()) return p;
             std::size_t next = i + 10;
             if (bytes::u8(s, i + 9) & 0x80) next += 3u << ((bytes::u8(s, i + 9) & 7) + 1);
+            // Codes start one bit over the pixel depth, which is at most 8:
+            // a decoder's tables are sized for no more.
+            if (next < s.size() && (bytes::u8(s, next) < 1 || bytes::u8(s, next) > 8))
+                return "GIF frame with a code size of " + std::to_string(bytes::u8(s, next));
             i = skipBlocks(s, next + 1);
         } else {
             ++i;  // a decoder steps over a stray byte and reads on

@@ -85,6 +85,7 @@ TEST(ImageBody, FramesScansAndCompressedDataAreCheckedBeforeDecoding) {
         {"a large GIF frame behind stray bytes", corpus("picture/one.gif").substr(0, 42) + std::string(3, '\0') + std::string(",\0\0\0\0", 5) +
          le16(20000) + le16(20000) + std::string("\0\x02\x02\x44\x01\0;", 7), "GIF frame of 20000x20000 is over the limit"},
         {"a GIF frame of no width (found by the fuzzer)", corpus("picture/found-4b50472253cc378a1a954a87a7810361eac8d3eb"), "GIF frame of 0x7168 is empty"},
+        {"a GIF frame of 255-bit codes (found by the fuzzer)", corpus("picture/found-0122a19c623a2f61e0e4adf971e59423632a4b8b"), "GIF frame with a code size of 255"},
         {"a progressive JPEG of 150 empty scans", jpegScans, "JPEG with more than 100 scans"},
         {"a 100x100 PNG holding 60 MB of compressed zeros", corpus("picture/zero-bomb.png"), "bytes of compressed data where its 100x100 pixels need at most"},
         {"a PNG whose zeros fit in what its rows may take", corpus("picture/trailing-zeros.png"), ""},
