@@ -87,9 +87,11 @@ TEST(HostileAssets, EachFileIsRefusedByNameAndTheGamePlaysOn) {
         fs::create_directories(ov);
         for (const File& f : r.files) lay(ov, f);
         std::ofstream(dir / "play.script") << "wait 1\ntap 843 324\nwait 2\nquit\n";
-        const std::string cmd = "timeout 60 " LAGOONETTA_BIN " --start MainScreen --script " + (dir / "play.script") +
-                                " --assets " + ov.string() + " --data-dir " + (dir / "data") + " --trace " +
-                                (dir / "trace.jsonl") + " 2>" + (dir / "stderr");
+        // A window nobody sees, named so the program does not fall back to headless.
+        const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 " LAGOONETTA_BIN
+                                " --start MainScreen --script " + (dir / "play.script") + " --assets " + ov.string() +
+                                " --data-dir " + (dir / "data") + " --trace " + (dir / "trace.jsonl") + " 2>" +
+                                (dir / "stderr");
         const int raw = std::system(cmd.c_str());
         const std::string err = readAll(dir / "stderr");
         ASSERT_TRUE(WIFEXITED(raw)) << r.name << "\n" << err;
