@@ -18,7 +18,10 @@ constexpr int kMostLines = 8;
 
 StderrCapture::StderrCapture(std::string about) : about_(std::move(about)) {
     std::fflush(stderr);
+    // A browser's console is the log there: nothing to catch.
+#ifndef __EMSCRIPTEN__
     file_ = ::memfd_create("lagoonetta-stderr", MFD_CLOEXEC);
+#endif
     if (file_ < 0) return;
     saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
     if (saved_ < 0 || ::dup2(file_, STDERR_FILENO) < 0) {
