@@ -87,8 +87,11 @@ TEST(HostileAssets, EachFileIsRefusedByNameAndTheGamePlaysOn) {
         fs::create_directories(ov);
         for (const File& f : r.files) lay(ov, f);
         std::ofstream(dir / "play.script") << "wait 1\ntap 843 324\nwait 2\nquit\n";
-        // A window nobody sees, named so the program does not fall back to headless.
-        const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 " LAGOONETTA_BIN
+        // A window nobody sees, named so the program does not fall back to
+        // headless. Its GL driver keeps allocations to the end that a leak
+        // checker cannot name (as in the window tests); memory errors still stop it.
+        const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:handle_segv=0 "
+                                "timeout 60 " LAGOONETTA_BIN
                                 " --start MainScreen --script " + (dir / "play.script") + " --assets " + ov.string() +
                                 " --data-dir " + (dir / "data") + " --trace " + (dir / "trace.jsonl") + " 2>" +
                                 (dir / "stderr");
