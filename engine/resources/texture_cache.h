@@ -47,6 +47,8 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Texture>, Hash, std::equal_to<>> textures_;
     bool keepPixels_ = false;
     std::uint64_t decodedBytes_ = 0;
+    // True (with the log line naming it) when `bytes` more would pass the budget.
+    bool overBudget(std::uint64_t bytes, const std::string& name) const;
     static bool decode(ImageDecoder& decoder, const std::string& path, Texture& t, Image* pixels, std::string& problem);
 };
 
