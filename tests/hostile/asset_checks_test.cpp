@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/audio/sound_check.h"
@@ -219,4 +220,18 @@ TEST(PictureBudget, APackOfLargeButAllowedArtIsRefusedPastTheBudgetNotAborted) {
     setImageDecoder(before);
     log::setObserver(nullptr);
     FileUtils::get().setSearchPaths({});
+}
+
+TEST(ImageBody, EveryPictureTheFuzzerFoundEndsWithAPictureOrAReason) {
+    for (const auto& f : std::filesystem::directory_iterator(std::string(LAGOONETTA_FUZZ_CORPUS) + "/picture")) {
+        if (f.path().filename().string().rfind("found-", 0) != 0) continue;
+        Image img;
+        int w = 0, h = 0;
+        std::string problem;
+        if (decodeImageBytes(readAll(f.path()), "found", w, h, &img, problem)) {
+            EXPECT_EQ(img.argb.size(), std::size_t(w) * std::size_t(h)) << f.path();
+        } else {
+            EXPECT_FALSE(problem.empty()) << f.path();
+        }
+    }
 }

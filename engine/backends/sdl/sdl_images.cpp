@@ -8,7 +8,8 @@
 
 #include "engine/resources/asset_file.h"
 #include "engine/resources/image_body_check.h"
-#ifdef REEF_OWN_PNG
+#ifdef REEF_OWN_DECODERS
+#include "engine/backends/sdl/gif_decode.h"
 #include "engine/backends/sdl/png_decode.h"
 #endif
 
@@ -39,8 +40,9 @@ bool decodeImageBytes(std::string_view file, const std::string& name, int& width
     // Every frame, scan and chunk is looked over before the decoder runs.
     problem = checkImageBody(file);
     if (!problem.empty()) return false;
-#ifdef REEF_OWN_PNG
+#ifdef REEF_OWN_DECODERS
     if (file.substr(0, 4) == "\x89PNG") return decodePng(file, name, width, height, pixels, problem);
+    if (file.substr(0, 3) == "GIF") return decodeGif(file, width, height, pixels, problem);
 #else
     (void)name;
 #endif
