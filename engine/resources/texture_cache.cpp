@@ -27,11 +27,14 @@ bool TextureCache::decode(ImageDecoder& decoder, const std::string& path, Textur
     }
 }
 
-bool TextureCache::overBudget(std::uint64_t bytes, const std::string& name) const {
-    if (decodedBytes_ + bytes <= limits::kDecodedPictureBytes) return false;
+bool TextureCache::reserveDecoded(std::uint64_t bytes, const std::string& name) {
+    if (decodedBytes_ + bytes <= limits::kDecodedPictureBytes) {
+        decodedBytes_ += bytes;
+        return true;
+    }
     log::printf("engine", "image over the memory budget: %s (all pictures together may take %llu MiB)", name.c_str(),
                 static_cast<unsigned long long>(limits::kDecodedPictureBytes / limits::kMiB));
-    return true;
+    return false;
 }
 
 Texture* TextureCache::texture(std::string_view name) {
@@ -61,18 +64,17 @@ Texture* TextureCache::texture(std::string_view name) {
         t->width = header.width;
         t->height = header.height;
         t->ok = true;
-    } else if (keepPixels_ && overBudget(bytes, key)) {
+    } else if (keepPixels_ && !reserveDecoded(bytes, key)) {
         // Refused before decoding; the line is out.
     } else if (decoder && decode(*decoder, t->path, *t, pixels.get(), problem)) {
         // A GIF's frame may be larger than its header says: what was
         // decoded is what counts.
         const std::uint64_t got = std::uint64_t(t->width) * std::uint64_t(t->height) * 4;
-        if (keepPixels_ && overBudget(got, key)) {
+        if (keepPixels_ && got > bytes && !reserveDecoded(got - bytes, key)) {
             t->width = t->height = 0;
         } else {
             t->ok = true;
             t->pixels = std::move(pixels);
-            if (keepPixels_) decodedBytes_ += got;
         }
     } else {
         t->width = t->height = 0;

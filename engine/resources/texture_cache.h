@@ -34,6 +34,10 @@ public:
     void clear();
     // Decoded pixels asked for so far, within the budget of every picture together.
     std::uint64_t decodedBytes() const { return decodedBytes_; }
+    // Takes `bytes` of decoded pixels from that budget, for a renderer that
+    // decodes a picture itself; false (with one line naming it) when they
+    // would pass it.
+    bool reserveDecoded(std::uint64_t bytes, const std::string& name);
     std::size_t size() const { return textures_.size(); }
     // Called when a texture is dropped, so a backend can free its handle.
     void (*onRelease)(Texture&) = nullptr;
@@ -47,8 +51,6 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Texture>, Hash, std::equal_to<>> textures_;
     bool keepPixels_ = false;
     std::uint64_t decodedBytes_ = 0;
-    // True (with the log line naming it) when `bytes` more would pass the budget.
-    bool overBudget(std::uint64_t bytes, const std::string& name) const;
     static bool decode(ImageDecoder& decoder, const std::string& path, Texture& t, Image* pixels, std::string& problem);
 };
 
