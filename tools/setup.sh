@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpixman-1-dev libpng-dev
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless fonts-dejavu-core
-  espeak-ng lame sox
+  espeak-ng lame sox abcmidi fluidsynth timgm6mb-soundfont
   xvfb xauth
   dpkg-dev
 )

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/mix_limiter.h"
 #include "engine/platform/log.h"
 
 namespace reef {
@@ -38,12 +39,14 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open() {
         owns = true;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);  // what is missing shows up per file
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Summed in floats, so the limiter sees the true peaks.
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         log::printf("engine", "sound off: %s", Mix_GetError());
         Mix_Quit();
         if (owns) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    startMixLimiter();
     const int channels = Mix_AllocateChannels(kStartChannels);
     std::unique_ptr<SdlMixerAudio> a(new SdlMixerAudio(owns, channels));
     g_open.store(a.get());
@@ -65,6 +68,7 @@ SdlMixerAudio::~SdlMixerAudio() {
         if (c) Mix_FreeChunk(c);
     for (auto& [path, m] : music_)
         if (m) Mix_FreeMusic(m);
+    stopMixLimiter();
     Mix_CloseAudio();
     Mix_Quit();
     if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
