@@ -148,8 +148,11 @@ Wave playNotes(const Recipe& recipe, double hz, const fs::path& target, const So
 Wave applyAfter(Wave w, const Recipe& recipe, double hz, const fs::path& target, const SoundTools& tools) {
     if (recipe.after.empty()) return w;
     TempFile in(target, ".in.wav"), out(target, ".out.wav");
+    // Room for filters that add level; the level is set afterwards anyway.
+    if (const double peak = measure(w).peak; peak > 0)
+        for (float& s : w.samples) s = float(s * 0.5 / peak);
     writeWav(in.path(), w);
-    std::vector<std::string> args = {"-q", in.path().string(), out.path().string()};
+    std::vector<std::string> args = {"-q", in.path().string(), "-e", "floating-point", "-b", "32", out.path().string()};
     for (auto& a : withTone(recipe.after, hz)) args.push_back(std::move(a));
     run(tools.sox, args);
     return toMono(readWav(out.path()));
@@ -177,7 +180,8 @@ Wave makeRaw(const Entry& entry, const fs::path& target, const SoundTools& tools
         }
         case SoundTool::Gm: w = playNotes(recipe, hz, target, tools); break;
         case SoundTool::Sox: {
-            std::vector<std::string> args = {"-q", "-n", "-r", "44100", "-c", "1", "-b", "16", wav.path().string()};
+            std::vector<std::string> args = {"-q", "-n", "-r", "44100", "-c", "1", "-e", "floating-point", "-b", "32",
+                                             wav.path().string()};
             for (auto& a : withTone(recipe.args, hz)) args.push_back(std::move(a));
             run(tools.sox, args);
             w = toMono(readWav(wav.path()));
