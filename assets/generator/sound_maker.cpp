@@ -28,7 +28,8 @@ namespace {
 
 constexpr const char* kRecipesFile = "recipes.tsv";
 constexpr const char* kVoiceRecipe = "voice";
-constexpr double kTuneRingSeconds = 1.0;  // a tune played once keeps this much of its last notes' ring
+constexpr double kTuneRingSeconds = 1.0;
+constexpr double kCodedPeakSlack = 1.03;  // how far coding may lift a peak before it is redone  // a tune played once keeps this much of its last notes' ring
 
 std::string findInPath(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -196,9 +197,9 @@ Wave makeRaw(const Entry& entry, const fs::path& target, const SoundTools& tools
 // kbit/s, mono: speech (at espeak's 22 kHz) needs least, music most.
 const char* bitrate(Kind kind) {
     switch (kind) {
-        case Kind::Music: return "80";
+        case Kind::Music: return "64";
         case Kind::Voice: return "40";
-        default: return "64";
+        default: return "56";
     }
 }
 
@@ -240,7 +241,7 @@ std::string soundInputs(const Entry& entry, const SoundSources& sources) {
     // The level is part of it: a new level for a kind redoes that kind.
     const LevelTarget level = targetFor(entry.kind);
     std::ostringstream out;
-    out << "sound 2, " << bitrate(entry.kind) << " kbit/s, level " << level.loudness << " dB, ceiling " << level.ceiling << '\n';
+    out << "sound 3, " << bitrate(entry.kind) << " kbit/s, level " << level.loudness << " dB, ceiling " << level.ceiling << '\n';
     if (entry.kind == Kind::Voice) out << recipeFor(kVoiceRecipe, sources).text;
     else if (isTune(entry.look)) out << readText(tunePath(entry.look, sources));
     else out << recipeFor(effectLook(entry.look).word, sources).text;
@@ -250,11 +251,21 @@ std::string soundInputs(const Entry& entry, const SoundSources& sources) {
 void makeSound(const Entry& entry, const fs::path& target, const SoundTools& tools, const SoundSources& sources) {
     Wave w = makeRaw(entry, target, tools, sources);
     if (w.samples.empty()) throw std::runtime_error("the recipe made no sound");
-    levelTo(w, targetFor(entry.kind));
-    TempFile wav(target, ".level.wav");
-    writeWav(wav.path(), w);
-    TempFile mp3(target, ".mp3");
-    run(tools.lame, {"--quiet", "-m", "m", "-b", bitrate(entry.kind), wav.path().string(), mp3.path().string()});
+    const LevelTarget level = targetFor(entry.kind);
+    levelTo(w, level);
+    TempFile wav(target, ".level.wav"), mp3(target, ".mp3"), decoded(target, ".decoded.wav");
+    auto encode = [&] {
+        writeWav(wav.path(), w);
+        run(tools.lame, {"--quiet", "-m", "m", "-b", bitrate(entry.kind), wav.path().string(), mp3.path().string()});
+    };
+    encode();
+    // Lossy coding can lift a peak (bright noise most): over the ceiling,
+    // the sound is turned down by as much and coded again.
+    run(tools.lame, {"--quiet", "--decode", mp3.path().string(), decoded.path().string()});
+    if (const double coded = measure(readWav(decoded.path())).peak; coded > level.ceiling * kCodedPeakSlack) {
+        for (float& s : w.samples) s = float(s * level.ceiling / coded);
+        encode();
+    }
     mp3.moveTo(target);
 }
 

@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
         }
         events = mixreplay::readSoundEvents(in);
     }
+    // Ctrl-C and kill stop it at once rather than waiting out the trace.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     log::setLevel(log::Level::Info);
     FileUtils::get().setSearchPaths({assets});
     auto backend = SdlMixerAudio::open();
