@@ -9,7 +9,7 @@ packages=(
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin pngquant
   default-jdk-headless fonts-dejavu-core
-  espeak-ng lame sox
+  espeak-ng lame sox abcmidi fluidsynth timgm6mb-soundfont
   xvfb xauth x11-utils fluxbox lintian
   dpkg-dev
 )

@@ -9,6 +9,7 @@
 
 #include "engine/audio/sound_check.h"
 #include "engine/backends/sdl/stderr_capture.h"
+#include "engine/backends/sdl/mix_limiter.h"
 #include "engine/platform/log.h"
 #include "engine/resources/asset_file.h"
 
@@ -53,12 +54,14 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open() {
         owns = true;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);  // what is missing shows up per file
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Summed in floats, so the limiter sees the true peaks.
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         log::printf("engine", "sound off: %s", Mix_GetError());
         Mix_Quit();
         if (owns) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    startMixLimiter();
     const int channels = Mix_AllocateChannels(kStartChannels);
     std::unique_ptr<SdlMixerAudio> a(new SdlMixerAudio(owns, channels));
     g_open.store(a.get());
@@ -80,6 +83,7 @@ SdlMixerAudio::~SdlMixerAudio() {
         if (c) Mix_FreeChunk(c);
     for (auto& [path, m] : music_)
         if (m.music) Mix_FreeMusic(m.music);
+    stopMixLimiter();
     Mix_CloseAudio();
     Mix_Quit();
     if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
