@@ -1,9 +1,5 @@
 #include "sound_maker.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -16,10 +12,9 @@
 
 #include "midi_file.h"
 #include "output_file.h"
+#include "run_tool.h"
 #include "sound_levels.h"
 #include "wave.h"
-
-extern char** environ;
 
 namespace lagoonetta::assets {
 namespace fs = std::filesystem;
@@ -28,39 +23,12 @@ namespace {
 
 constexpr const char* kRecipesFile = "recipes.tsv";
 constexpr const char* kVoiceRecipe = "voice";
-constexpr double kTuneRingSeconds = 1.0;
-constexpr double kCodedPeakSlack = 1.03;  // how far coding may lift a peak before it is redone  // a tune played once keeps this much of its last notes' ring
-
-std::string findInPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "/usr/bin:/bin");
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        auto candidate = (dir.empty() ? std::string(".") : dir) + "/" + program;
-        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    return {};
-}
+constexpr double kTuneRingSeconds = 1.0;  // a tune played once keeps this much of its last notes' ring
+constexpr double kCodedPeakSlack = 1.03;  // how far coding may lift a peak before it is redone
 
 // Runs program with args; its standard output is dropped, errors still show.
 void run(const std::string& program, const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error("cannot start " + program + ": " + std::strerror(rc));
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) throw std::runtime_error("lost track of " + program);
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (const int status = runTool(program, args); status != 0)
         throw std::runtime_error(program + " failed (status " + std::to_string(status) + ")");
 }
 
