@@ -16,7 +16,7 @@ SANITIZED = . tools/sanitizer_options.sh &&
 # $(call configure,PRESET,FOLDER): the one configure line.
 configure_preset = cmake --preset $(1) -B $(2) $(CMAKE_FLAGS) >/dev/null
 
-.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage kill-test soak bench-build bench bench-peer fuzz screenshots install package web web-test windows windows-test clean
+.PHONY: all setup configure build sounds run tour test test-asan monkey-asan monkey-coverage kill-test soak mix-check bench-build bench bench-peer fuzz screenshots install package web web-test windows windows-test clean
 
 all: build
 
@@ -71,6 +71,13 @@ monkey-coverage: build
 KILL_TRIALS ?= 1000
 kill-test: build
 	@tools/kill_test.sh $(BUILD) $(KILL_TRIALS)
+
+# The monkey's sound heard through the mixer (real time, SDL's disk driver):
+# fails when a sample of the mix reaches full scale.
+MIX_SECONDS ?= 600
+MIX_SEED ?= 1
+mix-check: sounds
+	@tools/mix_check.sh $(BUILD) $(MIX_SECONDS) $(MIX_SEED)
 
 # An hour of game time on each seed, and the full kill test.
 soak: build

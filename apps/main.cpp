@@ -11,6 +11,7 @@
 #include "apps/session.h"
 #include "apps/stop_signal.h"
 #include "apps/version.h"
+#include "engine/platform/interrupt.h"
 #include "engine/platform/log.h"
 #include "engine/platform/utf8.h"
 #include "game/frame/screen_table.h"
@@ -18,6 +19,7 @@
 namespace {
 int playRun(const Options& opt) {
     catchStopSignals();
+    reef::setInterruptCheck([] { return stopSignal() != 0; });
     Session session(opt);
     if (!session.ok()) return session.exitCode;
     int status = opt.monkey ? runMonkey(session) : opt.headless ? runHeadless(session) : runWindowed(session);

@@ -1,6 +1,8 @@
 #include "apps/window_conventions.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
+
+#include "engine/backends/sdl/sdl_images.h"
 
 #include "apps/window_manager.h"
 
@@ -53,7 +55,14 @@ bool FullscreenToggle::fullscreen(SDL_Window* window) const {
 
 bool setWindowIcon(SDL_Window* window, const std::string& imagePath) {
     if (imagePath.empty()) return false;
-    SDL_Surface* icon = IMG_Load(imagePath.c_str());
+    // The same checks as every picture.
+    reef::Image img;
+    std::string problem;
+    int w = 0, h = 0;
+    reef::SdlImageDecoder decoder;
+    if (!decoder.read(imagePath, w, h, &img, problem)) return false;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(img.argb.data(), img.width, img.height, 32, img.width * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return false;
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);

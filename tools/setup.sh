@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpixman-1-dev libpng-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpixman-1-dev libpng-dev libgif-dev
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin pngquant
   default-jdk-headless fonts-dejavu-core
-  espeak-ng lame sox
+  espeak-ng lame sox abcmidi fluidsynth timgm6mb-soundfont
   xvfb xauth x11-utils fluxbox lintian
   dpkg-dev
 )

@@ -13,7 +13,10 @@ prefix=$(JOBS=${JOBS:-4} tools/windows_deps.sh | tail -1)
 export LAGOONETTA_WINDOWS_PREFIX=$prefix
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
 
-cmake -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/toolchain.cmake" \
+# A cache made against another recipe's libraries starts afresh.
+fresh=
+if [ -f "$out/CMakeCache.txt" ] && grep -v -F "$prefix" "$out/CMakeCache.txt" | grep -q 'windows-deps-'; then fresh=--fresh; fi
+cmake $fresh -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/toolchain.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOONETTA_WERROR=ON -DCMAKE_PREFIX_PATH="$prefix" \
   -DLAGOONETTA_NATIVE_BUILD="$native" ${CMAKE_FLAGS:-} >/dev/null
 cmake --build "$out" -j "${JOBS:-4}"

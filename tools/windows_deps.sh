@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cross-builds the libraries the Windows program needs (SDL2 and its
-# companions, FreeType, HarfBuzz, pixman, libpng, zlib, pugixml) with
+# companions, FreeType, HarfBuzz, pixman, libpng, giflib, zlib, pugixml) with
 # MinGW-w64, once, from Debian's source packages. Usage: windows_deps.sh
 # Prints the install prefix on its last line. The libraries' folder is
 # named by a hash of this recipe and the toolchain file, so a changed recipe
@@ -21,7 +21,7 @@ if [ -f "$stamp" ]; then
   exit 0
 fi
 
-packages=(zlib libpng1.6 freetype harfbuzz pixman pugixml libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf)
+packages=(zlib libpng1.6 giflib freetype harfbuzz pixman pugixml libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf)
 jobs=${JOBS:-4}
 mkdir -p "$deps/build" "$prefix"
 # shellcheck source=tools/debian_sources.sh
@@ -102,6 +102,17 @@ mkdir -p "$zlib_src/win32"
 printf '1 VERSIONINFO\nFILEVERSION 1,0,0,0\nBEGIN\nEND\n' > "$zlib_src/win32/zlib1.rc"
 cross cmake zlib -DINSTALL_PKGCONFIG_DIR="$prefix/lib/pkgconfig"
 cross cmake libpng1.6 -DPNG_SHARED=ON -DPNG_STATIC=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_TOOLS=OFF
+# giflib has a plain Makefile that builds for the host: its library's
+# sources compiled here into a static library.
+gif_src=$(unpack giflib)
+gif_out=$deps/build/giflib
+mkdir -p "$gif_out" "$prefix/lib" "$prefix/include"
+echo "windows_deps: building giflib" >&2
+for c in dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray quantize; do
+  logged "$gif_out.log" x86_64-w64-mingw32-gcc-posix -O2 -c "$gif_src/$c.c" -o "$gif_out/$c.o"
+done
+logged "$gif_out.log" x86_64-w64-mingw32-ar rcs "$prefix/lib/libgif.a" "$gif_out"/*.o
+install -m 644 "$gif_src/gif_lib.h" "$prefix/include/"
 cross cmake freetype -DBUILD_SHARED_LIBS=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_PNG=ON -DFT_REQUIRE_ZLIB=ON &
 freetype_pid=$!

@@ -136,14 +136,12 @@ ParticleLook parseParticleLook(std::string_view look) {
 }
 
 void checkSoundRecipe(std::string_view look, bool music) {
+    // The words live in the sounds' recipes file; asset_pack checks them there.
     auto f = split(trim(look), ' ');
-    auto word = f[0];
-    static constexpr std::string_view effects[] = {"pop", "click", "water", "rub", "chime", "whoosh", "horn", "tune"};
-    bool known = music ? word == "loop" : std::find(std::begin(effects), std::end(effects), word) != std::end(effects);
-    if (!known)
-        throw std::invalid_argument(music ? "music look must be loop [HZ], got \"" + std::string(look) + "\""
-                                          : "unknown sound recipe \"" + std::string(word) +
-                                                "\" (pop, click, water, rub, chime, whoosh, horn or tune)");
+    const bool tune = f.size() == 1 && f[0].size() > 4 && f[0].substr(f[0].size() - 4) == ".abc";
+    if (music && !tune) throw std::invalid_argument("music look must be a tune file NAME.abc, got \"" + std::string(look) + "\"");
+    if (tune) return;
+    if (f[0].empty()) throw std::invalid_argument("sound look is empty");
     if (f.size() > 2) throw std::invalid_argument("sound look is a word and at most one pitch in Hz");
     if (f.size() == 2 && !(parseNumber(f[1], "pitch") > 20.0 && parseNumber(f[1], "pitch") < 20000.0))
         throw std::invalid_argument("pitch must be 20 to 20000 Hz");

@@ -42,8 +42,9 @@ struct ParticleLook {
 std::vector<ImagePart> parseImageLook(std::string_view look);
 ParticleLook parseParticleLook(std::string_view look);
 
-// Sound looks: "word" or "word HZ". Music takes "loop"; effects take pop,
-// click, water, rub, chime, whoosh, horn or tune. Throws std::invalid_argument.
+// Sound looks: music takes a tune file "NAME.abc"; effects take a tune or
+// "word" or "word HZ" (a recipe of the sounds' recipes file). Throws
+// std::invalid_argument.
 void checkSoundRecipe(std::string_view look, bool music);
 
 std::optional<Shape> shapeFromName(std::string_view name);

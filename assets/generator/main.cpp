@@ -27,23 +27,27 @@ constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-
 constexpr int kSaveEvery = 50;  // stamps are saved now and then, so an interrupted run keeps most work
 
 struct Options {
-    fs::path manifest, out, stamps, art;
+    fs::path manifest, out, stamps, art, sounds;
     bool noSounds = false;
     std::optional<Kind> only;
 };
 
 void usage(std::ostream& out) {
-    out << "usage: asset_pack --manifest DIR --out DIR [--art DIR] [--stamps FILE] [--no-sounds] [--only KIND] [--help]\n"
+    out << "usage: asset_pack --manifest DIR --out DIR [--art DIR] [--stamps FILE] [--sounds DIR] [--no-sounds] [--only KIND] [--help]\n"
            "  Makes the images, writes the particle files, copies the fonts\n"
            "  and (unless --no-sounds) makes the sounds listed in DIR/*.tsv.\n"
            "  An image with a drawing ART/<screen>/<name>.svg (screen: its manifest file's\n"
            "  name) is rasterised from it at the manifest's size with rsvg-convert and\n"
            "  quantised with pngquant; any other image is painted as a labelled shape.\n"
-           "  Only entries whose manifest line or drawing changed since the last run are redone.\n"
+           "  Only entries whose manifest line, drawing or (for a sound) tune or recipe\n"
+           "  changed since the last run are redone.\n"
            "  The stamps (what each output was made from) go to FILE, by default\n"
            "  DIR/.asset_pack.stamps; keep them elsewhere to leave DIR holding only the pack.\n"
            "  KIND: image, particle, font, music, effect or voice.\n"
-           "  Sounds need espeak-ng, sox and lame on the PATH.\n";
+           "  The sounds' sources (tunes NAME.abc and recipes.tsv) are read from the\n"
+           "  --sounds DIR, by default the folder \"sounds\" beside the manifest's.\n"
+           "  Sounds need espeak-ng, sox, lame, abc2midi, fluidsynth and the General\n"
+           "  MIDI bank " << kSoundFont << ".\n";
 }
 
 // Returns the exit status to stop with, or nothing to go on.
@@ -59,7 +63,8 @@ std::optional<int> parseArgs(int argc, char** argv, Options& o) {
             return 0;
         } else if (a == "--no-sounds") {
             o.noSounds = true;
-        } else if (a == "--manifest" || a == "--out" || a == "--only" || a == "--stamps" || a == "--art") {
+        } else if (a == "--manifest" || a == "--out" || a == "--only" || a == "--stamps" || a == "--art" ||
+                   a == "--sounds") {
             auto v = value();
             if (!v) {
                 std::cerr << "asset_pack: " << a << " needs a value\n";
@@ -69,6 +74,7 @@ std::optional<int> parseArgs(int argc, char** argv, Options& o) {
             if (a == "--out") o.out = *v;
             if (a == "--stamps") o.stamps = *v;
             if (a == "--art") o.art = *v;
+            if (a == "--sounds") o.sounds = *v;
             if (a == "--only") {
                 o.only = kindFromName(*v);
                 if (!o.only) {
@@ -108,9 +114,27 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    auto wanted = [&](const Entry& e) { return (!opt.only || e.kind == *opt.only) && !(opt.noSounds && isSound(e.kind)); };
+
+    // A sound's stamp covers its tune or recipe too, so the sources are read first.
+    std::optional<SoundSources> sources;
+    for (auto& e : entries) {
+        if (!wanted(e) || !isSound(e.kind)) continue;
+        try {
+            if (!sources)
+                sources = SoundSources::read(opt.sounds.empty() ? (fs::absolute(opt.manifest) / ".." / "sounds").lexically_normal()
+                                                                : opt.sounds);
+            e.inputs = soundInputs(e, *sources);
+        } catch (const std::exception& bad) {
+            std::cerr << "asset_pack: " << (sources ? e.file.string() + ":" + std::to_string(e.line) + ": " : "")
+                      << bad.what() << '\n';
+            return 2;
+        }
+    }
+
     std::vector<const Entry*> chosen;
     for (const auto& e : entries)
-        if ((!opt.only || e.kind == *opt.only) && !(opt.noSounds && isSound(e.kind))) chosen.push_back(&e);
+        if (wanted(e)) chosen.push_back(&e);
 
     std::error_code ec;
     fs::create_directories(opt.out, ec);
@@ -155,7 +179,7 @@ int main(int argc, char** argv) {
                 if (noTool++ == 0)
                     std::cerr << "asset_pack: warning: " << tools->missingAny()
                               << " not found; sounds are left out (the game logs each missing sound and "
-                                 "plays on). Install espeak-ng, sox and lame, or pass --no-sounds.\n";
+                                 "plays on). Install them (tools/setup.sh), or pass --no-sounds.\n";
                 continue;
             }
         }
@@ -172,7 +196,7 @@ int main(int argc, char** argv) {
                     break;
                 case Kind::Particle: writeFileAtomically(target, particlePlist(e.particle)); break;
                 case Kind::Font: copyFileAtomically(e.look, target); break;
-                default: makeSound(e, target, *tools);
+                default: makeSound(e, target, *tools, *sources);
             }
             stamps.record(e);
             ++made;

@@ -75,7 +75,7 @@ std::string_view kindName(Kind kind) {
 bool isSound(Kind kind) { return kind == Kind::Music || kind == Kind::Effect || kind == Kind::Voice; }
 
 std::string Entry::key() const {
-    return name + '\t' + std::string(kindName(kind)) + '\t' + size + '\t' + look;
+    return name + '\t' + std::string(kindName(kind)) + '\t' + size + '\t' + look + (inputs.empty() ? "" : '\t' + inputs);
 }
 
 ManifestError::ManifestError(fs::path file, int line, const std::string& message)

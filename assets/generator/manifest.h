@@ -28,6 +28,7 @@ struct Entry {
     ParticleLook particle;         // particles
     std::filesystem::path file;    // manifest file it came from
     int line = 0;
+    std::string inputs;  // what else it is made from (a sound's tune or recipe), set by asset_pack
 
     // What decides the output; the stamp hashes this.
     std::string key() const;

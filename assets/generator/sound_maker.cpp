@@ -1,84 +1,174 @@
 #include "sound_maker.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
+#include "midi_file.h"
 #include "output_file.h"
-
-extern char** environ;
+#include "run_tool.h"
+#include "sound_levels.h"
+#include "wave.h"
 
 namespace lagoonetta::assets {
+namespace fs = std::filesystem;
+
 namespace {
 
-std::string findInPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "/usr/bin:/bin");
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        auto candidate = (dir.empty() ? std::string(".") : dir) + "/" + program;
-        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    return {};
-}
+constexpr const char* kRecipesFile = "recipes.tsv";
+constexpr const char* kVoiceRecipe = "voice";
+constexpr double kTuneRingSeconds = 1.0;  // a tune played once keeps this much of its last notes' ring
+constexpr double kCodedPeakSlack = 1.03;  // how far coding may lift a peak before it is redone
 
 // Runs program with args; its standard output is dropped, errors still show.
 void run(const std::string& program, const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error("cannot start " + program + ": " + std::strerror(rc));
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) throw std::runtime_error("lost track of " + program);
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (const int status = runTool(program, args); status != 0)
         throw std::runtime_error(program + " failed (status " + std::to_string(status) + ")");
 }
 
-std::uint32_t nameSeed(const std::string& s) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return h;
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string num(double v) {
-    std::ostringstream out;
-    out << v;
-    return out.str();
+bool isTune(const std::string& look) { return fs::path(look).extension() == ".abc"; }
+
+// "word" or "word HZ": the number moves the tone (a pitch, or the filter
+// of the noise recipes), so related effects can be told apart.
+struct EffectLook {
+    std::string word;
+    double hz = 0;
+};
+
+EffectLook effectLook(const std::string& look) {
+    std::istringstream in(look);
+    EffectLook l;
+    in >> l.word >> l.hz;
+    return l;
 }
 
-// A plucked melody on a major pentatonic scale, picked from the name so
-// each tune differs but stays the same between runs.
-std::vector<std::string> melody(const std::string& name, int notes, double noteSeconds, double root) {
-    static const double steps[] = {1.0, 1.125, 1.25, 1.5, 1.6667, 2.0};
-    std::uint32_t seed = nameSeed(name);
-    std::vector<std::string> args;
-    for (int i = 0; i < notes; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        double f = root * steps[(seed >> 16) % 6];
-        if (i > 0) args.push_back(":");
-        for (auto a : {std::string("synth"), num(noteSeconds), std::string("pluck"), num(f), std::string("vol"),
-                       std::string("0.35")})
-            args.push_back(a);
+const Recipe& recipeFor(const std::string& word, const SoundSources& sources) {
+    const Recipe* r = sources.recipes.find(word);
+    if (!r) throw std::runtime_error("unknown sound recipe \"" + word + "\" (" + sources.recipes.words() + " in " +
+                                     sources.recipes.file().string() + ")");
+    return *r;
+}
+
+fs::path tunePath(const std::string& look, const SoundSources& sources) {
+    const fs::path name(look);
+    // A plain file name: the sources are the only place tunes come from.
+    if (name.has_parent_path() || name.is_absolute()) throw std::runtime_error("a tune is a file name in " + sources.dir.string());
+    return sources.dir / name;
+}
+
+// Renders a MIDI file with the General MIDI bank, in floats (nothing clips).
+Wave playMidi(const fs::path& midi, const fs::path& target, const SoundTools& tools) {
+    TempFile wav(target, ".synth.wav");
+    run(tools.fluidsynth, {"-n", "-i", "-q", "-C", "no", "-g", "0.5", "-r", "44100", "-O", "float", "-T", "wav", "-F",
+                           wav.path().string(), tools.soundFont, midi.string()});
+    return toMono(readWav(wav.path()));
+}
+
+Wave playTune(const Entry& entry, const fs::path& target, const SoundTools& tools, const SoundSources& sources) {
+    TempFile midi(target, ".mid");
+    run(tools.abc2midi, {tunePath(entry.look, sources).string(), "-o", midi.path().string()});
+    const double seconds = tuneSeconds(readText(midi.path()));
+    Wave w = playMidi(midi.path(), target, tools);
+    const auto period = std::size_t(std::lround(seconds * w.rate));
+    if (entry.kind == Kind::Music) {
+        foldLoop(w, period);
+    } else {
+        w.samples.resize(std::min(w.samples.size(), period + std::size_t(kTuneRingSeconds * w.rate)));
+        trimAndFade(w, 0, kTuneRingSeconds / 2);
     }
-    return args;
+    return w;
+}
+
+Wave playNotes(const Recipe& recipe, double hz, const fs::path& target, const SoundTools& tools) {
+    const bool drums = recipe.args[0] == "drums";
+    const int base = int(std::lround(69 + 12 * std::log2(hz / 440)));
+    std::vector<Note> notes;
+    for (std::size_t i = 1; i < recipe.args.size(); ++i) {
+        Note n;
+        char slash1 = 0, slash2 = 0, slash3 = 0;
+        int semitones = 0;
+        std::istringstream in(recipe.args[i]);
+        in >> semitones >> slash1 >> n.start >> slash2 >> n.length;
+        if (!in || slash1 != '/' || slash2 != '/')
+            throw std::runtime_error(recipe.word + ": note \"" + recipe.args[i] + "\" is not SEMITONES/START/LENGTH[/VELOCITY]");
+        if (in >> slash3 >> n.velocity; slash3 != 0 && slash3 != '/')
+            throw std::runtime_error(recipe.word + ": note \"" + recipe.args[i] + "\" has a stray ending");
+        n.key = drums ? semitones : base + semitones;
+        notes.push_back(n);
+    }
+    TempFile midi(target, ".mid");
+    writeFileAtomically(midi.path(), notesMidi(drums ? 0 : std::atoi(recipe.args[0].c_str()), drums, notes));
+    return playMidi(midi.path(), target, tools);
+}
+
+// The recipe's sox effects after its tool.
+Wave applyAfter(Wave w, const Recipe& recipe, double hz, const fs::path& target, const SoundTools& tools) {
+    if (recipe.after.empty()) return w;
+    TempFile in(target, ".in.wav"), out(target, ".out.wav");
+    // Room for filters that add level; the level is set afterwards anyway.
+    if (const double peak = measure(w).peak; peak > 0)
+        for (float& s : w.samples) s = float(s * 0.5 / peak);
+    writeWav(in.path(), w);
+    std::vector<std::string> args = {"-q", in.path().string(), "-e", "floating-point", "-b", "32", out.path().string()};
+    for (auto& a : withTone(recipe.after, hz)) args.push_back(std::move(a));
+    run(tools.sox, args);
+    return toMono(readWav(out.path()));
+}
+
+Wave makeRaw(const Entry& entry, const fs::path& target, const SoundTools& tools, const SoundSources& sources) {
+    if (entry.kind != Kind::Voice && isTune(entry.look)) return playTune(entry, target, tools, sources);
+    const Recipe& recipe = recipeFor(entry.kind == Kind::Voice ? kVoiceRecipe : effectLook(entry.look).word, sources);
+    const double hz = entry.kind == Kind::Voice ? recipe.tone : [&] {
+        const double asked = effectLook(entry.look).hz;
+        return asked > 0 ? asked : recipe.tone > 0 ? recipe.tone : 440.0;
+    }();
+    Wave w;
+    TempFile wav(target, ".raw.wav");
+    switch (recipe.tool) {
+        case SoundTool::Espeak: {
+            // A line starting with "-" would be read as an option.
+            if (entry.kind != Kind::Voice || entry.look.empty() || entry.look.front() == '-')
+                throw std::runtime_error("espeak speaks a voice line that does not start with -");
+            std::vector<std::string> args = withTone(recipe.args, hz);
+            for (auto a : {std::string("-w"), wav.path().string(), entry.look}) args.push_back(a);
+            run(tools.espeak, args);
+            w = toMono(readWav(wav.path()));
+            break;
+        }
+        case SoundTool::Gm: w = playNotes(recipe, hz, target, tools); break;
+        case SoundTool::Sox: {
+            std::vector<std::string> args = {"-q", "-n", "-r", "44100", "-c", "1", "-e", "floating-point", "-b", "32",
+                                             wav.path().string()};
+            for (auto& a : withTone(recipe.args, hz)) args.push_back(std::move(a));
+            run(tools.sox, args);
+            w = toMono(readWav(wav.path()));
+            break;
+        }
+    }
+    w = applyAfter(std::move(w), recipe, hz, target, tools);
+    trimAndFade(w, 0.002, entry.kind == Kind::Voice ? 0.05 : 0.03);
+    return w;
+}
+
+// kbit/s, mono: speech (at espeak's 22 kHz) needs least, music most.
+const char* bitrate(Kind kind) {
+    switch (kind) {
+        case Kind::Music: return "64";
+        case Kind::Voice: return "40";
+        default: return "56";
+    }
 }
 
 }  // namespace
@@ -89,59 +179,61 @@ std::string SoundTools::missingFor(Kind kind) const {
         if (path.empty()) missing += (missing.empty() ? "" : ", ") + std::string(name);
     };
     if (kind == Kind::Voice) need(espeak, "espeak-ng");
-    if (kind == Kind::Effect || kind == Kind::Music) need(sox, "sox");
-    if (isSound(kind)) need(lame, "lame");
+    if (kind == Kind::Music || kind == Kind::Effect) {
+        need(abc2midi, "abc2midi");
+        need(fluidsynth, "fluidsynth");
+        need(soundFont, kSoundFont);
+    }
+    if (isSound(kind)) {
+        need(sox, "sox");
+        need(lame, "lame");
+    }
     return missing;
 }
 
 std::string SoundTools::missingAny() const {
-    std::string missing = missingFor(Kind::Voice);
-    if (sox.empty()) missing += (missing.empty() ? "" : ", ") + std::string("sox");
+    std::string missing = missingFor(Kind::Effect);
+    if (espeak.empty()) missing += (missing.empty() ? "" : ", ") + std::string("espeak-ng");
     return missing;
 }
 
-SoundTools findSoundTools() { return {findInPath("espeak-ng"), findInPath("sox"), findInPath("lame")}; }
-
-std::vector<std::string> soxRecipe(const Entry& entry) {
-    // "word" or "word HZ": the number moves the tone (a pitch, or the filter
-    // of the noise recipes), so related effects can be told apart.
-    std::istringstream in(entry.look);
-    std::string word;
-    double hz = 0;
-    in >> word >> hz;
-    auto f = [&](double base) { return num(hz > 0 ? hz : base); };
-    if (word == "loop") return melody(entry.name, 16, 0.5, hz > 0 ? hz : 262);  // 8 s, loops cleanly
-    if (word == "tune") return melody(entry.name, 12, 0.5, hz > 0 ? hz : 392);  // 6 s of radio music
-    if (word == "pop") return {"synth", "0.15", "sine", f(700) + "-180", "fade", "0", "0.15", "0.1", "vol", "0.8"};
-    if (word == "click") return {"synth", "0.1", "square", f(1400), "fade", "0", "0.1", "0.09", "vol", "0.3"};
-    if (word == "water")
-        return {"synth", "0.5", "brownnoise", "lowpass", f(900), "tremolo", "9", "50", "fade", "0.05", "0.5", "0.15"};
-    if (word == "rub")
-        return {"synth", "0.4", "pinknoise", "bandpass", f(1800), "600h", "tremolo", "7", "70",
-                "fade", "0.05", "0.4", "0.1", "vol", "0.7"};
-    if (word == "chime") return {"synth", "0.6", "pluck", f(1319), "fade", "0", "0.6", "0.5", "vol", "0.6"};
-    if (word == "whoosh")
-        return {"synth", "0.4", "pinknoise", "highpass", f(300), "fade", "h", "0.15", "0.4", "0.2", "vol", "0.6"};
-    if (word == "horn")
-        return {"synth", "0.5", "sawtooth", f(440), "lowpass", "1800", "tremolo", "20", "15",
-                "fade", "0.02", "0.5", "0.08", "vol", "0.35"};
-    throw std::invalid_argument("unknown sound recipe \"" + word +
-                                "\" (loop, tune, pop, click, water, rub, chime, whoosh or horn)");
+SoundTools findSoundTools() {
+    std::error_code ec;
+    return {findInPath("espeak-ng"), findInPath("sox"),        findInPath("lame"),
+            findInPath("abc2midi"),  findInPath("fluidsynth"), fs::is_regular_file(kSoundFont, ec) ? kSoundFont : ""};
 }
 
-void makeSound(const Entry& entry, const std::filesystem::path& target, const SoundTools& tools) {
-    TempFile wav(target, ".wav");
-    if (entry.kind == Kind::Voice) {
-        // A bright, slightly slow child-friendly voice.
-        run(tools.espeak, {"-v", "en-us+f4", "-p", "70", "-s", "150", "-w", wav.path().string(), entry.look});
-    } else {
-        std::vector<std::string> args = {"-q", "-n", "-r", "44100", "-c", "1", "-b", "16", wav.path().string()};
-        for (auto& a : soxRecipe(entry)) args.push_back(std::move(a));
-        run(tools.sox, args);
+SoundSources SoundSources::read(const fs::path& dir) { return {dir, Recipes::read(dir / kRecipesFile)}; }
+
+std::string soundInputs(const Entry& entry, const SoundSources& sources) {
+    // The level is part of it: a new level for a kind redoes that kind.
+    const LevelTarget level = targetFor(entry.kind);
+    std::ostringstream out;
+    out << "sound 3, " << bitrate(entry.kind) << " kbit/s, level " << level.loudness << " dB, ceiling " << level.ceiling << '\n';
+    if (entry.kind == Kind::Voice) out << recipeFor(kVoiceRecipe, sources).text;
+    else if (isTune(entry.look)) out << readText(tunePath(entry.look, sources));
+    else out << recipeFor(effectLook(entry.look).word, sources).text;
+    return out.str();
+}
+
+void makeSound(const Entry& entry, const fs::path& target, const SoundTools& tools, const SoundSources& sources) {
+    Wave w = makeRaw(entry, target, tools, sources);
+    if (w.samples.empty()) throw std::runtime_error("the recipe made no sound");
+    const LevelTarget level = targetFor(entry.kind);
+    levelTo(w, level);
+    TempFile wav(target, ".level.wav"), mp3(target, ".mp3"), decoded(target, ".decoded.wav");
+    auto encode = [&] {
+        writeWav(wav.path(), w);
+        run(tools.lame, {"--quiet", "-m", "m", "-b", bitrate(entry.kind), wav.path().string(), mp3.path().string()});
+    };
+    encode();
+    // Lossy coding can lift a peak (bright noise most): over the ceiling,
+    // the sound is turned down by as much and coded again.
+    run(tools.lame, {"--quiet", "--decode", mp3.path().string(), decoded.path().string()});
+    if (const double coded = measure(readWav(decoded.path())).peak; coded > level.ceiling * kCodedPeakSlack) {
+        for (float& s : w.samples) s = float(s * level.ceiling / coded);
+        encode();
     }
-    TempFile mp3(target, ".mp3");
-    run(tools.lame, {"--quiet", "-m", "m", "-b", entry.kind == Kind::Voice ? "64" : "96", wav.path().string(),
-                     mp3.path().string()});
     mp3.moveTo(target);
 }
 

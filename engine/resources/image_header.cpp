@@ -7,17 +7,19 @@
 #include <unistd.h>
 #endif
 
+#include "engine/resources/asset_limits.h"
+#include "engine/resources/byte_fields.h"
+
 namespace reef {
 
 namespace {
+using bytes::big16;
+using bytes::big32;
+using bytes::little16;
+using bytes::little32;
 // JPEG keeps its size after its other segments; it is looked for this far.
 constexpr std::size_t kHeadBytes = 256 * 1024;
 
-std::uint32_t byte(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
-std::uint32_t big16(std::string_view s, std::size_t i) { return byte(s, i) << 8 | byte(s, i + 1); }
-std::uint32_t big32(std::string_view s, std::size_t i) { return big16(s, i) << 16 | big16(s, i + 2); }
-std::uint32_t little16(std::string_view s, std::size_t i) { return byte(s, i + 1) << 8 | byte(s, i); }
-std::uint32_t little32(std::string_view s, std::size_t i) { return little16(s, i + 2) << 16 | little16(s, i); }
 
 ImageHeader broken(const char* format, const char* problem) {
     ImageHeader h;
@@ -56,8 +58,8 @@ ImageHeader jpeg(std::string_view s) {
     // Segments from just after the start marker until a frame header.
     std::size_t i = 2;
     while (i + 4 <= s.size()) {
-        if (byte(s, i) != 0xFF) return broken("jpeg", "JPEG segments damaged");
-        const std::uint32_t marker = byte(s, i + 1);
+        if (bytes::u8(s, i) != 0xFF) return broken("jpeg", "JPEG segments damaged");
+        const std::uint32_t marker = bytes::u8(s, i + 1);
         if (marker == 0xFF) { ++i; continue; }  // fill byte
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         const std::uint32_t len = big16(s, i + 2);
@@ -90,7 +92,7 @@ ImageHeader bmp(std::string_view s) {
 
 ImageHeader parseImageHeader(std::string_view s, std::string_view tail) {
     if (s.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8)) return png(s, tail);
-    if (s.size() >= 3 && byte(s, 0) == 0xFF && byte(s, 1) == 0xD8 && byte(s, 2) == 0xFF) return jpeg(s);
+    if (s.size() >= 3 && bytes::u8(s, 0) == 0xFF && bytes::u8(s, 1) == 0xD8 && bytes::u8(s, 2) == 0xFF) return jpeg(s);
     if (s.substr(0, 6) == "GIF87a" || s.substr(0, 6) == "GIF89a") return gif(s);
     if (s.substr(0, 2) == "BM") return bmp(s);
     ImageHeader h;
@@ -106,7 +108,14 @@ ImageHeader readImageHeader(const std::string& path) {
     struct stat st{};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return broken("", "not a regular file");
+        return broken("", S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file");
+    }
+    if (std::uint64_t(st.st_size) > limits::kPictureFileBytes) {
+        ::close(fd);
+        ImageHeader h = broken("", "");
+        h.result = ImageHeader::Result::TooLarge;
+        h.problem = "file larger than " + std::to_string(limits::kPictureFileBytes) + " bytes";
+        return h;
     }
     std::string head(std::size_t(std::min<std::int64_t>(st.st_size, kHeadBytes)), '\0');
     const ssize_t got = ::pread(fd, head.data(), head.size(), 0);

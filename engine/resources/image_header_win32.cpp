@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/resources/asset_limits.h"
 #include "engine/storage/wide_path.h"
 
 namespace reef {
@@ -30,13 +31,23 @@ bool readAt(HANDLE f, std::int64_t offset, char* into, DWORD size, DWORD& got) {
 }  // namespace
 
 ImageHeader readImageHeader(const std::string& path) {
+    // Backup semantics open a folder too, so it is told apart from a file.
     HANDLE f = CreateFileW(files::widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+                           FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (f == INVALID_HANDLE_VALUE) return unreadable("cannot open");
     LARGE_INTEGER size{};
-    if (GetFileType(f) != FILE_TYPE_DISK || !GetFileSizeEx(f, &size)) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(f) != FILE_TYPE_DISK || !GetFileInformationByHandle(f, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !GetFileSizeEx(f, &size)) {
         CloseHandle(f);
-        return unreadable("not a regular file");
+        return unreadable(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? "a folder, not a file" : "not a regular file");
+    }
+    if (std::uint64_t(size.QuadPart) > limits::kPictureFileBytes) {
+        CloseHandle(f);
+        ImageHeader h = unreadable("");
+        h.result = ImageHeader::Result::TooLarge;
+        h.problem = "file larger than " + std::to_string(limits::kPictureFileBytes) + " bytes";
+        return h;
     }
     std::string head(std::size_t(std::min<std::int64_t>(size.QuadPart, kHeadBytes)), '\0');
     DWORD got = 0, tailGot = 0;

@@ -1,6 +1,10 @@
 #include "engine/resources/texture_cache.h"
 
+#include <new>
+
+#include "engine/platform/interrupt.h"
 #include "engine/platform/log.h"
+#include "engine/resources/asset_limits.h"
 #include "engine/resources/image_decoder.h"
 #include "engine/resources/image_header.h"
 #include "engine/storage/file_utils.h"
@@ -10,6 +14,27 @@ namespace reef {
 TextureCache& TextureCache::get() {
     static TextureCache c;
     return c;
+}
+
+bool TextureCache::decode(ImageDecoder& decoder, const std::string& path, Texture& t, Image* pixels,
+                          std::string& problem) {
+    // Out of memory is one picture missing, never the end of the run.
+    try {
+        return decoder.read(path, t.width, t.height, pixels, problem);
+    } catch (const std::bad_alloc&) {
+        problem = "out of memory";
+        return false;
+    }
+}
+
+bool TextureCache::reserveDecoded(std::uint64_t bytes, const std::string& name) {
+    if (decodedBytes_ + bytes <= limits::kDecodedPictureBytes) {
+        decodedBytes_ += bytes;
+        return true;
+    }
+    log::printf("engine", "image over the memory budget: %s (all pictures together may take %llu MiB)", name.c_str(),
+                static_cast<unsigned long long>(limits::kDecodedPictureBytes / limits::kMiB));
+    return false;
 }
 
 Texture* TextureCache::texture(std::string_view name) {
@@ -25,7 +50,11 @@ Texture* TextureCache::texture(std::string_view name) {
     ImageDecoder* decoder = imageDecoder();
     std::string problem = "no image decoder";
     auto pixels = keepPixels_ ? std::make_unique<Image>() : nullptr;
-    if (t->path.empty()) {
+    const std::uint64_t bytes = std::uint64_t(header.width) * std::uint64_t(header.height) * 4;
+    if (interruptRequested()) {
+        // The run is ending: nothing more is decoded.
+        t->path.clear();
+    } else if (t->path.empty()) {
         log::printf("engine", "image not found: %s", key.c_str());
     } else if (header.result == ImageHeader::Result::TooLarge) {
         log::printf("engine", "image too large: %s (%s)", key.c_str(), header.problem.c_str());
@@ -35,9 +64,18 @@ Texture* TextureCache::texture(std::string_view name) {
         t->width = header.width;
         t->height = header.height;
         t->ok = true;
-    } else if (decoder && decoder->read(t->path, t->width, t->height, pixels.get(), problem)) {
-        t->ok = true;
-        t->pixels = std::move(pixels);
+    } else if (keepPixels_ && !reserveDecoded(bytes, key)) {
+        // Refused before decoding; the line is out.
+    } else if (decoder && decode(*decoder, t->path, *t, pixels.get(), problem)) {
+        // A GIF's frame may be larger than its header says: what was
+        // decoded is what counts.
+        const std::uint64_t got = std::uint64_t(t->width) * std::uint64_t(t->height) * 4;
+        if (keepPixels_ && got > bytes && !reserveDecoded(got - bytes, key)) {
+            t->width = t->height = 0;
+        } else {
+            t->ok = true;
+            t->pixels = std::move(pixels);
+        }
     } else {
         t->width = t->height = 0;
         log::printf("engine", "image unreadable: %s (%s)", key.c_str(), problem.c_str());
@@ -53,6 +91,7 @@ void TextureCache::clear() {
     if (onRelease)
         for (auto& [k, t] : textures_) onRelease(*t);
     textures_.clear();
+    decodedBytes_ = 0;
 }
 
 }  // namespace reef

@@ -1,6 +1,7 @@
 #pragma once
 // Images by file name, decoded once and shared. A missing or unreadable
 // file gives an empty texture (size 0) and one log line naming it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ public:
     void setKeepPixels(bool keep) { keepPixels_ = keep; }
     bool keepPixels() const { return keepPixels_; }
     void clear();
+    // Decoded pixels asked for so far, within the budget of every picture together.
+    std::uint64_t decodedBytes() const { return decodedBytes_; }
+    // Takes `bytes` of decoded pixels from that budget, for a renderer that
+    // decodes a picture itself; false (with one line naming it) when they
+    // would pass it.
+    bool reserveDecoded(std::uint64_t bytes, const std::string& name);
     std::size_t size() const { return textures_.size(); }
     // Called when a texture is dropped, so a backend can free its handle.
     void (*onRelease)(Texture&) = nullptr;
@@ -43,6 +50,8 @@ private:
     };
     std::unordered_map<std::string, std::unique_ptr<Texture>, Hash, std::equal_to<>> textures_;
     bool keepPixels_ = false;
+    std::uint64_t decodedBytes_ = 0;
+    static bool decode(ImageDecoder& decoder, const std::string& path, Texture& t, Image* pixels, std::string& problem);
 };
 
 }  // namespace reef

@@ -11,6 +11,8 @@
 
 #include "engine/core/number_text.h"
 #include "engine/platform/log.h"
+#include "engine/resources/asset_file.h"
+#include "engine/resources/asset_limits.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/storage/file_utils.h"
 
@@ -32,6 +34,32 @@ bool toFloat(const char* s, float& out) {
 
 template <class T>
 void clampTo(T& v, T lo, T hi) { v = std::clamp(v, lo, hi); }
+
+// A picture named by a file (never empty here) is one of the asset folders' own: no way up
+// and out of them, no absolute path.
+bool insideAssets(std::string_view name) {
+    if (name.front() == '/') return false;
+    for (std::size_t at = 0; at <= name.size();) {
+        const std::size_t end = std::min(name.find('/', at), name.size());
+        if (name.substr(at, end - at) == "..") return false;
+        at = end + 1;
+    }
+    return true;
+}
+
+// Sizes, variance and count within the limits, the count cut further so
+// that every particle at its largest covers at most the stated area.
+void clampWork(ParticleConfig& c) {
+    const float most = limits::kMaxParticleSize;
+    clampTo(c.startSize, 0.0f, most);
+    clampTo(c.endSize, 0.0f, most);
+    clampTo(c.startSizeVar, c.startSize - most, most - c.startSize);
+    clampTo(c.endSizeVar, c.endSize - most, most - c.endSize);
+    const double largest =
+        std::max({c.startSize + std::fabs(c.startSizeVar), c.endSize + std::fabs(c.endSizeVar), 1.0f});
+    const double byArea = limits::kMaxParticleArea / (largest * largest);
+    c.maxParticles = int(std::min<double>(c.maxParticles, std::min<double>(limits::kMaxParticles, byArea)));
+}
 }  // namespace
 
 bool parseParticleConfig(std::string_view text, ParticleConfig& out, std::string_view file) {
@@ -49,11 +77,16 @@ bool parseParticleConfig(std::string_view text, ParticleConfig& out, std::string
         if (!v) break;
         std::string_view key = k.child_value();
         std::string_view type = v.name();
-        if (key == "textureFileName" && type == "string") { c.textureFile = v.child_value(); continue; }
+        if (key == "textureFileName" && type == "string") {
+            if (!*v.child_value() || insideAssets(v.child_value())) c.textureFile = v.child_value();
+            else log::printf("engine", "particle file %.*s: picture name refused (outside the asset folders)",
+                             int(file.size()), file.data());
+            continue;
+        }
         float f = 0;
         if (!(type == "real" || type == "integer") || !toFloat(v.child_value(), f)) continue;
         if (key == "duration") c.duration = f;
-        else if (key == "maxParticles") c.maxParticles = int(std::clamp(f, 0.0f, 10000.0f));
+        else if (key == "maxParticles") c.maxParticles = int(std::clamp(f, 0.0f, float(limits::kMaxParticles)));
         else if (key == "particleLifespan") c.life = f;
         else if (key == "particleLifespanVariance") c.lifeVar = f;
         else if (key == "angle") c.angle = f;
@@ -82,6 +115,7 @@ bool parseParticleConfig(std::string_view text, ParticleConfig& out, std::string
     // Keep a hostile file from asking for absurd work.
     clampTo(c.life, 0.0f, 60.0f);
     clampTo(c.lifeVar, 0.0f, 60.0f);
+    clampWork(c);
     if (c.duration < 0) c.duration = -1;
     out = c;
     return true;
@@ -100,10 +134,13 @@ Ptr<ParticleSystem> ParticleSystem::create(std::string_view plistFile) {
         ok = true;
     } else if (bad.count(key)) {
         ok = false;
-    } else if (auto text = FileUtils::get().readFile(plistFile); !text) {
+    } else if (path.empty()) {
         log::printf("engine", "particle file not found: %.*s", int(plistFile.size()), plistFile.data());
-    } else {
+    } else if (std::string problem; auto text = readAsset(path, AssetKind::Particles, problem)) {
         ok = parseParticleConfig(*text, cfg, plistFile);
+    } else {
+        log::printf("engine", "particle file unreadable: %.*s (%s)", int(plistFile.size()), plistFile.data(),
+                    problem.c_str());
     }
     if (ok) good.emplace(key, cfg);
     else bad.emplace(key);

@@ -2,16 +2,28 @@
 
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <system_error>
 
 #include "engine/storage/utf8_path.h"
 
+#include "engine/platform/log.h"
+
 namespace reef {
 
 namespace {
+// Something there that is not a regular file (a FIFO, a folder, a link to
+// a device) is passed over for the next folder's file, with one line.
 bool isRegularFile(const std::string& p) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(files::utf8Path(p), ec);
+    const std::filesystem::file_status st = std::filesystem::status(files::utf8Path(p), ec);
+    if (ec || !std::filesystem::exists(st)) return false;
+    if (std::filesystem::is_regular_file(st)) return true;
+    static std::set<std::string> told;
+    if (told.insert(p).second)
+        log::printf("engine", "asset skipped: %s is %s", p.c_str(),
+                    std::filesystem::is_directory(st) ? "a folder" : "not a regular file");
+    return false;
 }
 }  // namespace
 

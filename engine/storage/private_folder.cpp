@@ -75,13 +75,15 @@ std::optional<std::string> unsafeFolder(const struct stat& st) {
 
 FolderLock::FolderLock(const Folder& folder) : handle_(folder.fd()) {
     if (handle_ < 0) return;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    // flock has no timeout: short polls, so a busy writer that lets go
+    // for a moment lets us in, and one that never does costs three seconds.
+    for (int attempt = 0; attempt < 3000; ++attempt) {
         if (::flock(handle_, LOCK_EX | LOCK_NB) == 0) {
             held_ = true;
             return;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) return;
-        const timespec pause{0, 10'000'000};
+        const timespec pause{0, 1'000'000};
         ::nanosleep(&pause, nullptr);
     }
 }

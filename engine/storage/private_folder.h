@@ -81,7 +81,7 @@ std::optional<std::string> unsafeFolder(const struct stat& st);
 
 // Holds an exclusive lock on an open folder while a save reads and
 // replaces a file in it, so two copies never lose each other's entries.
-// Waits at most about a second for another holder, then goes on unlocked.
+// Waits at most about three seconds for another holder, then goes on unlocked.
 class FolderLock {
 public:
     explicit FolderLock(const Folder& folder);

@@ -231,15 +231,18 @@ FolderLock::FolderLock(const Folder& folder) : handle_(Folder::kNone) {
     if (h == INVALID_HANDLE_VALUE) return;
     handle_ = h;
     if (GetFileType(h) != FILE_TYPE_DISK) return;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    // Short polls, as on POSIX, for at most three seconds of the clock (a
+    // Sleep may take longer than asked).
+    const ULONGLONG until = GetTickCount64() + 3000;
+    do {
         OVERLAPPED at{};
         if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
             held_ = true;
             return;
         }
         if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING) return;
-        Sleep(10);
-    }
+        Sleep(1);
+    } while (GetTickCount64() < until);
 }
 
 FolderLock::~FolderLock() {

@@ -8,7 +8,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/audio/sound_check.h"
 #include "engine/automation/script.h"
+#include "engine/backends/sdl/sdl_audio.h"
+#include "engine/backends/sdl/sdl_images.h"
+#include "engine/resources/asset_limits.h"
 #include "engine/automation/script_player.h"
 #include "engine/director/engine_reset.h"
 #include "engine/resources/image_header.h"
@@ -139,6 +148,33 @@ void imageHeader(const std::uint8_t* data, std::size_t size) {
          std::int64_t(h.width) * h.height > reef::kMaxImagePixels))
         __builtin_trap();
     if (h.result != reef::ImageHeader::Result::Ok && (h.width != 0 || h.height != 0)) __builtin_trap();
+}
+
+void pictureFile(const std::uint8_t* data, std::size_t size) {
+    quiet();
+    // The game's own path: header and body checks, then the decoder.
+    reef::Image img;
+    int w = 0, h = 0;
+    std::string problem;
+    if (!reef::decodeImageBytes(text(data, size), "fuzz", w, h, &img, problem)) return;
+    if (w <= 0 || h <= 0 || w > reef::kMaxImageSide || h > reef::kMaxImageSide ||
+        std::int64_t(w) * h > reef::kMaxImagePixels || img.argb.size() != std::size_t(w) * std::size_t(h))
+        __builtin_trap();
+}
+
+void soundFile(const std::uint8_t* data, std::size_t size) {
+    quiet();
+    static std::unique_ptr<reef::SdlMixerAudio> mixer = [] {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        return reef::SdlMixerAudio::open();
+    }();
+    reef::SoundInfo info;
+    if (!reef::checkSound(text(data, size), true, &info).empty()) return;
+    if (info.rate < reef::limits::kMinSampleRate || info.rate > reef::limits::kMaxSampleRate || info.channels < 1 ||
+        info.channels > reef::limits::kMaxSoundChannels || info.seconds > reef::limits::kMaxEffectSeconds)
+        __builtin_trap();
+    if (!mixer) return;
+    if (Mix_Chunk* c = reef::SdlMixerAudio::decodeEffect(text(data, size), "fuzz")) Mix_FreeChunk(c);
 }
 
 void scriptPlay(const std::uint8_t* data, std::size_t size) {

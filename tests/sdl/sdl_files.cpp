@@ -51,7 +51,7 @@ void put32(std::ofstream& o, unsigned v) {
 }
 }  // namespace
 
-void writeWav(const std::string& path, double seconds, double hz) {
+void writeWav(const std::string& path, double seconds, double hz, int amplitude) {
     const unsigned rate = 22050;
     const auto samples = unsigned(seconds * rate);
     std::ofstream o(path, std::ios::binary);
@@ -68,7 +68,7 @@ void writeWav(const std::string& path, double seconds, double hz) {
     o.write("data", 4);
     put32(o, samples * 2);
     for (unsigned i = 0; i < samples; ++i)
-        put16(o, unsigned(std::lround(8000 * std::sin(2 * 3.14159265358979 * hz * i / rate))) & 0xffff);
+        put16(o, unsigned(std::lround(amplitude * std::sin(2 * 3.14159265358979 * hz * i / rate))) & 0xffff);
 }
 
 void writeText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }

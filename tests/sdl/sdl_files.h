@@ -27,8 +27,8 @@ private:
 
 // A PNG of w x h whose pixel (x, y) (origin top left) is colour(x, y).
 void writePng(const std::string& path, int w, int h, const std::function<reef::Color4B(int x, int y)>& colour);
-// A mono 16-bit WAV tone.
-void writeWav(const std::string& path, double seconds, double hz = 440);
+// A mono 16-bit WAV tone; amplitude in 16-bit steps (32767 is full scale).
+void writeWav(const std::string& path, double seconds, double hz = 440, int amplitude = 8000);
 void writeText(const std::string& path, const std::string& text);
 
 // A saved picture, read back.

@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/audio/sound_check.h"
+#include "engine/backends/sdl/stderr_capture.h"
+#include "engine/backends/sdl/mix_limiter.h"
 #include "engine/platform/log.h"
+#include "engine/resources/asset_file.h"
 
 namespace reef {
 
@@ -15,6 +20,17 @@ namespace {
 // on the mixer's thread, or inside a halt on ours).
 std::atomic<SdlMixerAudio*> g_open{nullptr};
 constexpr int kStartChannels = 32;
+
+// Music's bytes once they are known to be safe for the mixer; nothing
+// (with one log line naming the file) otherwise.
+std::optional<std::string> checkedMusic(const std::string& path) {
+    std::string problem;
+    std::optional<std::string> bytes = readAsset(path, AssetKind::Music, problem);
+    if (bytes) problem = checkSound(*bytes, false);
+    if (problem.empty()) return bytes;
+    log::printf("engine", "sound refused: %s (%s)", path.c_str(), problem.c_str());
+    return std::nullopt;
+}
 }  // namespace
 
 int SdlMixerAudio::toMixerVolume(float v) {
@@ -38,12 +54,14 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open() {
         owns = true;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);  // what is missing shows up per file
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Summed in floats, so the limiter sees the true peaks.
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         log::printf("engine", "sound off: %s", Mix_GetError());
         Mix_Quit();
         if (owns) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    startMixLimiter();
     const int channels = Mix_AllocateChannels(kStartChannels);
     std::unique_ptr<SdlMixerAudio> a(new SdlMixerAudio(owns, channels));
     g_open.store(a.get());
@@ -64,7 +82,8 @@ SdlMixerAudio::~SdlMixerAudio() {
     for (auto& [path, c] : chunks_)
         if (c) Mix_FreeChunk(c);
     for (auto& [path, m] : music_)
-        if (m) Mix_FreeMusic(m);
+        if (m.music) Mix_FreeMusic(m.music);
+    stopMixLimiter();
     Mix_CloseAudio();
     Mix_Quit();
     if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -77,17 +96,24 @@ void SdlMixerAudio::channelFinished(int channel) {
 // ---- music
 
 void SdlMixerAudio::playMusic(const std::string& path, bool loop) {
-    auto [it, fresh] = music_.try_emplace(path, nullptr);
+    auto [it, fresh] = music_.try_emplace(path);
+    Loaded& m = it->second;
     if (fresh) {
-        it->second = Mix_LoadMUS(path.c_str());
-        if (!it->second) log::printf("engine", "sound: cannot decode %s (%s)", path.c_str(), Mix_GetError());
+        // Streamed from the checked bytes, which stay while the music does.
+        if (auto bytes = checkedMusic(path)) {
+            m.bytes = std::move(*bytes);
+            const StderrCapture decoderSays("sound " + path);
+            if (SDL_RWops* rw = SDL_RWFromConstMem(m.bytes.data(), int(m.bytes.size()))) m.music = Mix_LoadMUS_RW(rw, 1);
+            if (!m.music) log::printf("engine", "sound: cannot decode %s (%s)", path.c_str(), Mix_GetError());
+        }
+        if (!m.music) m.bytes = {};
     }
-    if (!it->second) {
+    if (!m.music) {
         Mix_HaltMusic();
         return;
     }
     // 1: once through; -1: for ever.
-    if (Mix_PlayMusic(it->second, loop ? -1 : 1) != 0)
+    if (Mix_PlayMusic(m.music, loop ? -1 : 1) != 0)
         log::printf("engine", "sound: cannot play %s (%s)", path.c_str(), Mix_GetError());
 }
 
@@ -103,16 +129,29 @@ int SdlMixerAudio::musicMixerVolume() { return Mix_VolumeMusic(-1); }
 
 // ---- effects
 
+Mix_Chunk* SdlMixerAudio::decodeEffect(std::string_view bytes, const std::string& name) {
+    if (std::string problem = checkSound(bytes, true); !problem.empty()) {
+        log::printf("engine", "sound refused: %s (%s)", name.c_str(), problem.c_str());
+        return nullptr;
+    }
+    // Decoded whole from the checked bytes. The mixer leaks its handle on a
+    // file it cannot decode, so the handle stays ours.
+    Mix_Chunk* c = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()))) {
+        const StderrCapture decoderSays("sound " + name);
+        c = Mix_LoadWAV_RW(rw, 0);
+        SDL_RWclose(rw);
+    }
+    if (!c) log::printf("engine", "sound: cannot decode %s (%s)", name.c_str(), Mix_GetError());
+    return c;
+}
+
 Mix_Chunk* SdlMixerAudio::chunk(const std::string& path) {
     auto [it, fresh] = chunks_.try_emplace(path, nullptr);
     if (fresh) {
-        // The mixer leaks its file handle on a file it cannot decode, so the
-        // handle stays ours.
-        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-            it->second = Mix_LoadWAV_RW(rw, 0);
-            SDL_RWclose(rw);
-        }
-        if (!it->second) log::printf("engine", "sound: cannot decode %s (%s)", path.c_str(), Mix_GetError());
+        std::string problem;
+        if (auto bytes = readAsset(path, AssetKind::Effect, problem)) it->second = decodeEffect(*bytes, path);
+        else log::printf("engine", "sound refused: %s (%s)", path.c_str(), problem.c_str());
     }
     return it->second;
 }

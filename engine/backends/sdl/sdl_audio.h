@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/audio/audio.h"
@@ -47,6 +48,10 @@ public:
     // Decoded effect files held (failures included).
     std::size_t cachedSounds() const { return chunks_.size(); }
 
+    // An effect's bytes looked over and decoded (null with a log line
+    // naming it); the mixer must be open.
+    static Mix_Chunk* decodeEffect(std::string_view bytes, const std::string& name);
+
     // 0..1 as a mixer volume; anything above zero stays audible.
     static int toMixerVolume(float v);
 
@@ -67,7 +72,11 @@ private:
     std::array<std::atomic<unsigned>, kMaxChannels> ids_{};
     std::array<float, kMaxChannels> gains_{};
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
-    std::unordered_map<std::string, Mix_Music*> music_;
+    struct Loaded {
+        std::string bytes;  // what the stream reads from
+        Mix_Music* music = nullptr;
+    };
+    std::unordered_map<std::string, Loaded> music_;
 };
 
 }  // namespace reef

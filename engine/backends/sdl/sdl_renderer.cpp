@@ -10,6 +10,7 @@
 #include "engine/director/glview.h"
 #include "engine/platform/log.h"
 #include "engine/render/quad_corners.h"
+#include "engine/resources/image_decoder.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/label.h"
 #include "engine/text/text_raster.h"
@@ -377,21 +378,24 @@ SDL_Texture* SdlRenderer::textureOf(const Texture& ct) {
     Shared& shared = it->second;
     if (fresh) {
         // Pixels the cache kept are uploaded and dropped; otherwise the
-        // file is read again.
-        if (t.pixels && !t.pixels->argb.empty()) {
-            const Image& img = *t.pixels;
-            shared.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width,
-                                           img.height);
-            if (shared.tex) SDL_UpdateTexture(shared.tex, nullptr, img.argb.data(), img.width * 4);
-            t.pixels.reset();
-        } else {
-            shared.tex = IMG_LoadTexture(renderer_, file.c_str());
+        // file is read again, through the same checks.
+        Image again;
+        std::string problem = "no image decoder";
+        int w = 0, h = 0;
+        const Image* img = t.pixels && !t.pixels->argb.empty() ? t.pixels.get() : nullptr;
+        if (!img && imageDecoder() && imageDecoder()->read(file, w, h, &again, problem)) img = &again;
+        if (img) {
+            shared.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img->width,
+                                           img->height);
+            if (shared.tex) SDL_UpdateTexture(shared.tex, nullptr, img->argb.data(), img->width * 4);
+            else problem = SDL_GetError();
         }
+        t.pixels.reset();
         if (shared.tex) {
             SDL_SetTextureBlendMode(shared.tex, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(shared.tex, SDL_ScaleModeLinear);
         } else {
-            log::printf("engine", "cannot draw %s: %s", t.name.c_str(), IMG_GetError());
+            log::printf("engine", "cannot draw %s: %s", t.name.c_str(), problem.c_str());
         }
     }
     // A texture another renderer holds is drawn from our own copy.

@@ -2,12 +2,15 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <tuple>
+#include <unistd.h>
 
 #include "engine/platform/log.h"
+#include "engine/resources/asset_file.h"
 
 namespace reef::ttf {
 
@@ -35,9 +38,19 @@ TTF_Font* open(const std::string& path, int pointSize, int outline) {
     auto key = std::make_tuple(path, pointSize, outline);
     auto it = cache().find(key);
     if (it != cache().end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), pointSize);
+    // A regular file within the fonts' budget, read through what was opened.
+    std::string problem;
+    TTF_Font* f = nullptr;
+    if (const int fd = openAsset(path, AssetKind::Font, problem); fd >= 0) {
+        FILE* file = ::fdopen(fd, "rb");
+        SDL_RWops* rw = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
+        if (!rw && file) std::fclose(file);
+        if (!file) ::close(fd);
+        f = rw ? TTF_OpenFontRW(rw, 1, pointSize) : nullptr;
+        if (!f) problem = TTF_GetError();
+    }
     if (!f) {
-        if (complained.insert(path).second) log::printf("engine", "font unreadable: %s (%s)", path.c_str(), TTF_GetError());
+        if (complained.insert(path).second) log::printf("engine", "font unreadable: %s (%s)", path.c_str(), problem.c_str());
     } else if (outline > 0) {
         TTF_SetFontOutline(f, outline);
     }

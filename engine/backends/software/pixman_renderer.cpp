@@ -11,6 +11,7 @@
 #include "engine/backends/software/turned_blend.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
+#include "engine/platform/interrupt.h"
 #include "engine/platform/log.h"
 #include "engine/render/quad_corners.h"
 #include "engine/resources/image_decoder.h"
@@ -307,11 +308,21 @@ PixmanRenderer::Pic* PixmanRenderer::imageOf(const Texture& ct) {
     std::string problem = "no image decoder";
     ImageDecoder* dec = imageDecoder();
     int w = 0, h = 0;
-    if (!t.path.empty() && dec && dec->read(t.path, w, h, &img, problem)) {
-        l->pic = premultiplied(img);
+    // Pictures decoded here count against the budget of all of them (the
+    // refusal is logged there).
+    const std::uint64_t bytes = std::uint64_t(t.width) * std::uint64_t(t.height) * 4;
+    // A run being stopped decodes nothing more, and says nothing of it.
+    bool refused = interruptRequested();
+    const bool wanted = !refused && !t.path.empty() && dec;
+    if (wanted && !TextureCache::get().reserveDecoded(bytes, t.name)) {
+        refused = true;
+    } else if (wanted && dec->read(t.path, w, h, &img, problem)) {
+        const std::uint64_t got = std::uint64_t(w) * std::uint64_t(h) * 4;
+        refused = got > bytes && !TextureCache::get().reserveDecoded(got - bytes, t.name);
+        if (!refused) l->pic = premultiplied(img);
         if (!l->pic) problem = "no pixels";
     }
-    if (!l->pic) {
+    if (!l->pic && !refused && !interruptRequested()) {
         static std::set<std::string> complained;
         if (complained.insert(t.path).second) log::printf("engine", "cannot draw %s: %s", t.name.c_str(), problem.c_str());
     }
