@@ -7,7 +7,8 @@
 #   virtual X server (Xvfb), against the native window's picture of the
 #   same frame (a window's clock is real, so animated parts may be a frame
 #   apart: at most 1 % of the pixels may differ by more than 10 %);
-# - the same refusals of a settings file that is a folder or does not parse;
+# - the same refusals of a settings file that is a folder or does not parse,
+#   and of hostile asset files over the pack (too large, a folder, bombs);
 # - settings under %APPDATA%\Lagoonetta, and in a folder with non-ASCII
 #   letters in its name;
 # - a folder open to all refused as on Linux; another writer's entries kept
@@ -86,6 +87,29 @@ for case in folder garbage; do
   cmp -s "$work/native-refusal-$case.jsonl" "$work/wine-refusal-$case.jsonl" || fail "the $case refusal differs"
 done
 echo "windows_test: a settings file that is a folder or does not parse is refused as on Linux"
+
+# Hostile files laid over the pack: each refused with the same line as on
+# Linux (the budgets checked on what was opened), and the game plays on.
+ov="$work/overlay"
+corpus="$root/tests/fuzz/corpus"
+mkdir -p "$ov/fonts" "$ov/main screen.mp3"
+cp "$corpus/picture/frame-bomb.gif" "$ov/main_bg01.png"
+cp "$corpus/picture/scan-bomb.jpg" "$ov/ice_cream_1.png"
+cp "$corpus/sound/one-hertz.wav" "$ov/play button.mp3"
+truncate -s 3G "$ov/ice_cream_3.png" "$ov/fonts/default.ttf" "$ov/radio_music_part_2.plist"
+printf 'wait 1\ntap 843 324\nwait 2\nquit\n' >"$work/hostile.script"
+for who in native wine; do
+  "${who}_run" --headless --start MainScreen --script "$work/hostile.script" --assets "$ov" --data-dir "$work/h-$who" \
+    --trace "$work/$who-hostile.jsonl" 2>"$work/$who-hostile.raw" || fail "$who stopped on hostile asset files"
+  tr -d '\r' <"$work/$who-hostile.raw" >"$work/$who-hostile.log"
+done
+for line in "image too large: ice_cream_3.png" "font unreadable: $ov/fonts/default.ttf (larger than" \
+  "particle file unreadable: radio_music_part_2.plist (larger than" "asset skipped: $ov/main screen.mp3 is a folder"; do
+  grep -qF "$line" "$work/wine-hostile.log" || fail "no \"$line\": $(cat "$work/wine-hostile.log")"
+done
+cmp -s "$work/native-hostile.log" "$work/wine-hostile.log" || fail "hostile asset files are told otherwise than on Linux"
+cmp -s "$work/native-hostile.jsonl" "$work/wine-hostile.jsonl" || fail "the trace among hostile asset files differs"
+echo "windows_test: hostile asset files are refused in the same lines as on Linux"
 
 # The title after 6 s, headless (pixman, the virtual clock) and in a window.
 printf 'wait 6\nscreenshot title\nquit\n' >"$work/title.script"
