@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/action.h"
+#include "engine/core/shortcuts.h"
 #include "engine/scene/node.h"
 
 namespace reef {
@@ -95,7 +96,7 @@ void ActionRunner::step(double clock) {
     ++pass_;
     inPass_ = true;
     const std::size_t n = nodes_.size();
-    const bool warmAhead = n >= kWarmFrom;
+    const bool warmAhead = n >= kWarmFrom && shortcutOn(Shortcut::Prefetch);
     for (std::size_t i = 0; i < n; ++i) {
         if (warmAhead) warmAheadOf(i);
         Node* node = nodes_[i];

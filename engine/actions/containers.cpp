@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/shortcuts.h"
+
 namespace reef {
 
 namespace {
@@ -294,7 +296,7 @@ void RepeatForever::seekInner(double t) {
     if (cancelled()) return;
     plan_.clear();
     plan_.addBound(0, innerLength_);  // the cycle's end
-    planned_ = steadyPlans_ && inner_->planSteady(plan_, 0) && plan_.complete();
+    planned_ = steadyPlans_ && shortcutOn(Shortcut::SteadyPlans) && inner_->planSteady(plan_, 0) && plan_.complete();
 }
 
 void RepeatForever::seekOn(double t, double dt) {

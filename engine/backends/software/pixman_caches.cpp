@@ -17,8 +17,9 @@
 namespace reef {
 
 std::size_t PixmanRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
-    std::size_t h = std::hash<const void*>{}(k.pic);
-    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip}) h = h * 1000003u ^ std::size_t(v);
+    std::size_t h = std::hash<std::uint64_t>{}(k.pic);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.m[0], k.m[1], k.m[2], k.m[3], k.m[4], k.m[5], int(k.smooth)})
+        h = h * 1000003u ^ std::size_t(v);
     return h;
 }
 
@@ -113,9 +114,16 @@ PixmanRenderer::Pic* tinted(PixmanRenderer::Pic& pic, Color4B c) {
     return pic.tints.back().second.get();
 }
 
-PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& pic, int sx, int sy, int sw, int sh, int w, int h, int flip) {
-    if (w > kMaxCopySide || h > kMaxCopySide) return nullptr;
-    auto [it, fresh] = scaled_.try_emplace(ScaledKey{&pic, sx, sy, sw, sh, w, h, flip});
+PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int x0, int y0, int w, int h) {
+    if (w <= 0 || h <= 0 || w > kMaxCopySide || h > kMaxCopySide) return nullptr;
+    // The transform from the copy's pixels: the picture's, moved by whole
+    // pixels, which 16.16 fixed point does exactly.
+    pixman_transform_t t = d.t;
+    for (int r = 0; r < 2; ++r) t.matrix[r][2] += t.matrix[r][0] * x0 + t.matrix[r][1] * y0;
+    const ScaledKey key{shown.id, d.sx, d.sy, d.sw, d.sh, w, h,
+                        {t.matrix[0][0], t.matrix[0][1], t.matrix[0][2], t.matrix[1][0], t.matrix[1][1], t.matrix[1][2]},
+                        d.smooth};
+    auto [it, fresh] = scaled_.try_emplace(key);
     if (fresh) it->second = std::make_unique<Scaled>();
     Scaled& s = *it->second;
     const bool seenLastTime = !fresh && s.lastRaster + 1 == rasters_;
@@ -128,36 +136,15 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& pic, int sx, int sy, int sw
     // some sizes) would make a copy every few frames: drawn directly a while.
     constexpr std::uint64_t kChurnWindow = 120;
     constexpr int kCopiesInWindow = 3;
-    Churn& churn = churn_[ScaledKey{&pic, sx, sy, sw, sh, 0, 0, 0}];
+    Churn& churn = churn_[ScaledKey{shown.id, d.sx, d.sy, d.sw, d.sh, 0, 0, {}, false}];
     if (churn.since + kChurnWindow < rasters_) churn = {rasters_, 0};
     if (everyFrame_ && churn.made >= kCopiesInWindow) return nullptr;
     ++churn.made;
-    pixman_image_t* src = view(pic, sx, sy, sw, sh);
-    if (!src) return nullptr;
     auto copy = std::make_unique<Pic>(w, h);
     if (!copy->img) return nullptr;
-    const bool fx = flip & 1, fy = flip & 2;
-    pixman_f_transform ft;
-    pixman_f_transform_init_identity(&ft);
-    const double kx = double(sw) / double(w), ky = double(sh) / double(h);
-    ft.m[0][0] = fx ? -kx : kx;
-    ft.m[0][2] = fx ? double(sw) : 0.0;
-    ft.m[1][1] = fy ? -ky : ky;
-    ft.m[1][2] = fy ? double(sh) : 0.0;
-    if (!pic.smooth) {
-        // Hard pixels sampled from each target pixel's left edge.
-        ft.m[0][2] -= 0.5 * ft.m[0][0];
-        ft.m[1][2] -= 0.5 * ft.m[1][1];
-    }
-    pixman_transform_t t;
-    pixman_transform_from_pixman_f_transform(&t, &ft);
-    pixman_image_set_transform(src, &t);
-    pixman_image_set_filter(src, pic.smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
-    pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
-    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, copy->img, 0, 0, 0, 0, 0, 0, w, h);
-    pixman_image_set_transform(src, nullptr);
-    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
-    pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    setStretch(d.src, &t, d.smooth);
+    pixman_image_composite32(PIXMAN_OP_SRC, d.src, nullptr, copy->img, 0, 0, 0, 0, 0, 0, w, h);
+    setStretch(d.src, nullptr, false);
     copy->measure();
     s.pic = std::move(copy);
     return s.pic.get();
@@ -165,8 +152,15 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& pic, int sx, int sy, int sw
 
 void PixmanRenderer::dropCopiesOf(const Pic* pic) {
     if (!pic) return;
-    std::erase_if(scaled_, [pic](const auto& e) { return e.first.pic == pic; });
-    std::erase_if(churn_, [pic](const auto& e) { return e.first.pic == pic; });
+    // Copies of the picture and of its tinted copies.
+    auto of = [pic](std::uint64_t id) {
+        if (id == pic->id) return true;
+        for (const auto& [k, t] : pic->tints)
+            if (t->id == id) return true;
+        return false;
+    };
+    std::erase_if(scaled_, [&](const auto& e) { return of(e.first.pic); });
+    std::erase_if(churn_, [&](const auto& e) { return of(e.first.pic); });
 }
 
 // Copies and views past their bounds go, between paintings only: the

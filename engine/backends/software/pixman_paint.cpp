@@ -50,6 +50,10 @@ void PixmanRenderer::paint(const Drawn& d, const Box& area) {
         }
         case Path::Transformed:
         case Path::Particle: {
+            if (d.turned && !on(Shortcut::TurnedLoop)) {
+                paintTurnedWithPixman(d, x0, y0, x1, y1);
+                return;
+            }
             if (d.turned) {
                 // pixman has no fast path for turned pictures: one pass of our own.
                 const PixelsView src{pixman_image_get_data(d.src), pixman_image_get_width(d.src),
@@ -61,12 +65,34 @@ void PixmanRenderer::paint(const Drawn& d, const Box& area) {
             }
             // Upright: pixman's scaling paths. The transform maps picture
             // pixels straight to the source.
-            pixman_image_set_transform(d.src, &d.t);
+            setStretch(d.src, &d.t, d.smooth);
             pixman_image_composite32(PIXMAN_OP_OVER, d.src, d.mask, target_, x0, y0, 0, 0, x0, y0, w, h);
-            pixman_image_set_transform(d.src, nullptr);
+            setStretch(d.src, nullptr, false);
             return;
         }
     }
+}
+
+void PixmanRenderer::paintTurnedWithPixman(const Drawn& d, int x0, int y0, int x1, int y1) {
+    pixman_image_set_transform(d.src, &d.t);
+    pixman_image_set_filter(d.src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    auto composite = [&](pixman_op_t op, pixman_image_t* mask) {
+        pixman_image_composite32(op, d.src, mask, target_, x0, y0, 0, 0, x0, y0, x1 - x0, y1 - y0);
+    };
+    if (!d.light) {
+        composite(PIXMAN_OP_OVER, d.mask);
+    } else {
+        // A tinted particle: the frame loses what it covers, then gains its
+        // light, channel by channel.
+        auto channel = [&](int shift) { return std::uint16_t(((d.light >> shift) & 255) * 257); };
+        const pixman_color_t l{channel(16), channel(8), channel(0), channel(24)};
+        pixman_image_t* light = pixman_image_create_solid_fill(&l);
+        pixman_image_set_component_alpha(light, 1);
+        composite(PIXMAN_OP_OUT_REVERSE, d.mask);
+        composite(PIXMAN_OP_ADD, light);
+        pixman_image_unref(light);
+    }
+    pixman_image_set_transform(d.src, nullptr);
 }
 
 PixmanRenderer::Box PixmanRenderer::opaqueCover(const Drawn& d) {
@@ -82,7 +108,8 @@ void PixmanRenderer::paintBox(const Box& b, std::size_t below, int depth) {
     constexpr int kMinSide = 16;
     constexpr long long kMinArea = 64 * 64;
     constexpr int kMaxDepth = 6;
-    for (std::size_t k = below; depth < kMaxDepth && k-- > 0;) {
+    const int maxDepth = on(Shortcut::Occlusion) ? kMaxDepth : 0;
+    for (std::size_t k = below; depth < maxDepth && k-- > 0;) {
         const Box o = opaqueCover(drawn_[k]);
         const Box c{std::max(b.x0, o.x0), std::max(b.y0, o.y0), std::min(b.x1, o.x1), std::min(b.y1, o.y1)};
         if (c.x1 - c.x0 < kMinSide || c.y1 - c.y0 < kMinSide || area(c) < kMinArea) continue;

@@ -162,6 +162,15 @@ inline bool clip(float fx0, float fy0, float fx1, float fy1, int w, int h, int& 
     return x1 > x0 && y1 > y0;
 }
 
+// An upright stretch's sampling on src (transform, filter, padded edges);
+// null puts the image back as views are kept (no transform, nearest, no
+// repeat).
+inline void setStretch(pixman_image_t* src, const pixman_transform_t* t, bool smooth) {
+    pixman_image_set_transform(src, t);
+    pixman_image_set_filter(src, t && smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pixman_image_set_repeat(src, t ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+}
+
 // A copy with every colour channel multiplied by the tint (alpha kept).
 PixmanRenderer::Pic* tinted(PixmanRenderer::Pic& pic, Color4B c);
 

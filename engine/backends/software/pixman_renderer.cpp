@@ -140,13 +140,13 @@ void PixmanRenderer::rasterise() {
     drawn_.clear();
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         drawn_.push_back(resolve(commands_[i]));
-        if (i < previous_.size()) keepPlace(drawn_.back(), previous_[i]);
+        if (on(Shortcut::KeptPlaces) && i < previous_.size()) keepPlace(drawn_.back(), previous_[i]);
     }
     // Only what changed since the last painted frame is painted again: the
     // boxes of every command that differs (before and now). A pixel outside
     // them is covered by the same commands in the same order as before.
     damage_.clear();
-    if (fullDamage_) {
+    if (fullDamage_ || !on(Shortcut::Damage)) {
         addDamage(0, 0, width_, height_);
         fullDamage_ = false;
     } else {

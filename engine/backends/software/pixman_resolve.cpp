@@ -29,6 +29,29 @@ bool sourceTransform(const Vec2 px[4], bool flipX, int sw, int sh, bool upright,
     return pixman_f_transform_invert(&inverse, &forward) && pixman_transform_from_pixman_f_transform(&out, &inverse);
 }
 
+// Picture pixels of the w x h rectangle at (x0, y0) to the source part
+// sw x sh stretched over it (flip: 1 mirrored, 2 upside down). Hard
+// pixels are sampled from each target pixel's left edge.
+bool stretchTransform(int sw, int sh, int w, int h, int flip, bool smooth, int x0, int y0, pixman_transform_t& out) {
+    const bool fx = flip & 1, fy = flip & 2;
+    pixman_f_transform ft;
+    pixman_f_transform_init_identity(&ft);
+    const double kx = double(sw) / double(w), ky = double(sh) / double(h);
+    ft.m[0][0] = fx ? -kx : kx;
+    ft.m[0][2] = fx ? double(sw) : 0.0;
+    ft.m[1][1] = fy ? -ky : ky;
+    ft.m[1][2] = fy ? double(sh) : 0.0;
+    if (!smooth) {
+        ft.m[0][2] -= 0.5 * ft.m[0][0];
+        ft.m[1][2] -= 0.5 * ft.m[1][1];
+    }
+    if (!pixman_transform_from_pixman_f_transform(&out, &ft)) return false;
+    // Moved by whole pixels, which 16.16 fixed point does exactly: the
+    // rectangle's own transform is the same wherever it lies.
+    for (int r = 0; r < 2; ++r) out.matrix[r][2] -= out.matrix[r][0] * x0 + out.matrix[r][1] * y0;
+    return true;
+}
+
 // The picture pixels the source rectangle [u0, u1) x [v0, v1) lands on.
 bool boundsOf(const pixman_f_transform& forward, double u0, double v0, double u1, double v1, int w, int h, int& x0,
               int& y0, int& x1, int& y1) {
@@ -45,7 +68,7 @@ bool boundsOf(const pixman_f_transform& forward, double u0, double v0, double u1
 
 bool PixmanRenderer::Drawn::operator==(const Drawn& o) const {
     return path == o.path && op == o.op && srcId == o.srcId && colour == o.colour && x0 == o.x0 && y0 == o.y0 &&
-           x1 == o.x1 && y1 == o.y1 && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh &&
+           x1 == o.x1 && y1 == o.y1 && smooth == o.smooth && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh &&
            (path == Path::Blit || path == Path::Fill || std::memcmp(&t, &o.t, sizeof t) == 0);
 }
 
@@ -87,41 +110,40 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
     // Upright: bottom edge horizontal, left edge vertical (mirrored is fine).
     constexpr float kTilt = 0.01f;
     const bool upright = std::fabs(c.px[1].y - c.px[0].y) <= kTilt && std::fabs(c.px[3].x - c.px[0].x) <= kTilt;
+    const bool stretched = std::lround(fx1 - fx0) != c.sw || std::lround(fy1 - fy0) != c.sh;
+    int flip = 0;
+    if ((c.px[1].x < c.px[0].x) != c.flipX) flip |= 1;
+    if (c.px[3].y > c.px[0].y) flip |= 2;  // the top edge drawn below the bottom one
+    if (upright && !stretched && !flip) {
+        // Whole pixels, cut toward zero as SDL's blits placed them.
+        Pic* shown = isWhite(c.colour) ? pic : tinted(*pic, c.colour);
+        if (shown) blitFrom(d, *shown, int(fx0) - c.sx, int(fy0) - c.sy, c.sx, c.sy, c.sw, c.sh);
+        return d;
+    }
     if (upright) {
-        int w = int(std::lround(fx1 - fx0)), h = int(std::lround(fy1 - fy0));
-        int flip = 0;
-        if ((c.px[1].x < c.px[0].x) != c.flipX) flip |= 1;
-        if (c.px[3].y > c.px[0].y) flip |= 2;  // the top edge drawn below the bottom one
-        Pic* whole = pic;
-        int sx = c.sx, sy = c.sy;
-        if (w != c.sw || h != c.sh || flip) {
-            // Stretched to whole pixels, cut toward zero as SDL's blits were.
-            w = int(fx1 - fx0), h = int(fy1 - fy0);
-            whole = w > 0 && h > 0 ? scaledCopy(*pic, c.sx, c.sy, c.sw, c.sh, w, h, flip) : nullptr;
-            sx = sy = 0;
+        // Stretched to whole pixels, cut toward zero as SDL's blits were,
+        // filtered (text keeps hard pixels), the edges padded.
+        const int x0 = int(fx0), y0 = int(fy0), w = int(fx1 - fx0), h = int(fy1 - fy0);
+        Pic* shown = isWhite(c.colour) ? pic : tinted(*pic, c.colour);
+        d.src = shown && w > 0 && h > 0 ? view(*shown, c.sx, c.sy, c.sw, c.sh) : nullptr;
+        if (!d.src || !stretchTransform(c.sw, c.sh, w, h, flip, shown->smooth, x0, y0, d.t)) return d;
+        d.x0 = std::max(0, x0), d.y0 = std::max(0, y0);
+        d.x1 = std::min(width_, x0 + w), d.y1 = std::min(height_, y0 + h);
+        if (d.x1 <= d.x0 || d.y1 <= d.y0) return d;
+        d.path = Path::Transformed;
+        d.smooth = shown->smooth;
+        d.srcId = shown->id;
+        d.sx = c.sx, d.sy = c.sy, d.sw = c.sw, d.sh = c.sh;
+        std::copy(c.px, c.px + 4, d.px);
+        // Painted once into a copy of its own, blitted from then on.
+        if (Pic* copy = on(Shortcut::ScaledCopies) ? scaledCopy(*shown, d, x0, y0, w, h) : nullptr) {
+            Drawn b;
+            b.colour = d.colour;
+            b.mask = d.mask;
+            blitFrom(b, *copy, x0, y0, 0, 0, w, h);
+            return b;
         }
-        if (whole) {
-            Pic* shown = isWhite(c.colour) ? whole : tinted(*whole, c.colour);
-            if (!shown) return d;
-            // Whole pixels, cut toward zero as SDL's blits placed them; only
-            // the part that holds anything.
-            const int cx0 = std::max(sx, shown->x0), cy0 = std::max(sy, shown->y0);
-            const int cx1 = std::min(sx + w, shown->x1), cy1 = std::min(sy + h, shown->y1);
-            const int dx = int(fx0) - sx, dy = int(fy0) - sy;  // picture minus source
-            d.x0 = std::max(0, cx0 + dx), d.y0 = std::max(0, cy0 + dy);
-            d.x1 = std::min(width_, cx1 + dx), d.y1 = std::min(height_, cy1 + dy);
-            if (d.x1 <= d.x0 || d.y1 <= d.y0) return d;
-            d.path = Path::Blit;
-            d.src = shown->img;
-            d.srcId = shown->id;
-            d.sx = d.x0 - dx, d.sy = d.y0 - dy;
-            d.op = shown->opaque && !d.mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-            if (!d.mask && d.op == PIXMAN_OP_OVER && shown->cx1 > shown->cx0) {
-                d.core = {std::max(d.x0, shown->cx0 + dx), std::max(d.y0, shown->cy0 + dy),
-                          std::min(d.x1, shown->cx1 + dx), std::min(d.y1, shown->cy1 + dy)};
-            }
-            return d;
-        }
+        return d;
     }
     Pic* shown = isWhite(c.colour) ? pic : tinted(*pic, c.colour);
     d.src = shown ? view(*shown, c.sx, c.sy, c.sw, c.sh) : nullptr;
@@ -142,6 +164,25 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
     return d;
 }
 
+bool PixmanRenderer::blitFrom(Drawn& d, Pic& shown, int dx, int dy, int sx, int sy, int w, int h) {
+    // Only the part that holds anything.
+    const int cx0 = std::max(sx, shown.x0), cy0 = std::max(sy, shown.y0);
+    const int cx1 = std::min(sx + w, shown.x1), cy1 = std::min(sy + h, shown.y1);
+    d.x0 = std::max(0, cx0 + dx), d.y0 = std::max(0, cy0 + dy);
+    d.x1 = std::min(width_, cx1 + dx), d.y1 = std::min(height_, cy1 + dy);
+    if (d.x1 <= d.x0 || d.y1 <= d.y0) return false;
+    d.path = Path::Blit;
+    d.src = shown.img;
+    d.srcId = shown.id;
+    d.sx = d.x0 - dx, d.sy = d.y0 - dy;
+    d.op = shown.opaque && !d.mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+    if (on(Shortcut::OpaqueCores) && !d.mask && d.op == PIXMAN_OP_OVER && shown.cx1 > shown.cx0) {
+        d.core = {std::max(d.x0, shown.cx0 + dx), std::max(d.y0, shown.cy0 + dy), std::min(d.x1, shown.cx1 + dx),
+                  std::min(d.y1, shown.cy1 + dy)};
+    }
+    return true;
+}
+
 void PixmanRenderer::keepPlace(Drawn& d, const Drawn& before) {
     // A slow sway or pulse moves a picture a tenth of a pixel a frame:
     // repainting all it covers for that would change next to nothing
@@ -153,7 +194,7 @@ void PixmanRenderer::keepPlace(Drawn& d, const Drawn& before) {
     for (int k = 0; k < 4; ++k)
         if (!(std::fabs(d.px[k].x - before.px[k].x) < kStill && std::fabs(d.px[k].y - before.px[k].y) < kStill)) return;
     // The pixels are this frame's (the same ones); the place is the last.
-    d.t = before.t, d.turned = before.turned;
+    d.t = before.t, d.turned = before.turned, d.smooth = before.smooth;
     d.x0 = before.x0, d.y0 = before.y0, d.x1 = before.x1, d.y1 = before.y1;
     std::copy(before.px, before.px + 4, d.px);
 }
