@@ -114,12 +114,9 @@ PixmanRenderer::Pic* tinted(PixmanRenderer::Pic& pic, Color4B c) {
     return pic.tints.back().second.get();
 }
 
-PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int x0, int y0, int w, int h) {
+PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int w, int h) {
     if (w <= 0 || h <= 0 || w > kMaxCopySide || h > kMaxCopySide) return nullptr;
-    // The transform from the copy's pixels: the picture's, moved by whole
-    // pixels, which 16.16 fixed point does exactly.
-    pixman_transform_t t = d.t;
-    for (int r = 0; r < 2; ++r) t.matrix[r][2] += t.matrix[r][0] * x0 + t.matrix[r][1] * y0;
+    const pixman_transform_t& t = d.t;
     const ScaledKey key{shown.id, d.sx, d.sy, d.sw, d.sh, w, h,
                         {t.matrix[0][0], t.matrix[0][1], t.matrix[0][2], t.matrix[1][0], t.matrix[1][1], t.matrix[1][2]},
                         d.smooth};

@@ -66,7 +66,8 @@ void PixmanRenderer::paint(const Drawn& d, const Box& area) {
             // Upright: pixman's scaling paths. The transform maps picture
             // pixels straight to the source.
             setStretch(d.src, &d.t, d.smooth);
-            pixman_image_composite32(PIXMAN_OP_OVER, d.src, d.mask, target_, x0, y0, 0, 0, x0, y0, w, h);
+            pixman_image_composite32(PIXMAN_OP_OVER, d.src, d.mask, target_, x0 - d.ox, y0 - d.oy, 0, 0, x0, y0, w,
+                                     h);
             setStretch(d.src, nullptr, false);
             return;
         }

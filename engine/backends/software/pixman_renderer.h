@@ -95,7 +95,7 @@ private:
         Color4B colour;
     };
     // A stretched part of a (tinted) picture, by the picture's id and the
-    // exact picture-to-source transform less its whole pixels of offset.
+    // stretch's own transform (from its box's corner, wherever that lies).
     struct ScaledKey {
         std::uint64_t pic;
         int sx, sy, sw, sh, w, h;
@@ -117,10 +117,11 @@ private:
     Pic* imageOf(const Texture& t);
     Pic* textOf(const Label& l);
     struct Drawn;
-    // The transformed drawing d of `shown` painted once into a picture of
-    // its own whose (0, 0) is picture pixel (x0, y0), w x h: blitting it
-    // gives the very pixels drawing d gives. Null while not worth it.
-    Pic* scaledCopy(Pic& shown, const Drawn& d, int x0, int y0, int w, int h);
+    // The upright stretch d of `shown` painted once into a w x h picture
+    // of its own, from d's origin: blitting it at the origin gives the very
+    // pixels drawing d gives (the same transform of the same coordinates).
+    // Null while not worth it.
+    Pic* scaledCopy(Pic& shown, const Drawn& d, int w, int h);
     pixman_image_t* view(Pic& pic, int sx, int sy, int sw, int sh);
     pixman_image_t* opacityMask(std::uint8_t alpha);
     // A command as it will be painted: what, where, and how.
@@ -136,7 +137,8 @@ private:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // picture pixels covered
         int sx = 0, sy = 0;                  // blits: source of (x0, y0)
         int sw = 0, sh = 0;                  // transformed: the part's size
-        pixman_transform_t t{};              // picture to source
+        pixman_transform_t t{};              // picture (less ox, oy) to source
+        int ox = 0, oy = 0;                  // where the transform's origin lies
         Vec2 px[4];                          // transformed: the quad's corners
         Box core{0, 0, 0, 0};                // blits: opaque pixels, copied
         bool turned = false;                 // not upright: blended by our own loop

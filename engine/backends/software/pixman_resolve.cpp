@@ -29,10 +29,10 @@ bool sourceTransform(const Vec2 px[4], bool flipX, int sw, int sh, bool upright,
     return pixman_f_transform_invert(&inverse, &forward) && pixman_transform_from_pixman_f_transform(&out, &inverse);
 }
 
-// Picture pixels of the w x h rectangle at (x0, y0) to the source part
+// Pixels of a w x h rectangle (its own, from its top left) to the source part
 // sw x sh stretched over it (flip: 1 mirrored, 2 upside down). Hard
 // pixels are sampled from each target pixel's left edge.
-bool stretchTransform(int sw, int sh, int w, int h, int flip, bool smooth, int x0, int y0, pixman_transform_t& out) {
+bool stretchTransform(int sw, int sh, int w, int h, int flip, bool smooth, pixman_transform_t& out) {
     const bool fx = flip & 1, fy = flip & 2;
     pixman_f_transform ft;
     pixman_f_transform_init_identity(&ft);
@@ -45,11 +45,7 @@ bool stretchTransform(int sw, int sh, int w, int h, int flip, bool smooth, int x
         ft.m[0][2] -= 0.5 * ft.m[0][0];
         ft.m[1][2] -= 0.5 * ft.m[1][1];
     }
-    if (!pixman_transform_from_pixman_f_transform(&out, &ft)) return false;
-    // Moved by whole pixels, which 16.16 fixed point does exactly: the
-    // rectangle's own transform is the same wherever it lies.
-    for (int r = 0; r < 2; ++r) out.matrix[r][2] -= out.matrix[r][0] * x0 + out.matrix[r][1] * y0;
-    return true;
+    return pixman_transform_from_pixman_f_transform(&out, &ft);
 }
 
 // The picture pixels the source rectangle [u0, u1) x [v0, v1) lands on.
@@ -68,7 +64,7 @@ bool boundsOf(const pixman_f_transform& forward, double u0, double v0, double u1
 
 bool PixmanRenderer::Drawn::operator==(const Drawn& o) const {
     return path == o.path && op == o.op && srcId == o.srcId && colour == o.colour && x0 == o.x0 && y0 == o.y0 &&
-           x1 == o.x1 && y1 == o.y1 && smooth == o.smooth && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh &&
+           x1 == o.x1 && y1 == o.y1 && smooth == o.smooth && ox == o.ox && oy == o.oy && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh &&
            (path == Path::Blit || path == Path::Fill || std::memcmp(&t, &o.t, sizeof t) == 0);
 }
 
@@ -126,7 +122,9 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
         const int x0 = int(fx0), y0 = int(fy0), w = int(fx1 - fx0), h = int(fy1 - fy0);
         Pic* shown = isWhite(c.colour) ? pic : tinted(*pic, c.colour);
         d.src = shown && w > 0 && h > 0 ? view(*shown, c.sx, c.sy, c.sw, c.sh) : nullptr;
-        if (!d.src || !stretchTransform(c.sw, c.sh, w, h, flip, shown->smooth, x0, y0, d.t)) return d;
+        if (!d.src || !stretchTransform(c.sw, c.sh, w, h, flip, shown->smooth, d.t)) return d;
+        // The transform is the rectangle's own, the same wherever it lies.
+        d.ox = x0, d.oy = y0;
         d.x0 = std::max(0, x0), d.y0 = std::max(0, y0);
         d.x1 = std::min(width_, x0 + w), d.y1 = std::min(height_, y0 + h);
         if (d.x1 <= d.x0 || d.y1 <= d.y0) return d;
@@ -136,7 +134,7 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
         d.sx = c.sx, d.sy = c.sy, d.sw = c.sw, d.sh = c.sh;
         std::copy(c.px, c.px + 4, d.px);
         // Painted once into a copy of its own, blitted from then on.
-        if (Pic* copy = on(Shortcut::ScaledCopies) ? scaledCopy(*shown, d, x0, y0, w, h) : nullptr) {
+        if (Pic* copy = on(Shortcut::ScaledCopies) ? scaledCopy(*shown, d, w, h) : nullptr) {
             Drawn b;
             b.colour = d.colour;
             b.mask = d.mask;
@@ -194,7 +192,7 @@ void PixmanRenderer::keepPlace(Drawn& d, const Drawn& before) {
     for (int k = 0; k < 4; ++k)
         if (!(std::fabs(d.px[k].x - before.px[k].x) < kStill && std::fabs(d.px[k].y - before.px[k].y) < kStill)) return;
     // The pixels are this frame's (the same ones); the place is the last.
-    d.t = before.t, d.turned = before.turned, d.smooth = before.smooth;
+    d.t = before.t, d.turned = before.turned, d.smooth = before.smooth, d.ox = before.ox, d.oy = before.oy;
     d.x0 = before.x0, d.y0 = before.y0, d.x1 = before.x1, d.y1 = before.y1;
     std::copy(before.px, before.px + 4, d.px);
 }
