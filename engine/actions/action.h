@@ -8,6 +8,7 @@
 #include "engine/core/slab_pool.h"
 #include "engine/core/ref.h"
 #include "engine/actions/steady_plan.h"
+#include "engine/time/frame_time.h"
 
 namespace reef {
 
@@ -28,15 +29,6 @@ public:
     virtual void seek(double t) = 0;
     // Called once the action has finished or was stopped.
     virtual void stop() {}
-    // Asks the caches for memory a step will read, `level` links below this
-    // action (0: the action itself). The runner calls it for growing levels
-    // on nodes ahead, each once the level above has arrived. Changes nothing.
-    virtual void warm(int level) const {
-        if (level == 0) warmBlock(this, 2);
-    }
-    static void warmBlock(const void* p, int lines) {
-        for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
-    }
     // Adds to `plan` the leaves a seek reaches, and the bounds it tests,
     // while no child starts, ends or moves on; `offset` is what was taken
     // off the loop's time on the way here. False where the step cannot be
@@ -89,12 +81,11 @@ struct RunningAction {
     // Moves the time on by dt: done once the length is reached. Sums of
     // 1/60 steps drift in the last bits; the slack keeps "due at T" due at T.
     void advance(double dt) {
-        constexpr double kEpsilon = 1e-9;
         elapsed += dt;
         const double t = elapsed;
         Action* a = action.get();
         if (length == Action::kForever) return a->seek(t);
-        if (t + kEpsilon >= length) {
+        if (t + kClockSlack >= length) {
             // The entry may move while the action runs: read it no more.
             const double d = length;
             a->seek(d);

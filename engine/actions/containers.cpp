@@ -5,11 +5,12 @@
 #include <limits>
 
 #include "engine/core/shortcuts.h"
+#include "engine/time/frame_time.h"
 
 namespace reef {
 
 namespace {
-constexpr double kEpsilon = 1e-9;
+constexpr double kEpsilon = kClockSlack;
 }
 
 std::size_t countChildren(const ActionPtr* first, const ActionPtr* last) {
@@ -114,11 +115,6 @@ void Sequence::stop() {
     if (cur_ < steps_.size() && curStarted_) steps_[cur_].action->stop();
 }
 
-void Sequence::warm(int level) const {
-    if (level == 0) return warmBlock(this, 2);
-    if (cur_ < steps_.size()) steps_[cur_].action->warm(level - 2);
-}
-
 // ---- spawn
 Spawn::Spawn(const ActionPtr* first, const ActionPtr* last) : parts_(countChildren(first, last)) {
     std::size_t i = 0;
@@ -172,12 +168,6 @@ void Spawn::stop() {
         if (!p.finished) p.action->stop();
 }
 
-void Spawn::warm(int level) const {
-    if (level == 0) return warmBlock(this, 2);
-    if (level == 1) return;
-    for (const Part& p : parts_) p.action->warm(level - 2);
-}
-
 // ---- repeat
 Repeat::Repeat(ActionPtr inner, unsigned times)
     : times_(times), inner_(std::move(inner)), innerLength_(inner_ ? inner_->duration() : 0) {}
@@ -228,24 +218,7 @@ void Repeat::stop() {
     if (inner_ && !finished_) inner_->stop();
 }
 
-void Repeat::warm(int level) const {
-    if (level == 0) return warmBlock(this, 2);
-    if (inner_) inner_->warm(level - 1);
-}
-
 // ---- repeat forever
-void RepeatForever::warm(int level) const {
-    if (level == 0) return warmBlock(this, planned_ ? 4 : 2);
-    if (!planned_) {
-        if (inner_) inner_->warm(level - 1);
-        return;
-    }
-    // A steady step reads the leaves that lent it nothing, and nothing between.
-    if (level == 1)
-        for (int i = 0; i < plan_.leaves(); ++i)
-            if (plan_.readsLeaf(i)) warmBlock(plan_.leaf(i), 2);
-}
-
 void RepeatForever::unplan() {
     if (planned_) plan_.giveBack();
     planned_ = false;

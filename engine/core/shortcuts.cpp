@@ -9,7 +9,7 @@ namespace reef {
 
 namespace {
 constexpr std::array<std::string_view, std::size_t(Shortcut::Count)> kNames = {
-    "steady-plans", "prefetch", "damage", "occlusion", "opaque-cores", "turned-loop", "scaled-copies", "kept-places"};
+    "steady-plans", "damage", "occlusion", "opaque-cores", "turned-loop", "scaled-copies", "kept-places"};
 
 ShortcutSet fromEnvironment() {
     const char* value = std::getenv("REEF_DISABLE");

@@ -11,7 +11,6 @@ namespace reef {
 
 enum class Shortcut : std::uint8_t {
     SteadyPlans,   // "steady-plans": endless loops seek their running leaves straight
-    Prefetch,      // "prefetch": the action runner asks for nodes ahead of stepping them
     Damage,        // "damage": a painting repaints only the boxes that changed
     Occlusion,     // "occlusion": a box is painted from its topmost opaque picture down
     OpaqueCores,   // "opaque-cores": the opaque middle of a blended image is copied

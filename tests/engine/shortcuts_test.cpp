@@ -20,7 +20,7 @@ TEST(Shortcuts, ParsesTheListREEF_DISABLETakes) {
         {"scaled-copies, kept-places", bitOf(Shortcut::ScaledCopies) | bitOf(Shortcut::KeptPlaces)},
         {",steady-plans,,", bitOf(Shortcut::SteadyPlans)},
         {"all", reef::kAllShortcuts},
-        {"prefetch,all", reef::kAllShortcuts},
+        {"occlusion,all", reef::kAllShortcuts},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
