@@ -22,6 +22,13 @@ void infof(const char* tag, const char* fmt, ...) __attribute__((format(printf, 
 // The engine's own debug log (tag "debug").
 void debugf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
+// True the first time `what` is asked since the engine was last reset: a
+// problem with one file is said once, not every frame. Past a few thousand
+// different ones, false.
+bool once(std::string_view what);
+// Forgets what was said once (the engine's reset).
+void forgetOnce();
+
 // Standard error echo on or off (tests and headless runs keep it quiet).
 void setEcho(bool on);
 // Extra observer of every line (tests read lines back through it).

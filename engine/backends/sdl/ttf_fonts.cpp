@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <tuple>
 
 #include "engine/platform/log.h"
@@ -30,14 +29,13 @@ bool ensureInit() {
 }  // namespace
 
 TTF_Font* open(const std::string& path, int pointSize, int outline) {
-    static std::set<std::string> complained;
     if (path.empty() || pointSize <= 0 || !ensureInit()) return nullptr;
     auto key = std::make_tuple(path, pointSize, outline);
     auto it = cache().find(key);
     if (it != cache().end()) return it->second;
     TTF_Font* f = TTF_OpenFont(path.c_str(), pointSize);
     if (!f) {
-        if (complained.insert(path).second) log::printf("engine", "font unreadable: %s (%s)", path.c_str(), TTF_GetError());
+        if (log::once("font unreadable: " + path)) log::printf("engine", "font unreadable: %s (%s)", path.c_str(), TTF_GetError());
     } else if (outline > 0) {
         TTF_SetFontOutline(f, outline);
     }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <set>
 
 #include "engine/platform/log.h"
 #include "engine/resources/texture_cache.h"
@@ -50,8 +49,7 @@ PixmanRenderer::Pic* PixmanRenderer::imageOf(const Texture& ct) {
         if (!l->pic) problem = "no pixels";
     }
     if (!l->pic) {
-        static std::set<std::string> complained;
-        if (complained.insert(t.path).second) log::printf("engine", "cannot draw %s: %s", t.name.c_str(), problem.c_str());
+        if (log::once("cannot draw " + t.path)) log::printf("engine", "cannot draw %s: %s", t.name.c_str(), problem.c_str());
     }
     return l->pic.get();
 }
