@@ -1,9 +1,5 @@
 #include "apps/tour_routes.h"
 
-#include <cstdlib>
-#include <sstream>
-
-#include "engine/storage/safe_file.h"
 #include "game/frame/script_file.h"
 
 TourRoutes loadTourRoutes(const std::string& tourPath) {
@@ -13,25 +9,18 @@ TourRoutes loadTourRoutes(const std::string& tourPath) {
         out.error = tour.error;
         return out;
     }
-    // The tour's own line numbers where a level's section starts.
-    const reef::files::ReadResult text = reef::files::readRegular(tourPath, reef::script::kMaxScriptBytes);
-    std::vector<int> starts;
-    std::istringstream lines(text.data);
-    std::string line;
-    for (int n = 1; std::getline(lines, line); ++n)
-        if (line.rfind("# ====", 0) == 0) starts.push_back(n);
-    // Commands of an included visit belong to the section around the include.
-    const std::string own = tourPath + ": line ";
-    int section = 0;
-    for (std::size_t i = 0; i < tour.commands.size(); ++i) {
-        if (tour.where[i].rfind(own, 0) == 0) {
-            const int at = std::atoi(tour.where[i].c_str() + own.size());
-            section = 0;
-            for (int s : starts) section += s < at;
+    // The file checked that each route names an activity.
+    int section = -1;
+    for (reef::script::Command& c : tour.commands) {
+        if (c.op == reef::script::Op::Route) {
+            ScreenId id{};
+            section = screenByName(c.name, id) ? activityIndex(id) : -1;
+        } else if (section >= 0) {
+            out.routes[std::size_t(section)].push_back(std::move(c));
         }
-        if (section >= 1 && section <= 4) out.routes[std::size_t(section - 1)].push_back(tour.commands[i]);
     }
-    for (const auto& r : out.routes)
-        if (r.empty()) out.error = tourPath + " has fewer than four level sections";
+    for (std::size_t i = 0; i < out.routes.size(); ++i)
+        if (out.routes[i].empty())
+            out.error = tourPath + " has no route to " + screenIdName(kActivityScreens[i]);
     return out;
 }
