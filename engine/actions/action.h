@@ -55,9 +55,12 @@ protected:
     const Action* root_ = nullptr;
     Node* target_ = nullptr;
 
-public:
-    // ---- runner flags (engine internal); the clocks live in the node's
-    // list of running actions, only top-level actions need them.
+private:
+    // The runner's flags, for the runner, the node's list and the node; the
+    // clocks live in the list, only top-level actions need them.
+    friend class ActionRunner;
+    friend struct RunningAction;
+    friend class Node;
     bool started_ = false;
     bool done_ = false;
     bool cancelled_ = false;

@@ -246,10 +246,9 @@ void RepeatForever::seek(double t) {
         const double u = innerT_ + dt;
         if (plan_.holds(u)) {
             innerT_ = u;
-            const Action* root = root_ ? root_ : this;
             for (int i = 0, n = plan_.leaves(); i < n; ++i) {
                 plan_.seek(i, target_, u);
-                if (root->cancelled_) return;
+                if (cancelled()) return;
             }
             return;
         }
