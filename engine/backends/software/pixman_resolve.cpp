@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 namespace reef {
 
@@ -46,6 +48,18 @@ bool stretchTransform(int sw, int sh, int w, int h, int flip, bool smooth, pixma
         ft.m[1][2] -= 0.5 * ft.m[1][1];
     }
     return pixman_transform_from_pixman_f_transform(&out, &ft);
+}
+
+// The pixels [i0, i1) of a stretch of n source pixels over m whose samples
+// can reach the source's pixels [c0, c1): a sample at pixel i reads about
+// source (i + 0.5) n / m and, filtered, its neighbours; a pixel of margin
+// on each side covers rounding and the filter.
+std::pair<int, int> reached(int c0, int c1, int n, int m, bool mirrored) {
+    const double k = double(n) / double(m);
+    int i0 = std::max(0, int(std::floor((c0 - 1) / k)) - 1);
+    int i1 = std::min(m, int(std::ceil((c1 + 1) / k)) + 1);
+    if (mirrored) std::tie(i0, i1) = std::pair(m - i1, m - i0);
+    return {i0, i1};
 }
 
 // The picture pixels the source rectangle [u0, u1) x [v0, v1) lands on.
@@ -125,8 +139,15 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
         if (!d.src || !stretchTransform(c.sw, c.sh, w, h, flip, shown->smooth, d.t)) return d;
         // The transform is the rectangle's own, the same wherever it lies.
         d.ox = x0, d.oy = y0;
-        d.x0 = std::max(0, x0), d.y0 = std::max(0, y0);
-        d.x1 = std::min(width_, x0 + w), d.y1 = std::min(height_, y0 + h);
+        // Only the pixels the part's content reaches (a picture with clear
+        // margins): the rest samples clear pixels only.
+        const int u0 = std::max(0, shown->x0 - c.sx), u1 = std::min(c.sw, shown->x1 - c.sx);
+        const int v0 = std::max(0, shown->y0 - c.sy), v1 = std::min(c.sh, shown->y1 - c.sy);
+        if (u1 <= u0 || v1 <= v0) return d;
+        const auto [i0, i1] = reached(u0, u1, c.sw, w, flip & 1);
+        const auto [j0, j1] = reached(v0, v1, c.sh, h, flip & 2);
+        d.x0 = std::max(0, x0 + i0), d.y0 = std::max(0, y0 + j0);
+        d.x1 = std::min(width_, x0 + i1), d.y1 = std::min(height_, y0 + j1);
         if (d.x1 <= d.x0 || d.y1 <= d.y0) return d;
         d.path = Path::Transformed;
         d.smooth = shown->smooth;
