@@ -66,7 +66,7 @@ public:
     // (the scene graph owns them). Private; tests reach them through
     // bath_internal.h. The last touch point is ScreenLayer::location.
     struct State {
-        int touchGate = bath::kGateReady;
+        bath::Gate touchGate = bath::kGateReady;
         bool tubFull = false;
         bath::HintStep hintStep = bath::HintStep::Tap;
         bath::HintLevel hintLevel = bath::HintLevel::None;
