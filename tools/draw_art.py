@@ -7,6 +7,7 @@ a drawing over from its parts (it overwrites the files it writes).
     tools/draw_art.py [--manifest DIR] [--out DIR] [--only REGEX]
 """
 import argparse
+import math
 import os
 import re
 import sys
@@ -94,6 +95,8 @@ def hair(img):
     window = img.holes[0] if img.holes else (img.w * 0.25, img.h * 0.2, img.w * 0.5, img.h * 0.4)
     if 'boy' in img.name:
         return people.hair(img.w, img.h, window, people.BOY_HAIR, long_hair=False)
+    if img.name == 'P1_char2_hair.png':
+        return people.bath_hair(img.w, img.h, window)
     return people.hair(img.w, img.h, window)
 
 
@@ -137,6 +140,10 @@ BODY_NECKS = {  # where the rig's head sits on each body: the neck's top, the he
 
 def body(img):
     nx, ny, head = BODY_NECKS[img.name]
+    if img.name == 'bath_body01.png':
+        # she stands in the tub: cut where its rim passes in front of her
+        # (the body's box starts at x 465, y 91 in the bathroom's pixels)
+        return people.bather(img.w, img.h, nx - 3, 116, head, lambda x: scenes.tub_edge(x + 465) - 91)
     if img.name == 'P4B_body.png':
         return people.body(img.w, img.h, nx, ny, head, skin=people.BOY_SKIN, boy=True)
     return people.body(img.w, img.h, nx, ny, head)
@@ -334,6 +341,59 @@ def water_oval(img):
     return translucent(img, out)
 
 
+def tub_water(img):
+    """The water in the bath's tub: its surface, an oval in the upper half of
+    the box that fits inside the rim; the rest stays clear, so the tub's
+    front wall shows below."""
+    w, h = img.w, img.h
+    frame = img.number() if re.search(r'\d', img.name) else 0
+    c = solid(img.colour)
+    cy, ry, rx = h * 0.27, h * 0.25, w * 0.48
+    out = ['<clipPath id="surface">%s</clipPath>' % ellipse(w / 2, cy, rx, ry, '#000'),
+           ellipse(w / 2, cy, rx, ry, c),
+           '<g clip-path="url(#surface)">',
+           ellipse(w / 2, cy + ry * 0.55, rx * 1.1, ry * 0.7, dark(c, 0.1), extra=' opacity="0.6"')]
+    for i in range(3):
+        x = w * (0.22 + 0.26 * i) + (frame % 2) * 10 * (1 if i % 2 else -1)
+        y = cy - ry * 0.35 + ry * 0.3 * ((i + frame) % 3)
+        out.append(path('M%s %s q14 -6 28 0 q14 6 28 0' % (n(x), n(y)), 'none', '#ffffff', 3, ' opacity="0.7"'))
+    out += ['</g>', ellipse(w / 2, cy, rx, ry, 'none', light(c, 0.55), 3, ' opacity="0.9"')]
+    return translucent(img, out)
+
+
+# Where the overflow's boxes lie in the bathroom picture (its pixels): the
+# water that runs over the tub's front follows the rim's edge.
+OVERFLOW_LEFT = 297
+OVERFLOW_TOP = {'bathWater_back_2.png': 573}
+
+
+def overflow_sheet(img):
+    """Water spilling over the tub's front rim, a sheet down its wall."""
+    w, h = img.w, img.h
+    top = 573 if img.name.startswith('bathWater') else 563
+    rim = [(x, scenes.tub_edge(x + OVERFLOW_LEFT, inner=True) - top - 4) for x in range(0, w + 1, 20)]
+    frame = img.number() if 'side' in img.name else 0
+    c = solid(img.colour)
+    if not img.name.startswith('bathWater'):
+        # streams running down the tub's front, further each frame
+        out = []
+        for i, fx in enumerate((0.12, 0.3, 0.5, 0.68, 0.86)):
+            x = w * fx
+            y0 = scenes.tub_edge(x + OVERFLOW_LEFT, inner=False) - top
+            reach = min(h - 8, y0 + (h - y0) * (0.35 + 0.13 * ((frame + i) % 5)))
+            out.append(path('M%s %s L%s %s' % tuple(n(v) for v in (x, y0 - 6, x + 2, reach)), 'none', c, 9))
+            out.append(path('M%s %s L%s %s' % tuple(n(v) for v in (x - 1.5, y0, x, reach - 4)), 'none', '#ffffff', 2.5, ' opacity="0.7"'))
+            out.append(ellipse(x + 2, reach + 2, 7, 8, c))
+        return translucent(img, out)
+    d = 'M%s %s' % (n(rim[0][0]), n(rim[0][1]))
+    d += ''.join(' L%s %s' % (n(x), n(y)) for x, y in rim[1:])
+    bottom = [(x, min(h - 6, y + 46 + 14 * math.sin(x / 37.0))) for x, y in reversed(rim)]
+    d += ''.join(' L%s %s' % (n(x), n(y)) for x, y in bottom) + ' Z'
+    out = [path(d, c, extra=' opacity="0.75"'),
+           path('M%s %s' % (n(rim[0][0]), n(rim[0][1] + 3)) + ''.join(' L%s %s' % (n(x), n(y + 3)) for x, y in rim[1:]), 'none', '#ffffff', 4, ' opacity="0.8"')]
+    return translucent(img, out)
+
+
 def water_fill(img):
     """Water in a tub: a wavy top, the sides rounded like the tub's."""
     w, h = img.w, img.h
@@ -457,7 +517,8 @@ RULES = [
     (r'^Icon\.png', lambda i: scenes.icon_face(i.w, i.h)),
     (r'^bath\.png', lambda i: scenes.tub(i.w, i.h)),
     (r'^bath_front\.png', lambda i: scenes.tub_front(i.w, i.h)),
-    (r'^(bathtub-water|bathTub_water_front|bathWater_back|water_side_ani)', water_oval),
+    (r'^(bathtub-water|bathTub_water_front)', tub_water),
+    (r'^(bathWater_back|water_side_ani)', overflow_sheet),
     (r'^(tub_water_5|water-fill)', water_fill),
     (r'^(tap-water-down|phase3_tap_water_anim)', stream),
     (r'^phase1_water_drops', drop),

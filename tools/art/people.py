@@ -209,3 +209,128 @@ def hand(w, h, skin, holding=None, raised=0.0):
     out.append(rect(cx - r * 0.8, cy - r * 0.5, r * 1.6, r * 0.3, skin))
     out.append(ellipse(cx - r * 1.0, cy + r * 0.1, r * 0.3, r * 0.55, skin, line, sw, ' transform="rotate(-30 %s %s)"' % (n(cx - r), n(cy))))
     return out
+
+
+def _ribbon(cx, cy, s, colour='#e76fa5'):
+    """A bow: two loops and a knot."""
+    line = dark(colour, 0.3)
+    return ''.join([
+        path('M%s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(n(v) for v in (cx, cy, cx - s * 1.3, cy - s * 0.9, cx - s * 1.2, cy + s * 0.5, cx - s * 0.5, cy + s * 0.7, cx, cy)), colour, line, 1.5),
+        path('M%s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(n(v) for v in (cx, cy, cx + s * 1.3, cy - s * 0.9, cx + s * 1.2, cy + s * 0.5, cx + s * 0.5, cy + s * 0.7, cx, cy)), colour, line, 1.5),
+        ellipse(cx, cy, s * 0.35, s * 0.35, light(colour, 0.2), line, 1.5)])
+
+
+def bath_hair(w, h, window, colour=HAIR):
+    """Hair up for the bath: a round bun tied with a bow on top, a cap over
+    the head and soft locks down to the shoulders; open in the face's
+    window. The face looks a little to the left, so the locks fall fuller on
+    the right, over the ear."""
+    wx, wy, ww, wh = window
+    line = dark(colour, 0.3)
+    shine = light(colour, 0.35)
+    mid = wx + ww / 2
+    top = wy                      # the face's top edge
+    bottom = wy + wh              # the chin
+    inner = (wx + ww * 0.04, wy + wh * 0.1, ww * 0.92, wh * 0.98)
+    bun_r = min(w * 0.24, top * 0.42)
+    bun_x, bun_y = mid + ww * 0.08, top - bun_r * 0.95
+    out = [_hole_mask('face', w, h, [inner]), '<g mask="url(#face)">']
+    # locks: the left one a slim strand by the cheek, the right one fuller
+    left = 'M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
+        wx + ww * 0.02, top + wh * 0.15, wx - ww * 0.2, bottom + wh * 0.3, wx - ww * 0.02, bottom + wh * 0.75,
+        wx + ww * 0.16, bottom + wh * 0.55, wx + ww * 0.14, bottom + wh * 0.1,
+        wx + ww * 0.1, top + wh * 0.6, wx + ww * 0.02, top + wh * 0.15))
+    right = 'M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
+        wx + ww * 0.8, top, wx + ww * 1.42, top + wh * 0.3, wx + ww * 1.3, bottom + wh * 0.6,
+        wx + ww * 1.4, bottom + wh * 0.95, wx + ww * 1.08, bottom + wh * 0.98,
+        wx + ww * 0.8, bottom + wh * 0.7, wx + ww * 0.86, bottom,
+        wx + ww * 0.98, top + wh * 0.5, wx + ww * 0.8, top))
+    out += [path(left, colour, line, 2.5), path(right, colour, line, 2.5),
+            path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (wx + ww * 1.12, top + wh * 0.5, wx + ww * 1.22, bottom + wh * 0.4, wx + ww * 1.16, bottom + wh * 0.8)),
+                 'none', dark(colour, 0.12), 2.5)]
+    # the bun, behind the cap's top edge, with its bow
+    out += [ellipse(bun_x, bun_y, bun_r, bun_r * 0.92, colour, line, 3),
+            path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (bun_x - bun_r * 0.6, bun_y - bun_r * 0.1, bun_x - bun_r * 0.2, bun_y - bun_r * 0.75, bun_x + bun_r * 0.45, bun_y - bun_r * 0.6)),
+                 'none', shine, 3.5, ' opacity="0.8"'),
+            path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (bun_x - bun_r * 0.7, bun_y + bun_r * 0.3, bun_x, bun_y + bun_r * 0.05, bun_x + bun_r * 0.7, bun_y + bun_r * 0.35)),
+                 'none', dark(colour, 0.12), 2.5)]
+    # the cap over the head, a little wider than the face
+    cap = 'M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
+        wx - ww * 0.06, top + wh * 0.55, wx - ww * 0.1, top - wh * 0.3, mid, top - wh * 0.36,
+        wx + ww * 1.2, top - wh * 0.3, wx + ww * 1.18, top + wh * 0.5,
+        wx + ww * 0.9, top + wh * 0.05, wx + ww * 0.45, top + wh * 0.22,
+        wx + ww * 0.1, top + wh * 0.15, wx - ww * 0.06, top + wh * 0.55))
+    out += [path(cap, colour, line, 3),
+            path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (wx + ww * 0.05, top - wh * 0.05, mid - ww * 0.1, top - wh * 0.3, wx + ww * 0.75, top - wh * 0.24)),
+                 'none', shine, 3, ' opacity="0.75"'),
+            _ribbon(bun_x, top - wh * 0.28, bun_r * 0.42)]
+    out.append('</g>')
+    return out
+
+
+SWIMSUIT = '#f7a8c8'
+
+
+def bather(w, h, neck_x, chin_y, head, cut):
+    """The princess in a frilled swim dress, arms at her sides. `cut(x)` is
+    the tub's front edge: she is drawn down to it and no further, so the tub
+    in front (painted in the background) hides her legs."""
+    skin, line = SKIN, dark(SKIN, 0.3)
+    suit, suit_line = SWIMSUIT, dark(SWIMSUIT)
+    s = head / 64
+    v = 1.35 * s                  # a slim, grown-up figure under the rig's small head
+    shoulder_y = chin_y + 12 * v
+    half = 44 * s
+    pts = ' '.join('L%s %s' % (n(x), n(cut(x))) for x in range(w, -1, -8))
+    clip = '<clipPath id="above_tub">%s</clipPath>' % path('M0 0 L%s 0 %s Z' % (w, pts), '#000')
+    out = [clip, '<g clip-path="url(#above_tub)">']
+    # legs, long enough that the tub always hides where they end
+    for side in (-1, 1):
+        x = neck_x + side * 15 * s
+        d = 'M%s %s L%s %s' % tuple(n(v_) for v_ in (x, chin_y + 180 * v, x - side * 3 * s, h))
+        out += [path(d, 'none', line, 33 * s), path(d, 'none', skin, 28 * s)]
+    # arms hang beside the body, a little out, hands by the skirt
+    for side in (-1, 1):
+        x0 = neck_x + side * (half - 7 * s)
+        hx, hy = x0 + side * 16 * s, chin_y + 168 * v
+        d = 'M%s %s Q%s %s %s %s' % tuple(n(v_) for v_ in (x0, shoulder_y + 8 * s, x0 + side * 24 * s, chin_y + 100 * v, hx, hy))
+        out += [path(d, 'none', line, 20 * s), path(d, 'none', skin, 15 * s),
+                ellipse(hx, hy + 6 * s, 9.5 * s, 12 * s, skin, line, 2)]
+    # neck and shoulders
+    out.append(rect(neck_x - 9 * s, chin_y - 8 * s, 18 * s, 34 * s, skin, 6 * s, line, 2.5))
+    out.append(path('M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(n(v_) for v_ in (
+        neck_x - half, shoulder_y + 18 * s, neck_x - half * 0.8, shoulder_y, neck_x, shoulder_y,
+        neck_x + half * 0.8, shoulder_y, neck_x + half, shoulder_y + 18 * s,
+        neck_x, shoulder_y + 34 * s, neck_x - half, shoulder_y + 18 * s)), skin, line, 2.5))
+    # the bodice, narrowing to the waist
+    waist_y = chin_y + 100 * v
+    body = 'M%s %s Q%s %s %s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z' % tuple(n(v_) for v_ in (
+        neck_x - half * 0.8, shoulder_y + 30 * s, neck_x, shoulder_y + 22 * s, neck_x + half * 0.8, shoulder_y + 30 * s,
+        neck_x + half * 0.6, waist_y - 30 * s, neck_x + half * 0.66, waist_y + 6 * s,
+        neck_x - half * 0.66, waist_y + 6 * s,
+        neck_x - half * 0.6, waist_y - 30 * s, neck_x - half * 0.8, shoulder_y + 30 * s))
+    out.append(path(body, suit, suit_line, 3))
+    for side in (-1, 1):
+        d = 'M%s %s L%s %s' % tuple(n(v_) for v_ in (neck_x + side * half * 0.7, shoulder_y + 30 * s, neck_x + side * half * 0.5, shoulder_y + 4 * s))
+        out += [path(d, 'none', suit_line, 6 * s), path(d, 'none', suit, 3.5 * s)]
+    out.append(path('M%s %s Q%s %s %s %s' % tuple(n(v_) for v_ in (neck_x + half * 0.45, shoulder_y + 44 * s, neck_x + half * 0.36, waist_y - 20 * s, neck_x + half * 0.52, waist_y)),
+                    'none', dark(suit, 0.1), 7 * s, ' opacity="0.7"'))
+    # a skirt of two frilled tiers to above the knee, darker underneath
+    k = 6
+    for tier, (top, bottom, fw) in enumerate(((waist_y + 30 * v, chin_y + 196 * v, half * 1.3), (waist_y, chin_y + 160 * v, half * 1.08))):
+        hem = ''.join(' Q%s %s %s %s' % tuple(n(v_) for v_ in (
+            neck_x + fw - 2 * fw * (i + 0.5) / k, bottom + 10 * s, neck_x + fw - 2 * fw * (i + 1) / k, bottom)) for i in range(k))
+        skirt = 'M%s %s Q%s %s %s %s L%s %s%s Z' % tuple([n(v_) for v_ in (
+            neck_x - half * 0.66, top, neck_x, top - 6 * s, neck_x + half * 0.66, top, neck_x + fw, bottom)] + [hem])
+        fill = suit if tier == 0 else light(suit, 0.3)
+        out.append(path(skirt, fill, suit_line, 2.5))
+        for i in range(1, k):
+            x = neck_x + fw - 2 * fw * i / k
+            out.append(path('M%s %s Q%s %s %s %s' % tuple(n(v_) for v_ in (neck_x + (x - neck_x) * 0.55, top + 6 * s, x, bottom - 16 * s, x, bottom - 2 * s)),
+                            'none', dark(suit, 0.12), 2))
+    out.append(path('M%s %s Q%s %s %s %s' % tuple(n(v_) for v_ in (neck_x - half * 0.64, waist_y, neck_x, waist_y - 6 * s, neck_x + half * 0.64, waist_y)), 'none', '#e76fa5', 6 * s))
+    out.append(_ribbon(neck_x + half * 0.45, waist_y - 2 * s, 7 * s))
+    # a flower at the neckline
+    out.append(ellipse(neck_x, shoulder_y + 27 * s, 5 * s, 5 * s, '#ffd35c', dark('#ffd35c'), 1.5))
+    out.append('</g>')
+    return out
