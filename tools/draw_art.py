@@ -88,6 +88,8 @@ def is_boy(img):
 
 
 def face(img):
+    if img.name == 'P1_char2_face.png':
+        return people.face(img.w, img.h, img.holes, outline=people.TURNED_FACE)
     return people.face(img.w, img.h, img.holes, people.BOY_SKIN if is_boy(img) else people.SKIN)
 
 

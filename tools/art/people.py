@@ -17,15 +17,32 @@ def _hole_mask(mid, w, h, holes):
     return '<mask id="%s"><rect width="%d" height="%d" fill="#fff"/>%s</mask>' % (mid, w, h, cut)
 
 
-def face(w, h, holes, skin=SKIN):
-    """A round face; the eye windows stay open for the eyes behind."""
+# The bath's face looks a little to the left: the features sit left of the
+# box's middle and the near cheek runs on towards the ear. Its outline, and
+# the hair's window that follows it, in the face's own pixels (64 x 60).
+TURNED_FACE = ('M6 5 Q0 12 0.3 22 Q1 34 8 44 Q14 55 21 57.5 Q30 59 42 52 Q56 44 60 30 '
+               'Q62 12 52 4 Q30 -2 6 5 Z')
+TURNED_WINDOW = ('M5 9 Q0.6 14 0.8 22 Q2 33 9 43 Q15 53 21 55.5 Q30 57 40 51 Q47 46 49 36 '
+                 'Q51 20 47 7 Q26 0 5 9 Z')
+
+
+def face(w, h, holes, skin=SKIN, outline=None):
+    """A round face (or the given outline); the eye windows stay open for
+    the eyes behind."""
     sw = stroke_for(w, h)
     cx, cy = w / 2, h / 2
     eyes_y = sum(y + bh / 2 for _, y, _, bh in holes) / max(1, len(holes)) if holes else h * 0.5
-    out = [_hole_mask('eyes', w, h, holes), '<g mask="url(#eyes)">',
-           ellipse(cx, cy, w / 2 - sw, h / 2 - sw, skin, dark(skin, 0.3), sw),
-           ellipse(cx + w * 0.08, cy + h * 0.1, w * 0.36, h * 0.34, dark(skin, 0.06), extra=' opacity="0.6"'),
-           ellipse(cx - w * 0.05, cy - h * 0.05, w * 0.36, h * 0.34, skin)]
+    out = [_hole_mask('eyes', w, h, holes), '<g mask="url(#eyes)">']
+    if outline:
+        out += ['<clipPath id="skin">%s</clipPath>' % path(outline, '#000'), path(outline, skin),
+                '<g clip-path="url(#skin)">',
+                ellipse(cx + w * 0.2, cy + h * 0.18, w * 0.36, h * 0.34, dark(skin, 0.06), extra=' opacity="0.6"'),
+                ellipse(cx - w * 0.02, cy - h * 0.06, w * 0.38, h * 0.36, skin), '</g>',
+                path(outline, 'none', dark(skin, 0.3), sw)]
+    else:
+        out += [ellipse(cx, cy, w / 2 - sw, h / 2 - sw, skin, dark(skin, 0.3), sw),
+                ellipse(cx + w * 0.08, cy + h * 0.1, w * 0.36, h * 0.34, dark(skin, 0.06), extra=' opacity="0.6"'),
+                ellipse(cx - w * 0.05, cy - h * 0.05, w * 0.36, h * 0.34, skin)]
     if len(holes) >= 2:
         lx = holes[0][0] + holes[0][2] / 2
         rx = holes[1][0] + holes[1][2] / 2
@@ -88,13 +105,19 @@ def crown(w, h):
 
 
 def lids(w, h, boxes, skin=SKIN):
-    """One blink frame: skin lids over the eyes, lashes on their lower edge."""
-    out = []
+    """One blink frame: skin lids over the eyes from the top of each eye down
+    to the box's lower edge, lashes along it. The lid is clipped to a shape a
+    little larger than the eye, so it covers the eye's rim as it closes and
+    leaves the face around alone."""
+    clip = ''.join(ellipse(x + bw / 2, y + bw * 0.4, bw / 2 + 2.4, bw * 0.4 + 3.5, '#000') for x, y, bw, bh in boxes)
+    out = ['<clipPath id="eyes">%s</clipPath>' % clip, '<g clip-path="url(#eyes)">']
     for x, y, bw, bh in boxes:
         cx = x + bw / 2
-        out.append(path('M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
-            x, y + bh * 0.6, cx, y - bh * 0.4, x + bw, y + bh * 0.6, x + bw, y + bh,
-            cx, y + bh * 1.05, x, y + bh)), skin))
+        out.append(path('M%s %s L%s %s L%s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
+            x - 3, y - 4, x + bw + 3, y - 4, x + bw + 3, y + bh - 1, cx, y + bh + 1.5, x - 3, y + bh - 1)), skin))
+    out.append('</g>')
+    for x, y, bw, bh in boxes:
+        cx = x + bw / 2
         out.append(path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (x + 0.5, y + bh - 0.5, cx, y + bh + 1, x + bw - 0.5, y + bh - 0.5)),
                         'none', '#5a3424', 1.2 if bh < 6 else 1.6))
     return out
@@ -231,10 +254,13 @@ def bath_hair(w, h, window, colour=HAIR):
     mid = wx + ww / 2
     top = wy                      # the face's top edge
     bottom = wy + wh              # the chin
-    inner = (wx + ww * 0.04, wy + wh * 0.1, ww * 0.92, wh * 0.98)
     bun_r = min(w * 0.24, top * 0.42)
     bun_x, bun_y = mid + ww * 0.08, top - bun_r * 0.95
-    out = [_hole_mask('face', w, h, [inner]), '<g mask="url(#face)">']
+    # the face hangs at the hair's middle, 22 px from its own left, and the
+    # rig narrows the hair to 0.96: undo both to lay the window on the face
+    to_face = 'translate(%s %s) scale(%s 1) translate(-22 0)' % (n(w / 2), n(wy), '%.4f' % (1 / 0.96))
+    out = ['<mask id="face"><rect width="%d" height="%d" fill="#fff"/><path d="%s" fill="#000" transform="%s"/></mask>' % (w, h, TURNED_WINDOW, to_face),
+           '<g mask="url(#face)">']
     # locks: the left one a slim strand by the cheek, the right one fuller
     left = 'M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
         wx + ww * 0.02, top + wh * 0.15, wx - ww * 0.2, bottom + wh * 0.3, wx - ww * 0.02, bottom + wh * 0.75,
@@ -279,7 +305,7 @@ def bather(w, h, neck_x, chin_y, head, cut):
     suit, suit_line = SWIMSUIT, dark(SWIMSUIT)
     s = head / 64
     v = 1.35 * s                  # a slim, grown-up figure under the rig's small head
-    shoulder_y = chin_y + 12 * v
+    shoulder_y = chin_y + 8 * v
     half = 44 * s
     pts = ' '.join('L%s %s' % (n(x), n(cut(x))) for x in range(w, -1, -8))
     clip = '<clipPath id="above_tub">%s</clipPath>' % path('M0 0 L%s 0 %s Z' % (w, pts), '#000')
@@ -301,7 +327,9 @@ def bather(w, h, neck_x, chin_y, head, cut):
     out.append(path('M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(n(v_) for v_ in (
         neck_x - half, shoulder_y + 18 * s, neck_x - half * 0.8, shoulder_y, neck_x, shoulder_y,
         neck_x + half * 0.8, shoulder_y, neck_x + half, shoulder_y + 18 * s,
-        neck_x, shoulder_y + 34 * s, neck_x - half, shoulder_y + 18 * s)), skin, line, 2.5))
+        neck_x, shoulder_y + 34 * s, neck_x - half, shoulder_y + 18 * s)), skin))
+    out.append(path('M%s %s Q%s %s %s %s' % tuple(n(v_) for v_ in (neck_x - half, shoulder_y + 18 * s, neck_x - half * 0.8, shoulder_y, neck_x - 9 * s, shoulder_y)), 'none', line, 2.5))
+    out.append(path('M%s %s Q%s %s %s %s' % tuple(n(v_) for v_ in (neck_x + half, shoulder_y + 18 * s, neck_x + half * 0.8, shoulder_y, neck_x + 9 * s, shoulder_y)), 'none', line, 2.5))
     # the bodice, narrowing to the waist
     waist_y = chin_y + 100 * v
     body = 'M%s %s Q%s %s %s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z' % tuple(n(v_) for v_ in (
