@@ -87,19 +87,35 @@ def is_boy(img):
     return 'boy' in img.name.lower() or img.name.startswith('P4B')
 
 
+# Faces centred on their eyes, which the rig places off the box's middle,
+# so the ear it lays beside them sits on the cheek's edge: the oval in the
+# face's pixels, and where the face's box lies in its hair's pixels.
+FACE_OVALS = {
+    'face_0f_girl_02.png': ((31, 46, 29.5, 43), 'hair_of_girl_02.png', (50, 27)),
+    'P4B_face_of_boy.png': ((62.5, 68, 42, 59), 'phase4_boy_hair.png', (21, 1)),
+}
+HAIR_OF = {hair_name: (people.oval(*shape), at) for shape, hair_name, at in FACE_OVALS.values()}
+
+
 def face(img):
     if img.name == 'P1_char2_face.png':
         return people.face(img.w, img.h, img.holes, outline=people.TURNED_FACE)
+    if img.name in FACE_OVALS:
+        outline = people.oval(*FACE_OVALS[img.name][0])
+        return people.face(img.w, img.h, img.holes, people.BOY_SKIN if is_boy(img) else people.SKIN, outline=outline)
     return people.face(img.w, img.h, img.holes, people.BOY_SKIN if is_boy(img) else people.SKIN)
 
 
 def hair(img):
     window = img.holes[0] if img.holes else (img.w * 0.25, img.h * 0.2, img.w * 0.5, img.h * 0.4)
+    outline, at = HAIR_OF.get(img.name, (None, (0, 0)))
     if 'boy' in img.name:
-        return people.hair(img.w, img.h, window, people.BOY_HAIR, long_hair=False)
+        return people.hair(img.w, img.h, window, people.BOY_HAIR, long_hair=False, face_outline=outline, face_at=at)
     if img.name == 'P1_char2_hair.png':
         return people.bath_hair(img.w, img.h, window)
-    return people.hair(img.w, img.h, window)
+    # on the ball and in the ring the rig holds her head a neck's length above the body
+    neck = (86, 110, 212, 17) if img.name == 'hair_of_girl_02.png' else None
+    return people.hair(img.w, img.h, window, face_outline=outline, face_at=at, neck=neck)
 
 
 def hair_mask(img):
@@ -136,7 +152,7 @@ BODY_NECKS = {  # where the rig's head sits on each body: the neck's top, the he
     'girl_body.png': (96, 6, 110),
     'P4G_body.png': (96, 6, 110),
     'P4B_body.png': (85, 140, 110),
-    'chair-body.png': (136, 6, 80),
+    'chair-body.png': (136, 32, 80),
 }
 
 

@@ -26,6 +26,11 @@ TURNED_WINDOW = ('M5 9 Q0.6 14 0.8 22 Q2 33 9 43 Q15 53 21 55.5 Q30 57 40 51 Q47
                  'Q51 20 47 7 Q26 0 5 9 Z')
 
 
+def oval(cx, cy, rx, ry):
+    """An ellipse as a path, for outlines that masks and clips share."""
+    return 'M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 0 %s %s Z' % tuple(n(v) for v in (cx - rx, cy, rx, ry, cx + rx, cy, rx, ry, cx - rx, cy))
+
+
 def face(w, h, holes, skin=SKIN, outline=None):
     """A round face (or the given outline); the eye windows stay open for
     the eyes behind."""
@@ -57,10 +62,13 @@ def face(w, h, holes, skin=SKIN, outline=None):
     return out
 
 
-def hair(w, h, window, colour=HAIR, long_hair=True):
+def hair(w, h, window, colour=HAIR, long_hair=True, face_outline=None, face_at=(0, 0), neck=None):
     """Hair framing the face: a cap over the head, a fringe, and (long) two
     locks down the sides; open in the window and below it, so the face and
-    the body show."""
+    the body show. With `face_outline` (the face's own outline, its box at
+    `face_at` in the hair's pixels) the opening follows the face. `neck`
+    (x, top, bottom, width) draws the neck under the chin, behind the locks,
+    where the rig lays the head above a body that starts lower down."""
     sw = stroke_for(w, h)
     wx, wy, ww, wh = window
     mid = wx + ww / 2
@@ -69,8 +77,31 @@ def hair(w, h, window, colour=HAIR, long_hair=True):
     # the window a little inside the face's box: hair overlaps the face's
     # edge, so nothing behind shows between them
     inner = (wx + ww * 0.06, wy + wh * 0.08, ww * 0.88, wh * 0.96)
-    out = [_hole_mask('face', w, h, [inner]), '<g mask="url(#face)">']
+    if face_outline:
+        # a little inside the face's outline, so no gap shows between them
+        cx, cy = wx + ww / 2 - face_at[0], wy + wh / 2 - face_at[1]
+        fit = 'translate(%s %s) translate(%s %s) scale(0.95) translate(%s %s)' % tuple(n(v) for v in (face_at[0], face_at[1], cx, cy, -cx, -cy))
+        # open where the face is and the window is too: the cap still covers the head
+        outside = 'M0 0 H%d V%d H0 Z ' % (w, h) + oval(inner[0] + inner[2] / 2, inner[1] + inner[3] / 2, inner[2] / 2, inner[3] / 2)
+        out = ['<mask id="face"><rect width="%d" height="%d" fill="#fff"/><path d="%s" fill="#000" transform="%s"/>'
+               '<path d="%s" fill="#fff" fill-rule="evenodd"/></mask>' % (w, h, face_outline, fit, outside),
+               '<g mask="url(#face)">']
+    else:
+        out = [_hole_mask('face', w, h, [inner]), '<g mask="url(#face)">']
     cap_bottom = wy + wh * (0.75 if long_hair else 0.45)
+    if neck:
+        # neck, shoulders and the top of her dress, which the body below carries on
+        x, top, bottom, nw = neck
+        skin_line, dress_line = dark(SKIN, 0.3), dark(DRESS)
+        sh = top + nw * 1.4
+        out += [rect(x - nw / 2, top, nw, sh - top + 6, SKIN, nw * 0.3, skin_line, 2),
+                path('M%s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %s L%s %s Z' % tuple(n(v) for v in (
+                    x - nw * 2.35, bottom, x - nw * 2.35, sh + 12, x - nw * 2.2, sh, x - nw * 0.6, sh,
+                    x + nw * 0.6, sh, x + nw * 2.2, sh, x + nw * 2.35, sh + 12, x + nw * 2.35, bottom)), SKIN, skin_line, 2),
+                path('M%s %s L%s %s Q%s %s %s %s L%s %s Z' % tuple(n(v) for v in (
+                    x - nw * 2.2, bottom + 2, x - nw * 2.1, sh + nw * 1.5, x, sh + nw * 2.3, x + nw * 2.1, sh + nw * 1.5,
+                    x + nw * 2.2, bottom + 2)), DRESS, dress_line, 2.5),
+                ellipse(x, sh + nw * 2.05, 3.5, 3.5, '#ffd35c', dark('#ffd35c'), 1.2)]
     if long_hair:
         lock_w = max(ww * 0.3, half - ww / 2 + ww * 0.12)
         bottom = h - sw
