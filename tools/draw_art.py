@@ -151,7 +151,7 @@ BODY_NECKS = {  # where the rig's head sits on each body: the neck's top, the he
     'bath_body01.png': (113, 112, 64),
     'girl_body.png': (96, 6, 110),
     'P4G_body.png': (96, 6, 110),
-    'P4B_body.png': (85, 140, 110),
+    'P4B_body.png': (85, 70, 110),
     'chair-body.png': (136, 32, 80),
 }
 
