@@ -328,14 +328,15 @@ def bath_hair(w, h, window, colour=HAIR):
 SWIMSUIT = '#f7a8c8'
 
 
-def bather(w, h, neck_x, chin_y, head, cut):
+def bather(w, h, neck_x, chin_y, head, cut=None, stretch=1.35):
     """The princess in a frilled swim dress, arms at her sides. `cut(x)` is
     the tub's front edge: she is drawn down to it and no further, so the tub
     in front (painted in the background) hides her legs."""
     skin, line = SKIN, dark(SKIN, 0.3)
     suit, suit_line = SWIMSUIT, dark(SWIMSUIT)
     s = head / 64
-    v = 1.35 * s                  # a slim, grown-up figure under the rig's small head
+    v = stretch * s               # the bath's rig has a small head: a slim, grown-up figure under it
+    cut = cut or (lambda x: h)
     shoulder_y = chin_y + 8 * v
     half = 44 * s
     pts = ' '.join('L%s %s' % (n(x), n(cut(x))) for x in range(w, -1, -8))
