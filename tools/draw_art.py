@@ -523,6 +523,7 @@ RULES = [
     (r'^swimming0', swimmer),
     (r'^(body_ball|body_tube)', rider),
     (r'^clockMinuteHand', lambda i: things.hand_of_clock(i.w, i.h)),
+    (r'^Hand_Tab', lambda i: people.pointing_hand(i.w, i.h)),
     (r'(?i)hand(?!le)', hand),
     (r'^Common_Indication_Round', lambda i: [ellipse(i.w / 2, i.h / 2, i.w / 2 - 8, i.h / 2 - 8, 'none', '#ffffff', 12, ' opacity="0.9"'),
                                               ellipse(i.w / 2, i.h / 2, i.w / 2 - 8, i.h / 2 - 8, 'none', '#ff6b9a', 7)]),

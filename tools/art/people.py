@@ -394,3 +394,27 @@ def bather(w, h, neck_x, chin_y, head, cut=None, stretch=1.35):
     out.append(ellipse(neck_x, shoulder_y + 27 * s, 5 * s, 5 * s, '#ffd35c', dark('#ffd35c'), 1.5))
     out.append('</g>')
     return out
+
+
+def pointing_hand(w, h, skin=SKIN, cuff='#ffd35c'):
+    """The helper's hand that shows where to tap: a fist with the index
+    finger up to the top edge's middle, the folded fingers stacked on its
+    right, the thumb on its left, a cuff at the wrist."""
+    line = dark(skin, 0.3)
+    fw = w * 0.17                 # a finger's width
+    fx = w * 0.5                  # the index finger's middle
+    top, bottom = h * 0.4, h * 0.8
+    left, right = fx - fw * 0.6, w * 0.92
+    out = [rect(w * 0.3, bottom - 6, w * 0.56, h - bottom + 4, cuff, 8, dark(cuff), 3),
+           rect(fx - fw / 2, h * 0.03, fw, top - h * 0.03 + fw, skin, fw / 2, line, 3),
+           rect(left, top, right - left, bottom - top, skin, fw * 0.6, line, 3),
+           rect(fx - fw / 2 + 1.5, top - 2, fw - 3, fw, skin)]
+    # three folded fingers, their tips towards the viewer
+    k = 3
+    for i in range(k):
+        y = top + 3 + i * (bottom - top - 10) / k
+        out.append(rect(fx + fw * 0.35, y, right - fx - fw * 0.35 - 2, (bottom - top - 10) / k + 2, skin, fw * 0.45, line, 2.5))
+    out += [ellipse(left + fw * 0.2, top + (bottom - top) * 0.55, fw * 0.5, fw * 1.05, skin, line, 3,
+                    ' transform="rotate(18 %s %s)"' % (n(left + fw * 0.2), n(top + (bottom - top) * 0.55))),
+            rect(fx - fw * 0.22, h * 0.07, fw * 0.2, h * 0.14, '#ffffff', fw * 0.1, extra=' opacity="0.5"')]
+    return out
