@@ -168,9 +168,12 @@ def level_picture(w, h, which):
            rect(4, 10, w - 8, h - 10, dark(frame, 0.3), 44), rect(4, 4, w - 8, h - 10, frame, 44), '<g clip-path="url(#card)">']
     if which == 0:
         out += bathroom(w, h)[:1] + [rect(0, h * 0.72, w, h * 0.28, '#f7e2b5')]
-        out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * 0.38), n(h * 0.2), ''.join(icon_face(200, 200, backdrop=False))))
-        out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * 0.2), n(h * 0.45), ''.join(tub_front(w * 0.6, h * 0.4))))
-        out += [things.bubble(w * (0.3 + i * 0.1), h * (0.35 - (i % 2) * 0.08), 24) for i in range(5)]
+        # the bath's own pink tub, the princess in it, bubbles around her
+        k = w * 0.62 / (2 * TUB_RX)
+        out.append('<g transform="translate(%s %s) scale(%s)">%s</g>' % (n(w * 0.5 - TUB_X * k), n(h * 0.56 - TUB_Y * k), '%.4f' % k, ''.join(bathtub())))
+        out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * 0.5 - 100), n(h * 0.56 - 170), ''.join(icon_face(200, 200, backdrop=False))))
+        out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * 0.5 - TUB_INNER_RX * k), n(h * 0.56 - 34), ''.join(things.foam(2 * TUB_INNER_RX * k, 84, '#ffffff', 3) + things.foam(2 * TUB_INNER_RX * k, 84, '#ffffff', 6))))
+        out += [things.bubble(w * x, h * y, 22) for x, y in ((0.3, 0.36), (0.36, 0.24), (0.66, 0.26), (0.72, 0.38), (0.62, 0.48))]
     elif which == 1:
         out += sky(w, h * 0.5) + [rect(0, h * 0.45, w, h * 0.55, '#5bbce4'), soft_cloud(w * 0.25, h * 0.15, 40)]
         out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * 0.55), n(h * 0.5), ''.join(things.ring(200, 130, (60, 36, 80, 56), '#ff9f43'))))
