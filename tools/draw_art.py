@@ -162,6 +162,8 @@ def body(img):
         # she stands in the tub: cut where its rim passes in front of her
         # (the body's box starts at x 465, y 91 in the bathroom's pixels)
         return people.bather(img.w, img.h, nx - 3, 116, head, lambda x: scenes.tub_edge(x + 465) - 91)
+    if img.name == 'chair-body.png':
+        return people.sitter(img.w, img.h, nx, ny, head)
     if img.name in ('girl_body.png', 'P4G_body.png'):
         # in the spa's tub and the garden's, the same swim dress as in the bath
         return people.bather(img.w, img.h, nx, ny + 8, head, stretch=1.0)

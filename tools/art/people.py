@@ -418,3 +418,43 @@ def pointing_hand(w, h, skin=SKIN, cuff='#ffd35c'):
                     ' transform="rotate(18 %s %s)"' % (n(left + fw * 0.2), n(top + (bottom - top) * 0.55))),
             rect(fx - fw * 0.22, h * 0.07, fw * 0.2, h * 0.14, '#ffffff', fw * 0.1, extra=' opacity="0.5"')]
     return out
+
+
+def sitter(w, h, neck_x, neck_y, head, dress=DRESS, skin=SKIN):
+    """The princess sitting, seen from the front: her dress over her lap,
+    hands resting on it, her lower legs down to little shoes."""
+    sw = stroke_for(w, h)
+    line, dline = dark(skin, 0.3), dark(dress)
+    top = neck_y + head * 0.22
+    shoulder = min(head * 0.55, neck_x - sw * 4, w - neck_x - sw * 4)
+    waist, lap, hem = top + head * 1.05, top + head * 1.45, top + head * 1.75
+    shoe = '#e76fa5'
+    out = []
+    # lower legs and shoes under the hem
+    for side in (-1, 1):
+        x = neck_x + side * head * 0.17
+        out += [rect(x - head * 0.1, hem - 10, head * 0.2, h - sw * 3 - hem, skin, head * 0.08, line, sw),
+                ellipse(x + side * 2, h - sw * 3, head * 0.14, head * 0.08, shoe, dark(shoe), sw)]
+    out.append(rect(neck_x - head * 0.14, neck_y, head * 0.28, head * 0.3, skin, head * 0.08, line, sw))
+    # the bodice, then the skirt spread over the knees
+    out.append(path('M%s %s Q%s %s %s %s L%s %s L%s %s Z' % tuple(n(v) for v in (
+        neck_x - shoulder * 0.8, top, neck_x, top - 6, neck_x + shoulder * 0.8, top,
+        neck_x + shoulder * 0.7, waist, neck_x - shoulder * 0.7, waist)), dress, dline, sw))
+    spread = min(shoulder * 1.45, neck_x - sw, w - neck_x - sw)
+    out.append(path('M%s %s L%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
+        neck_x - shoulder * 0.72, waist - 4, neck_x + shoulder * 0.72, waist - 4,
+        neck_x + spread, lap - 6, neck_x + spread * 0.95, hem,
+        neck_x + spread * 0.5, hem + 12, neck_x, hem,
+        neck_x - spread * 0.5, hem + 12, neck_x - spread * 0.95, hem,
+        neck_x - spread, lap - 6, neck_x - shoulder * 0.72, waist - 4)), dress, dline, sw))
+    out += [path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (neck_x - spread * 0.8, lap, neck_x, lap + 10, neck_x + spread * 0.8, lap)), 'none', dark(dress, 0.1), sw),
+            path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (neck_x - shoulder * 0.72, waist - 2, neck_x, waist + 2, neck_x + shoulder * 0.72, waist - 2)), 'none', '#e76fa5', sw * 2)]
+    # arms from the shoulders, hands resting on the lap
+    arm = head * 0.2
+    for side in (-1, 1):
+        x0 = neck_x + side * shoulder * 0.9
+        hx, hy = neck_x + side * shoulder * 0.55, lap - 4
+        d = 'M%s %s Q%s %s %s %s' % tuple(n(v) for v in (x0, top + arm * 0.6, x0 + side * arm * 1.1, waist - 10, hx, hy))
+        out += [path(d, 'none', line, arm + sw * 2), path(d, 'none', skin, arm),
+                ellipse(hx, hy, arm * 0.65, arm * 0.55, skin, line, sw)]
+    return out
