@@ -418,11 +418,20 @@ def overflow_sheet(img):
 
 
 def water_fill(img):
-    """Water in a tub: a wavy top, the sides rounded like the tub's."""
+    """Water in a tub, seen a little from above: its surface an oval at the
+    top with ripples and a light rim, the body of water below it one step
+    darker, the sides rounded like the tub's."""
     w, h = img.w, img.h
-    body = ['<clipPath id="tub">%s</clipPath>' % path('M0 0 L%s 0 L%s %s Q%s %s %s %s L%s %s Q0 %s 0 %s Z' % tuple(n(v) for v in (
-        w, w, h * 0.3, w, h, w * 0.85, h, w * 0.15, h, h, h * 0.3)), '#000'),
-        '<g clip-path="url(#tub)">'] + things.water_band(w, h, img.colour, img.number(0), opaque=True) + ['</g>']
+    c = solid(img.colour)
+    sy, sry = h * 0.3, h * 0.27
+    body = ['<clipPath id="tub">%s</clipPath>' % path('M0 %s L%s %s L%s %s Q%s %s %s %s L%s %s Q0 %s 0 %s Z' % tuple(n(v) for v in (
+        sy, w, sy, w, h * 0.55, w, h, w * 0.85, h, w * 0.15, h, h, h * 0.55)), '#000'),
+        rect(0, sy, w, h - sy, dark(c, 0.08), extra=' clip-path="url(#tub)"'),
+        ellipse(w / 2, sy, w / 2 - 1, sry, light(c, 0.15))]
+    for i in range(3):
+        x = w * (0.2 + 0.28 * i)
+        body.append(path('M%s %s q15 -6 30 0 q15 6 30 0' % (n(x), n(sy - sry * 0.2 + (i % 2) * sry * 0.4)), 'none', '#ffffff', 3, ' opacity="0.7"'))
+    body.append(ellipse(w / 2, sy, w / 2 - 1.5, sry, 'none', light(c, 0.6), 3))
     return translucent(img, body)
 
 
