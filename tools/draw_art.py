@@ -460,7 +460,8 @@ def popup(img):
     w, h = img.w, img.h
     c = '#b78ce0'
     return [rect(4, 10, w - 8, h - 12, dark(c, 0.3), 36), rect(4, 4, w - 8, h - 12, c, 36, dark(c), 3),
-            rect(30, 24, w - 60, h - 110, dark(c, 0.25), 24, light(c, 0.4), 3),
+            # one inner panel round the question and both buttons, so no edge runs through them
+            rect(30, 24, w - 60, h - 54, dark(c, 0.25), 24, light(c, 0.4), 3),
             things.flower(30, 24, 18, '#ffd35c', '#ff9f43'), things.flower(w - 30, 24, 18, '#f7a8c8')]
 
 
