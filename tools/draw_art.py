@@ -308,7 +308,8 @@ def splash_background(img):
     w, h = img.w, img.h
     out = [rect(0, 0, w, h, '#fff1dc')]
     for i in range(12):
-        out.append(things.flower((i * 173) % w, (i * 97) % h, 24, ['#f7a8c8', '#ffd35c', '#b78ce0'][i % 3]).replace('<ellipse', '<ellipse opacity="0.35"'))
+        # faded as one shape, so the petals do not darken where they overlap
+        out.append('<g opacity="0.35">%s</g>' % things.flower((i * 173) % w, (i * 97) % h, 24, ['#f7a8c8', '#ffd35c', '#b78ce0'][i % 3]))
     return out
 
 
