@@ -347,12 +347,16 @@ def drop(img):
 
 
 def shampoo_pour(img):
-    """The shampoo running from the bottle: frames 1 to 3 reach further."""
+    """The shampoo running from the bottle: frames 1 to 3 reach further, the
+    last onto the top of her head (where the rig holds the bottle, the whole
+    box would run on down to her chin)."""
     w, h = img.w, img.h
-    reach = {1: 0.4, 2: 0.7, 3: 1.0}.get(img.number(), 0.25) if re.search(r'-\d-ani', img.name) else 0.25
+    reach = {1: 0.12, 2: 0.2, 3: 0.28}.get(img.number(), 0.25) if re.search(r'-\d-ani', img.name) else 0.25
     c = solid(img.colour)
-    return [rect(w * 0.35, 0, w * 0.3, h * reach, c, w * 0.15, dark(c, 0.2), 1.5),
-            ellipse(w / 2, h * reach - w * 0.1, w * 0.2, w * 0.22, c, dark(c, 0.2), 1.5)]
+    # along the box's left edge: the rig hangs the box by its top left corner
+    # from the bottle's mouth
+    return [rect(w * 0.04, 0, w * 0.3, h * reach, c, w * 0.15, dark(c, 0.2), 1.5),
+            ellipse(w * 0.19, h * reach - w * 0.1, w * 0.2, w * 0.22, c, dark(c, 0.2), 1.5)]
 
 
 def water_oval(img):
