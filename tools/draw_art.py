@@ -93,6 +93,7 @@ def is_boy(img):
 FACE_OVALS = {
     'face_0f_girl_02.png': ((31, 46, 29.5, 43), 'hair_of_girl_02.png', (50, 27)),
     'P4B_face_of_boy.png': ((62.5, 68, 42, 59), 'phase4_boy_hair.png', (21, 1)),
+    'face_0f_girl_03.png': ((41, 62, 40, 57), 'hair_of_girl_03.png', (57, 37)),
 }
 HAIR_OF = {hair_name: (people.oval(*shape), at) for shape, hair_name, at in FACE_OVALS.values()}
 
