@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/visit.h"
+#include "game/frame/screen_table.h"
 
 using namespace reef;
 
@@ -41,7 +42,6 @@ std::optional<std::uint8_t> ScreenLook::opacityOf(std::string_view image) const 
 }
 
 int activityIndex(std::string_view scene) {
-    for (int i = 0; i < 4; ++i)
-        if (scene == kActivityScenes[i]) return i;
-    return -1;
+    ScreenId id{};
+    return screenByName(scene, id) ? activityIndex(id) : -1;
 }

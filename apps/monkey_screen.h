@@ -25,5 +25,6 @@ struct ScreenLook {
 };
 
 // The four activities, by scene name, in level order.
-inline constexpr const char* kActivityScenes[] = {"BathView", "Pool_View", "Princess_Phase3", "DanceParty"};
-int activityIndex(std::string_view scene);  // -1 when it is no activity
+// Where the running scene's activity stands in the screen table's
+// activities; -1 when it is no activity.
+int activityIndex(std::string_view scene);

@@ -50,7 +50,7 @@ Steering::Move Steering::startRoute(int activity, Dice& dice) {
     route_ = std::make_unique<script::Player>(commands, script::Hooks{});
     routeActivity_ = activity;
     routeFinishes_ = dice.below(2) == 0;
-    Move m{Move::Kind::Routed, {}, std::string("route to ") + kActivityScenes[activity] +
+    Move m{Move::Kind::Routed, {}, std::string("route to ") + screenIdName(kActivityScreens[std::size_t(activity)]) +
                                        (routeFinishes_ ? ", finishing it" : "")};
     route_->beforeFrame();
     return m;
@@ -80,7 +80,7 @@ Steering::Move Steering::act(const ScreenLook& look, Dice& dice) {
             return {Move::Kind::Wait, {}, {}};
         routeDue_ = false;
         int least = 0;
-        for (int a = 1; a < 4; ++a)
+        for (int a = 1; a < kLevelCount; ++a)
             if (activitySeconds_[std::size_t(a)] < activitySeconds_[std::size_t(least)]) least = a;
         return startRoute(least, dice);
     }
@@ -117,6 +117,7 @@ void Steering::report(std::FILE* out) const {
         if (!scene.empty()) std::fprintf(out, " %s %.0f,", scene.c_str(), s);
     std::fprintf(out, " exit popup %.0f (opened %d times)\n", popupSeconds_, popupVisits_);
     std::fprintf(out, "monkey: activities visited and completed:");
-    for (std::size_t a = 0; a < 4; ++a)
-        std::fprintf(out, " %s %d/%d%s", kActivityScenes[a], visits_[a], completions_[a], a < 3 ? "," : "\n");
+    for (std::size_t a = 0; a < kActivityScreens.size(); ++a)
+        std::fprintf(out, " %s %d/%d%s", screenIdName(kActivityScreens[a]), visits_[a], completions_[a],
+                     a + 1 < kActivityScreens.size() ? "," : "\n");
 }

@@ -49,8 +49,8 @@ private:
     bool popupOpen_ = false;
 
     std::map<std::string, double> seconds_;
-    std::array<double, 4> activitySeconds_{};
-    std::array<int, 4> visits_{}, completions_{};
+    std::array<double, kLevelCount> activitySeconds_{};
+    std::array<int, kLevelCount> visits_{}, completions_{};
     double popupSeconds_ = 0;
     int popupVisits_ = 0;
 };

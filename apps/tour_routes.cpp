@@ -1,7 +1,5 @@
 #include "apps/tour_routes.h"
 
-#include <sstream>
-
 TourRoutes tourRoutes(std::string_view tourText) {
     TourRoutes out;
     reef::script::ParseResult tour = reef::script::parse(tourText);
@@ -9,18 +7,20 @@ TourRoutes tourRoutes(std::string_view tourText) {
         out.error = "the built-in tour: " + tour.error;
         return out;
     }
-    // The lines where a level's section starts.
-    std::vector<int> starts;
-    std::istringstream lines{std::string(tourText)};
-    std::string line;
-    for (int n = 1; std::getline(lines, line); ++n)
-        if (line.rfind("# ====", 0) == 0) starts.push_back(n);
+    int section = -1;
     for (reef::script::Command& c : tour.commands) {
-        int section = 0;
-        for (int s : starts) section += s < c.line;
-        if (section >= 1 && section <= 4) out.routes[std::size_t(section - 1)].push_back(std::move(c));
+        if (c.op == reef::script::Op::Route) {
+            ScreenId id{};
+            section = screenByName(c.name, id) ? activityIndex(id) : -1;
+            if (section < 0) {
+                out.error = "the built-in tour routes to " + c.name + ", not an activity";
+                return out;
+            }
+        } else if (section >= 0) {
+            out.routes[std::size_t(section)].push_back(std::move(c));
+        }
     }
-    for (const auto& r : out.routes)
-        if (r.empty()) out.error = "the built-in tour has fewer than four level sections";
+    for (std::size_t i = 0; i < out.routes.size(); ++i)
+        if (out.routes[i].empty()) out.error = "the built-in tour has no route to " + std::string(screenIdName(kActivityScreens[i]));
     return out;
 }

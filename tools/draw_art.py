@@ -7,6 +7,7 @@ a drawing over from its parts (it overwrites the files it writes).
     tools/draw_art.py [--manifest DIR] [--out DIR] [--only REGEX]
 """
 import argparse
+import math
 import os
 import re
 import sys
@@ -86,15 +87,36 @@ def is_boy(img):
     return 'boy' in img.name.lower() or img.name.startswith('P4B')
 
 
+# Faces centred on their eyes, which the rig places off the box's middle,
+# so the ear it lays beside them sits on the cheek's edge: the oval in the
+# face's pixels, and where the face's box lies in its hair's pixels.
+FACE_OVALS = {
+    'face_0f_girl_02.png': ((31, 46, 29.5, 43), 'hair_of_girl_02.png', (50, 27)),
+    'P4B_face_of_boy.png': ((62.5, 68, 42, 59), 'phase4_boy_hair.png', (21, 1)),
+    'face_0f_girl_03.png': ((41, 62, 40, 57), 'hair_of_girl_03.png', (57, 37)),
+}
+HAIR_OF = {hair_name: (people.oval(*shape), at) for shape, hair_name, at in FACE_OVALS.values()}
+
+
 def face(img):
+    if img.name == 'P1_char2_face.png':
+        return people.face(img.w, img.h, img.holes, outline=people.TURNED_FACE)
+    if img.name in FACE_OVALS:
+        outline = people.oval(*FACE_OVALS[img.name][0])
+        return people.face(img.w, img.h, img.holes, people.BOY_SKIN if is_boy(img) else people.SKIN, outline=outline)
     return people.face(img.w, img.h, img.holes, people.BOY_SKIN if is_boy(img) else people.SKIN)
 
 
 def hair(img):
     window = img.holes[0] if img.holes else (img.w * 0.25, img.h * 0.2, img.w * 0.5, img.h * 0.4)
+    outline, at = HAIR_OF.get(img.name, (None, (0, 0)))
     if 'boy' in img.name:
-        return people.hair(img.w, img.h, window, people.BOY_HAIR, long_hair=False)
-    return people.hair(img.w, img.h, window)
+        return people.hair(img.w, img.h, window, people.BOY_HAIR, long_hair=False, face_outline=outline, face_at=at)
+    if img.name == 'P1_char2_hair.png':
+        return people.bath_hair(img.w, img.h, window)
+    # on the ball and in the ring the rig holds her head a neck's length above the body
+    neck = (86, 110, 212, 17) if img.name == 'hair_of_girl_02.png' else None
+    return people.hair(img.w, img.h, window, face_outline=outline, face_at=at, neck=neck)
 
 
 def hair_mask(img):
@@ -130,13 +152,22 @@ BODY_NECKS = {  # where the rig's head sits on each body: the neck's top, the he
     'bath_body01.png': (113, 112, 64),
     'girl_body.png': (96, 6, 110),
     'P4G_body.png': (96, 6, 110),
-    'P4B_body.png': (85, 140, 110),
-    'chair-body.png': (136, 6, 80),
+    'P4B_body.png': (85, 70, 110),
+    'chair-body.png': (136, 32, 80),
 }
 
 
 def body(img):
     nx, ny, head = BODY_NECKS[img.name]
+    if img.name == 'bath_body01.png':
+        # she stands in the tub: cut where its rim passes in front of her
+        # (the body's box starts at x 465, y 91 in the bathroom's pixels)
+        return people.bather(img.w, img.h, nx - 3, 116, head, lambda x: scenes.tub_edge(x + 465) - 91)
+    if img.name == 'chair-body.png':
+        return people.sitter(img.w, img.h, nx, ny, head)
+    if img.name in ('girl_body.png', 'P4G_body.png'):
+        # in the spa's tub and the garden's, the same swim dress as in the bath
+        return people.bather(img.w, img.h, nx, ny + 8, head, stretch=1.0)
     if img.name == 'P4B_body.png':
         return people.body(img.w, img.h, nx, ny, head, skin=people.BOY_SKIN, boy=True)
     return people.body(img.w, img.h, nx, ny, head)
@@ -278,7 +309,8 @@ def splash_background(img):
     w, h = img.w, img.h
     out = [rect(0, 0, w, h, '#fff1dc')]
     for i in range(12):
-        out.append(things.flower((i * 173) % w, (i * 97) % h, 24, ['#f7a8c8', '#ffd35c', '#b78ce0'][i % 3]).replace('<ellipse', '<ellipse opacity="0.35"'))
+        # faded as one shape, so the petals do not darken where they overlap
+        out.append('<g opacity="0.35">%s</g>' % things.flower((i * 173) % w, (i * 97) % h, 24, ['#f7a8c8', '#ffd35c', '#b78ce0'][i % 3]))
     return out
 
 
@@ -316,12 +348,16 @@ def drop(img):
 
 
 def shampoo_pour(img):
-    """The shampoo running from the bottle: frames 1 to 3 reach further."""
+    """The shampoo running from the bottle: frames 1 to 3 reach further, the
+    last onto the top of her head (where the rig holds the bottle, the whole
+    box would run on down to her chin)."""
     w, h = img.w, img.h
-    reach = {1: 0.4, 2: 0.7, 3: 1.0}.get(img.number(), 0.25) if re.search(r'-\d-ani', img.name) else 0.25
+    reach = {1: 0.12, 2: 0.2, 3: 0.28}.get(img.number(), 0.25) if re.search(r'-\d-ani', img.name) else 0.25
     c = solid(img.colour)
-    return [rect(w * 0.35, 0, w * 0.3, h * reach, c, w * 0.15, dark(c, 0.2), 1.5),
-            ellipse(w / 2, h * reach - w * 0.1, w * 0.2, w * 0.22, c, dark(c, 0.2), 1.5)]
+    # along the box's left edge: the rig hangs the box by its top left corner
+    # from the bottle's mouth
+    return [rect(w * 0.04, 0, w * 0.3, h * reach, c, w * 0.15, dark(c, 0.2), 1.5),
+            ellipse(w * 0.19, h * reach - w * 0.1, w * 0.2, w * 0.22, c, dark(c, 0.2), 1.5)]
 
 
 def water_oval(img):
@@ -334,12 +370,74 @@ def water_oval(img):
     return translucent(img, out)
 
 
-def water_fill(img):
-    """Water in a tub: a wavy top, the sides rounded like the tub's."""
+def tub_water(img):
+    """The water in the bath's tub: its surface, an oval in the upper half of
+    the box that fits inside the rim; the rest stays clear, so the tub's
+    front wall shows below."""
     w, h = img.w, img.h
-    body = ['<clipPath id="tub">%s</clipPath>' % path('M0 0 L%s 0 L%s %s Q%s %s %s %s L%s %s Q0 %s 0 %s Z' % tuple(n(v) for v in (
-        w, w, h * 0.3, w, h, w * 0.85, h, w * 0.15, h, h, h * 0.3)), '#000'),
-        '<g clip-path="url(#tub)">'] + things.water_band(w, h, img.colour, img.number(0), opaque=True) + ['</g>']
+    frame = img.number() if re.search(r'\d', img.name) else 0
+    c = solid(img.colour)
+    cy, ry, rx = h * 0.27, h * 0.25, w * 0.48
+    out = ['<clipPath id="surface">%s</clipPath>' % ellipse(w / 2, cy, rx, ry, '#000'),
+           ellipse(w / 2, cy, rx, ry, c),
+           '<g clip-path="url(#surface)">',
+           ellipse(w / 2, cy + ry * 0.55, rx * 1.1, ry * 0.7, dark(c, 0.1), extra=' opacity="0.6"')]
+    for i in range(3):
+        x = w * (0.22 + 0.26 * i) + (frame % 2) * 10 * (1 if i % 2 else -1)
+        y = cy - ry * 0.35 + ry * 0.3 * ((i + frame) % 3)
+        out.append(path('M%s %s q14 -6 28 0 q14 6 28 0' % (n(x), n(y)), 'none', '#ffffff', 3, ' opacity="0.7"'))
+    out += ['</g>', ellipse(w / 2, cy, rx, ry, 'none', light(c, 0.55), 3, ' opacity="0.9"')]
+    return translucent(img, out)
+
+
+# Where the overflow's boxes lie in the bathroom picture (its pixels): the
+# water that runs over the tub's front follows the rim's edge.
+OVERFLOW_LEFT = 297
+OVERFLOW_TOP = {'bathWater_back_2.png': 573}
+
+
+def overflow_sheet(img):
+    """Water spilling over the tub's front rim, a sheet down its wall."""
+    w, h = img.w, img.h
+    top = 573 if img.name.startswith('bathWater') else 563
+    rim = [(x, scenes.tub_edge(x + OVERFLOW_LEFT, inner=True) - top - 4) for x in range(0, w + 1, 20)]
+    frame = img.number() if 'side' in img.name else 0
+    c = solid(img.colour)
+    if not img.name.startswith('bathWater'):
+        # streams running down the tub's front, further each frame
+        out = []
+        for i, fx in enumerate((0.12, 0.3, 0.5, 0.68, 0.86)):
+            x = w * fx
+            y0 = scenes.tub_edge(x + OVERFLOW_LEFT, inner=False) - top
+            reach = min(h - 8, y0 + (h - y0) * (0.35 + 0.13 * ((frame + i) % 5)))
+            out.append(path('M%s %s L%s %s' % tuple(n(v) for v in (x, y0 - 6, x + 2, reach)), 'none', c, 9))
+            out.append(path('M%s %s L%s %s' % tuple(n(v) for v in (x - 1.5, y0, x, reach - 4)), 'none', '#ffffff', 2.5, ' opacity="0.7"'))
+            out.append(ellipse(x + 2, reach + 2, 7, 8, c))
+        return translucent(img, out)
+    d = 'M%s %s' % (n(rim[0][0]), n(rim[0][1]))
+    d += ''.join(' L%s %s' % (n(x), n(y)) for x, y in rim[1:])
+    bottom = [(x, min(h - 6, y + 46 + 14 * math.sin(x / 37.0))) for x, y in reversed(rim)]
+    d += ''.join(' L%s %s' % (n(x), n(y)) for x, y in bottom) + ' Z'
+    out = [path(d, c, extra=' opacity="0.75"'),
+           path('M%s %s' % (n(rim[0][0]), n(rim[0][1] + 3)) + ''.join(' L%s %s' % (n(x), n(y + 3)) for x, y in rim[1:]), 'none', '#ffffff', 4, ' opacity="0.8"')]
+    return translucent(img, out)
+
+
+def water_fill(img):
+    """Water in a tub, seen a little from above: its surface an oval at the
+    top with ripples and a light rim, the body of water below it one step
+    darker, the sides rounded like the tub's."""
+    w, h = img.w, img.h
+    c = solid(img.colour)
+    sy, sry = h * 0.3, h * 0.27
+    body = ['<clipPath id="tub">%s</clipPath>' % path('M0 %s L%s %s L%s %s Q%s %s %s %s L%s %s Q0 %s 0 %s Z' % tuple(n(v) for v in (
+        sy, w, sy, w, h * 0.55, w, h, w * 0.85, h, w * 0.15, h, h, h * 0.55)), '#000'),
+        rect(0, sy, w, h - sy, dark(c, 0.08), extra=' clip-path="url(#tub)"'),
+        ellipse(w / 2, sy, w / 2 - 1, sry, light(c, 0.15))]
+    for i in range(3):
+        x = w * (0.2 + 0.28 * i)
+        body.append(path('M%s %s q15 -6 30 0 q15 6 30 0' % (n(x), n(sy - sry * 0.2 + (i % 2) * sry * 0.4)), 'none', '#ffffff', 3, ' opacity="0.7"'))
+    body.append(ellipse(w / 2, sy, w / 2 - 1.5, sry, 'none', light(c, 0.6), 3))
     return translucent(img, body)
 
 
@@ -368,7 +466,8 @@ def popup(img):
     w, h = img.w, img.h
     c = '#b78ce0'
     return [rect(4, 10, w - 8, h - 12, dark(c, 0.3), 36), rect(4, 4, w - 8, h - 12, c, 36, dark(c), 3),
-            rect(30, 24, w - 60, h - 110, dark(c, 0.25), 24, light(c, 0.4), 3),
+            # one inner panel round the question and both buttons, so no edge runs through them
+            rect(30, 24, w - 60, h - 54, dark(c, 0.25), 24, light(c, 0.4), 3),
             things.flower(30, 24, 18, '#ffd35c', '#ff9f43'), things.flower(w - 30, 24, 18, '#f7a8c8')]
 
 
@@ -442,6 +541,7 @@ RULES = [
     (r'^swimming0', swimmer),
     (r'^(body_ball|body_tube)', rider),
     (r'^clockMinuteHand', lambda i: things.hand_of_clock(i.w, i.h)),
+    (r'^Hand_Tab', lambda i: people.pointing_hand(i.w, i.h)),
     (r'(?i)hand(?!le)', hand),
     (r'^Common_Indication_Round', lambda i: [ellipse(i.w / 2, i.h / 2, i.w / 2 - 8, i.h / 2 - 8, 'none', '#ffffff', 12, ' opacity="0.9"'),
                                               ellipse(i.w / 2, i.h / 2, i.w / 2 - 8, i.h / 2 - 8, 'none', '#ff6b9a', 7)]),
@@ -457,7 +557,8 @@ RULES = [
     (r'^Icon\.png', lambda i: scenes.icon_face(i.w, i.h)),
     (r'^bath\.png', lambda i: scenes.tub(i.w, i.h)),
     (r'^bath_front\.png', lambda i: scenes.tub_front(i.w, i.h)),
-    (r'^(bathtub-water|bathTub_water_front|bathWater_back|water_side_ani)', water_oval),
+    (r'^(bathtub-water|bathTub_water_front)', tub_water),
+    (r'^(bathWater_back|water_side_ani)', overflow_sheet),
     (r'^(tub_water_5|water-fill)', water_fill),
     (r'^(tap-water-down|phase3_tap_water_anim)', stream),
     (r'^phase1_water_drops', drop),

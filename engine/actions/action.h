@@ -8,6 +8,7 @@
 #include "engine/core/slab_pool.h"
 #include "engine/core/ref.h"
 #include "engine/actions/steady_plan.h"
+#include "engine/time/frame_time.h"
 
 namespace reef {
 
@@ -28,22 +29,6 @@ public:
     virtual void seek(double t) = 0;
     // Called once the action has finished or was stopped.
     virtual void stop() {}
-    // Asks the caches for memory a step will read, `level` links below this
-    // action (0: the action itself). The runner calls it for growing levels
-    // on nodes ahead, each once the level above has arrived. Changes nothing.
-    virtual void warm(int level) const {
-        if (level == 0) warmBlock(this, 2);
-    }
-    static void warmBlock(const void* p, int lines) {
-        for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
-    }
-    // Adds to `plan` the leaves a seek reaches, and the bounds it tests,
-    // while no child starts, ends or moves on; `offset` is what was taken
-    // off the loop's time on the way here. False where the step cannot be
-    // told that way (the loop then takes the whole path).
-    virtual bool planSteady(SteadyPlan&, double /*offset*/) { return false; }
-    // Takes back the state a leaf lent to a steady plan (see there).
-    virtual void takeBack(const void* /*state*/) {}
     // Short lower-case name of the kind ("sequence", "move_to"), for dumps.
     virtual const char* name() const { return "action"; }
 
@@ -53,19 +38,37 @@ public:
     bool isDone() const { return done_; }
     // True once the top-level action holding this one was stopped.
     bool cancelled() const { return (root_ ? root_ : this)->cancelled_; }
+
+protected:
+    // ---- the containers' and steady plans' hooks (engine internal)
+    friend class Sequence;
+    friend class Spawn;
+    friend class Repeat;
+    friend class RepeatForever;
+    friend class Ease;
+    friend class SteadyPlan;
+    // Adds to `plan` the leaves a seek reaches, and the bounds it tests,
+    // while no child starts, ends or moves on; `offset` is what was taken
+    // off the loop's time on the way here. False where the step cannot be
+    // told that way (the loop then takes the whole path).
+    virtual bool planSteady(SteadyPlan&, double /*offset*/) { return false; }
+    // Takes back the state a leaf lent to a steady plan (see there).
+    virtual void takeBack(const void* /*state*/) {}
     // Containers hand their root down before starting a child.
     void adoptRoot(const Action* parent) { root_ = parent->root_ ? parent->root_ : parent; }
 
-protected:
     // Fields read every step come first; the flags end the block so that
     // subclasses start their fields in its padding.
     int tag_ = -1;
     const Action* root_ = nullptr;
     Node* target_ = nullptr;
 
-public:
-    // ---- runner flags (engine internal); the clocks live in the node's
-    // list of running actions, only top-level actions need them.
+private:
+    // The runner's flags, for the runner, the node's list and the node; the
+    // clocks live in the list, only top-level actions need them.
+    friend class ActionRunner;
+    friend struct RunningAction;
+    friend class Node;
     bool started_ = false;
     bool done_ = false;
     bool cancelled_ = false;
@@ -89,12 +92,11 @@ struct RunningAction {
     // Moves the time on by dt: done once the length is reached. Sums of
     // 1/60 steps drift in the last bits; the slack keeps "due at T" due at T.
     void advance(double dt) {
-        constexpr double kEpsilon = 1e-9;
         elapsed += dt;
         const double t = elapsed;
         Action* a = action.get();
         if (length == Action::kForever) return a->seek(t);
-        if (t + kEpsilon >= length) {
+        if (t + kClockSlack >= length) {
             // The entry may move while the action runs: read it no more.
             const double d = length;
             a->seek(d);

@@ -23,7 +23,6 @@ public:
 
 private:
     void compact();
-    void warmAheadOf(std::size_t i) const;
     std::vector<Node*> nodes_;
     std::uint64_t pass_ = 1;
     bool inPass_ = false;

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/shortcuts.h"
+#include "engine/time/frame_time.h"
+
 namespace reef {
 
 namespace {
-constexpr double kEpsilon = 1e-9;
+constexpr double kEpsilon = kClockSlack;
 }
 
 std::size_t countChildren(const ActionPtr* first, const ActionPtr* last) {
@@ -45,7 +48,9 @@ void Sequence::start(Node* target) {
 void Sequence::seek(double t) {
     const std::size_t n = steps_.size();
     // Most steps the running child goes on: the next one starts later, or
-    // this last one is not at the end yet.
+    // this last one is not at the end yet. planSteady's bound is this very
+    // test (t + slack < next start, or for the last child t short of the
+    // total by more than the slack): change one, change both.
     if (curStarted_ && cur_ < n) {
         const Step& step = steps_[cur_];
         const bool goesOn = cur_ + 1 < n ? t + kEpsilon < steps_[cur_ + 1].start : std::fabs(t - total_) > kEpsilon;
@@ -99,9 +104,9 @@ bool Sequence::planSteady(SteadyPlan& plan, double offset) {
     const std::size_t n = steps_.size();
     if (!curStarted_ || cur_ >= n) return false;
     const Step& step = steps_[cur_];
-    // The last child runs on while it is off the end by more than the
-    // slack; short of the end by more is stricter, and the same for any
-    // length well above the slack.
+    // The bound is seek's goesOn test. The last child runs on while it is
+    // off the end by more than the slack; short of the end by more is
+    // stricter, and the same for any length well above the slack.
     if (cur_ + 1 == n && total_ < 1e-6) return false;
     const bool bounded = plan.addBound(offset, cur_ + 1 < n ? steps_[cur_ + 1].start : total_);
     double inner = 0;
@@ -110,11 +115,6 @@ bool Sequence::planSteady(SteadyPlan& plan, double offset) {
 
 void Sequence::stop() {
     if (cur_ < steps_.size() && curStarted_) steps_[cur_].action->stop();
-}
-
-void Sequence::warm(int level) const {
-    if (level == 0) return warmBlock(this, 2);
-    if (cur_ < steps_.size()) steps_[cur_].action->warm(level - 2);
 }
 
 // ---- spawn
@@ -170,12 +170,6 @@ void Spawn::stop() {
         if (!p.finished) p.action->stop();
 }
 
-void Spawn::warm(int level) const {
-    if (level == 0) return warmBlock(this, 2);
-    if (level == 1) return;
-    for (const Part& p : parts_) p.action->warm(level - 2);
-}
-
 // ---- repeat
 Repeat::Repeat(ActionPtr inner, unsigned times)
     : times_(times), inner_(std::move(inner)), innerLength_(inner_ ? inner_->duration() : 0) {}
@@ -226,24 +220,7 @@ void Repeat::stop() {
     if (inner_ && !finished_) inner_->stop();
 }
 
-void Repeat::warm(int level) const {
-    if (level == 0) return warmBlock(this, 2);
-    if (inner_) inner_->warm(level - 1);
-}
-
 // ---- repeat forever
-void RepeatForever::warm(int level) const {
-    if (level == 0) return warmBlock(this, planned_ ? 4 : 2);
-    if (!planned_) {
-        if (inner_) inner_->warm(level - 1);
-        return;
-    }
-    // A steady step reads the leaves that lent it nothing, and nothing between.
-    if (level == 1)
-        for (int i = 0; i < plan_.leaves(); ++i)
-            if (plan_.readsLeaf(i)) warmBlock(plan_.leaf(i), 2);
-}
-
 void RepeatForever::unplan() {
     if (planned_) plan_.giveBack();
     planned_ = false;
@@ -271,10 +248,9 @@ void RepeatForever::seek(double t) {
         const double u = innerT_ + dt;
         if (plan_.holds(u)) {
             innerT_ = u;
-            const Action* root = root_ ? root_ : this;
             for (int i = 0, n = plan_.leaves(); i < n; ++i) {
                 plan_.seek(i, target_, u);
-                if (root->cancelled_) return;
+                if (cancelled()) return;
             }
             return;
         }
@@ -294,7 +270,7 @@ void RepeatForever::seekInner(double t) {
     if (cancelled()) return;
     plan_.clear();
     plan_.addBound(0, innerLength_);  // the cycle's end
-    planned_ = steadyPlans_ && inner_->planSteady(plan_, 0) && plan_.complete();
+    planned_ = steadyPlans_ && shortcutOn(Shortcut::SteadyPlans) && inner_->planSteady(plan_, 0) && plan_.complete();
 }
 
 void RepeatForever::seekOn(double t, double dt) {

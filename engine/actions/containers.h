@@ -63,7 +63,6 @@ class Sequence : public Action, public InContainers {
 public:
     using InContainers::operator new;
     using InContainers::operator delete;
-    void warm(int level) const override;
     static Ptr<Sequence> create(std::initializer_list<ActionPtr> children) { return make<Sequence>(children); }
     explicit Sequence(std::initializer_list<ActionPtr> children) : Sequence(children.begin(), children.end()) {}
     explicit Sequence(const std::vector<ActionPtr>& children) : Sequence(children.data(), children.data() + children.size()) {}
@@ -72,8 +71,10 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
-    bool planSteady(SteadyPlan& plan, double offset) override;
     const char* name() const override { return "sequence"; }
+
+protected:
+    bool planSteady(SteadyPlan& plan, double offset) override;
 
 private:
     // A child with the time it starts at; it ends where the next starts
@@ -95,7 +96,6 @@ class Spawn : public Action, public InContainers {
 public:
     using InContainers::operator new;
     using InContainers::operator delete;
-    void warm(int level) const override;
     static Ptr<Spawn> create(std::initializer_list<ActionPtr> children) { return make<Spawn>(children); }
     explicit Spawn(std::initializer_list<ActionPtr> children) : Spawn(children.begin(), children.end()) {}
     explicit Spawn(const std::vector<ActionPtr>& children) : Spawn(children.data(), children.data() + children.size()) {}
@@ -104,8 +104,10 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
-    bool planSteady(SteadyPlan& plan, double offset) override;
     const char* name() const override { return "spawn"; }
+
+protected:
+    bool planSteady(SteadyPlan& plan, double offset) override;
 
 private:
     // `end` is the length of a child that ends before the spawn does, NaN
@@ -122,7 +124,6 @@ private:
 
 class Repeat : public Action {
 public:
-    void warm(int level) const override;
     static Ptr<Repeat> create(ActionPtr inner, unsigned times) { return make<Repeat>(std::move(inner), times); }
     Repeat(ActionPtr inner, unsigned times);
     double duration() const override;
@@ -145,7 +146,6 @@ class RepeatForever : public Action, public InLoops {
 public:
     using InLoops::operator new;
     using InLoops::operator delete;
-    void warm(int level) const override;
     static Ptr<RepeatForever> create(ActionPtr inner) { return make<RepeatForever>(std::move(inner)); }
     explicit RepeatForever(ActionPtr inner) : inner_(std::move(inner)), innerLength_(inner_ ? inner_->duration() : 0) {}
     double duration() const override { return kForever; }

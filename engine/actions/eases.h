@@ -18,10 +18,6 @@ double easeValue(EaseKind kind, double t, double param);
 
 class Ease : public Action {
 public:
-    void warm(int level) const override {
-        if (level == 0) return warmBlock(this, 2);
-        if (inner_) inner_->warm(level - 1);
-    }
     static Ptr<Ease> create(EaseKind kind, ActionPtr inner, double param = 0) {
         return make<Ease>(kind, std::move(inner), param);
     }

@@ -150,7 +150,7 @@ void Animate::update(double p) {
     const std::vector<std::string>& frames = *frames_;
     if (frames.empty() || target_->kind() != NodeKind::Sprite) return;
     double t = p * d_;
-    int i = delay_ > 0 ? int(std::floor(t / delay_ + 1e-9)) : int(frames.size()) - 1;
+    int i = delay_ > 0 ? int(std::floor(t / delay_ + kClockSlack)) : int(frames.size()) - 1;
     if (i < 0) i = 0;
     if (i >= int(frames.size())) i = int(frames.size()) - 1;
     if (i != shown_) {

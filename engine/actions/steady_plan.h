@@ -15,6 +15,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/time/frame_time.h"
+
 namespace reef {
 
 class Action;
@@ -22,7 +24,7 @@ class Node;
 
 class SteadyPlan {
 public:
-    static constexpr double kEpsilon = 1e-9;  // the containers' slack
+    static constexpr double kEpsilon = kClockSlack;  // the containers' slack
     static constexpr int kMaxLeaves = 2;
     static constexpr std::size_t kStateBytes = 24;
 

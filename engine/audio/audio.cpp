@@ -1,7 +1,6 @@
 #include "engine/audio/audio.h"
 
 #include <cmath>
-#include <set>
 
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
@@ -16,8 +15,7 @@ float clampVolume(float v) {
 }
 // One line per file that cannot be played, not one per request.
 void complainOnce(std::string_view file, const char* what) {
-    static std::set<std::string, std::less<>> seen;
-    if (seen.insert(std::string(file)).second)
+    if (log::once("sound " + std::string(file)))
         log::printf("engine", "sound %s: %.*s", what, int(file.size()), file.data());
 }
 }  // namespace

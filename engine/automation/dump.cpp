@@ -98,7 +98,7 @@ void running(std::string& out, Node* n) {
     bool first = true;
     for (const RunningAction& r : n->actionsInternal()) {
         const Action* a = r.action.get();
-        if (a->isDone() || a->cancelled_) continue;
+        if (a->isDone() || a->cancelled()) continue;
         out += first ? "{" : ",{";
         first = false;
         out += "\"kind\":";

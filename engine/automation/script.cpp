@@ -38,7 +38,7 @@ bool number(std::string_view w, double& out) {
 
 const char* opName(Op op) {
     static const char* names[] = {"wait", "tap", "down", "move", "up", "drag", "key", "background",
-                                  "foreground", "host", "dump", "screenshot", "quit"};
+                                  "foreground", "host", "dump", "screenshot", "quit", "route"};
     return names[int(op)];
 }
 
@@ -101,6 +101,10 @@ ParseResult parse(std::string_view text) {
             // A plain name: it becomes a file in the screenshot folder.
             good = !c.name.empty() && trim(rest).empty() && c.name.find('/') == std::string::npos &&
                    c.name != "." && c.name != "..";
+        } else if (word == "route") {
+            c.op = Op::Route;
+            c.name = std::string(nextWord(rest));
+            good = !c.name.empty() && trim(rest).empty();
         } else {
             return fail("unknown command " + utf8::quoted(word));
         }

@@ -101,6 +101,8 @@ void Player::beforeFrame() {
             case Op::Quit:
                 quit_ = true;
                 return;
+            case Op::Route:
+                break;
         }
     }
 }

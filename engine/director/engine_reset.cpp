@@ -3,7 +3,9 @@
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
+#include "engine/platform/log.h"
 #include "engine/platform/random.h"
+#include "engine/scene/particle_system.h"
 #include "engine/storage/file_utils.h"
 #include "engine/storage/user_defaults.h"
 
@@ -11,6 +13,8 @@ namespace reef {
 
 void resetEngine(const FreshEngine& fresh) {
     Director::reset();
+    log::forgetOnce();
+    ParticleSystem::forgetFiles();
     log::setEcho(fresh.echoLog);
     log::setObserver(fresh.logObserver);
     trace::setSink(fresh.traceSink);

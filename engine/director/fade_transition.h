@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/scene.h"
+#include "engine/time/frame_time.h"
 
 namespace reef {
 
@@ -16,7 +17,7 @@ public:
     double duration() const { return duration_; }
     double elapsed() const { return elapsed_; }
     void advance(double dt) { elapsed_ += dt; }
-    bool finished() const { return elapsed_ + 1e-9 >= duration_; }
+    bool finished() const { return elapsed_ + kClockSlack >= duration_; }
     // The scene on show now and the colour's opacity over it.
     Scene* shownScene() const { return elapsed_ * 2 < duration_ ? out_.get() : in_.get(); }
     std::uint8_t overlayOpacity() const;

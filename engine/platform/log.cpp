@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "engine/platform/trace.h"
@@ -12,6 +13,8 @@ namespace {
 bool g_echo = true;
 Level g_level = Level::Warn;
 Observer g_observer;
+std::set<std::string, std::less<>> g_said;
+constexpr std::size_t kMaxSaid = 4096;
 constexpr const char* kLevelNames[] = {"error", "warn", "info", "debug"};
 
 void vwrite(const char* tag, Level level, const char* fmt, va_list ap) {
@@ -77,6 +80,14 @@ void debugf(const char* fmt, ...) {
     vwrite("debug", Level::Debug, fmt, ap);
     va_end(ap);
 }
+
+bool once(std::string_view what) {
+    if (g_said.count(what) || g_said.size() >= kMaxSaid) return false;
+    g_said.emplace(what);
+    return true;
+}
+
+void forgetOnce() { g_said.clear(); }
 
 void setEcho(bool on) { g_echo = on; }
 void setObserver(Observer o) { g_observer = std::move(o); }

@@ -29,6 +29,13 @@ void infof(const char* tag, const char* fmt, ...) __attribute__((format(REEF_PRI
 // The engine's own debug log (tag "debug").
 void debugf(const char* fmt, ...) __attribute__((format(REEF_PRINTF_LIKE, 1, 2)));
 
+// True the first time `what` is asked since the engine was last reset: a
+// problem with one file is said once, not every frame. Past a few thousand
+// different ones, false.
+bool once(std::string_view what);
+// Forgets what was said once (the engine's reset).
+void forgetOnce();
+
 // Standard error echo on or off (tests and headless runs keep it quiet).
 void setEcho(bool on);
 // Extra observer of every line (tests read lines back through it).

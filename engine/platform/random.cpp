@@ -23,7 +23,14 @@ void report(double lo, double hi, double value, std::string_view why) {
 }
 }  // namespace
 
-void seed(std::uint64_t s) { g_state = s * 0x9e3779b97f4a7c15ull + 0x632be59bd9b4e019ull; }
+// The seed mixed once (splitmix64's finaliser): nearby seeds start at
+// unrelated places of the stream, not one draw apart.
+void seed(std::uint64_t s) {
+    std::uint64_t z = s + 0x632be59bd9b4e019ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    g_state = z ^ (z >> 31);
+}
 
 std::uint32_t next(std::string_view why) {
     const std::uint32_t v = draw();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "engine/actions/action.h"
@@ -21,7 +22,14 @@ std::uint64_t Node::treeVersion() { return g_treeVersion; }
 
 Ptr<Node> Node::create() { return make<Node>(); }
 
-Node::Node() = default;
+Node::Node() {
+    // A frame's step reads the fields before the detail block: they must
+    // stay within the node's first two cache lines.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Node, actions_) + sizeof(ActionList) <= 128, "a node's per-frame fields pass byte 128");
+#pragma GCC diagnostic pop
+}
 
 Node::~Node() {
     for (auto& c : detail_->children) c->detail_->parent = nullptr;

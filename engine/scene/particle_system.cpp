@@ -121,10 +121,21 @@ bool parseParticleConfig(std::string_view text, ParticleConfig& out, std::string
     return true;
 }
 
+namespace {
+// Good files are parsed once; bad ones are reported once. Both forgotten
+// by the engine's reset.
+std::map<std::string, ParticleConfig, std::less<>> g_good;
+std::set<std::string, std::less<>> g_bad;
+}  // namespace
+
+void ParticleSystem::forgetFiles() {
+    g_good.clear();
+    g_bad.clear();
+}
+
 Ptr<ParticleSystem> ParticleSystem::create(std::string_view plistFile) {
-    // Good files are parsed once; bad ones are reported once.
-    static std::map<std::string, ParticleConfig, std::less<>> good;
-    static std::set<std::string, std::less<>> bad;
+    auto& good = g_good;
+    auto& bad = g_bad;
     ParticleConfig cfg;
     bool ok = false;
     const std::string path = FileUtils::get().fullPathForFilename(plistFile);

@@ -36,6 +36,8 @@ class ParticleSystem : public Node {
 public:
     static Ptr<ParticleSystem> create(std::string_view plistFile);
     static Ptr<ParticleSystem> create(const ParticleConfig& config);
+    // Forgets the files read so far (the engine's reset).
+    static void forgetFiles();
     ParticleSystem();
     NodeKind kind() const override { return NodeKind::Particles; }
 

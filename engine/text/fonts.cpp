@@ -1,6 +1,5 @@
 #include "engine/text/fonts.h"
 
-#include <set>
 
 #include "engine/platform/log.h"
 #include "engine/storage/file_utils.h"
@@ -18,14 +17,13 @@ FontMetrics* fontMetrics() { return g_metrics; }
 namespace fonts {
 
 std::string resolve(std::string_view name) {
-    static std::set<std::string, std::less<>> complained;
     auto& fu = FileUtils::get();
     std::string p = fu.fullPathForFilename(name);
     if (!p.empty()) return p;
     p = fu.fullPathForFilename(std::string(name) + ".ttf");
     if (!p.empty()) return p;
     const bool isFile = name.size() > 4 && (name.ends_with(".ttf") || name.ends_with(".otf"));
-    if (isFile && complained.insert(std::string(name)).second)
+    if (isFile && log::once("font not found: " + std::string(name)))
         log::printf("engine", "font not found: %.*s", int(name.size()), name.data());
     return fu.fullPathForFilename("fonts/default.ttf");
 }

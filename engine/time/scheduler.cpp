@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/platform/trace.h"
+#include "engine/time/frame_time.h"
 #include "engine/scene/node.h"
 
 namespace reef {
 
 namespace {
-constexpr double kEpsilon = 1e-9;
+constexpr double kEpsilon = kClockSlack;
 
 // "timer" events: what happened to a named timer, and the seconds until it
 // is due next (null once it will not fire again).

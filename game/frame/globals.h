@@ -22,6 +22,7 @@ struct Globals {
     bool isMoreAppShowFromService = false;
     std::string MoreAppPath;
     float ScalePixels = 100.0f;  // percent of the view height the host grants
+    int temp = 0;  // the bath's soaping stroke counter: lives for the process, not one visit
 };
 
 extern Globals globals;

@@ -8,6 +8,7 @@
 
 #include "engine/platform/utf8.h"
 #include "engine/storage/safe_file.h"
+#include "game/frame/screen_table.h"
 
 namespace {
 
@@ -22,6 +23,12 @@ std::string_view trimmed(std::string_view s) {
     const std::size_t from = s.find_first_not_of(" \t\r");
     if (from == std::string_view::npos) return {};
     return s.substr(from, s.find_last_not_of(" \t\r") + 1 - from);
+}
+
+std::string activityNames() {
+    std::string names;
+    for (ScreenId id : kActivityScreens) names += (names.empty() ? "" : ", ") + std::string(screenIdName(id));
+    return names;
 }
 
 struct Include {
@@ -102,7 +109,17 @@ bool load(const std::string& path, const std::string& label, int depth, std::siz
 ScriptFile loadScriptFile(const std::string& path) {
     ScriptFile out;
     std::size_t budget = reef::script::kMaxScriptBytes;
-    if (!load(path, path, 0, budget, out)) {
+    if (load(path, path, 0, budget, out)) {
+        // A route leads to an activity.
+        for (std::size_t i = 0; i < out.commands.size() && out.error.empty(); ++i) {
+            const reef::script::Command& c = out.commands[i];
+            ScreenId id{};
+            if (c.op == reef::script::Op::Route && !(screenByName(c.name, id) && activityIndex(id) >= 0))
+                out.error = out.where[i] + ": route needs an activity's screen (" + activityNames() + "), not " +
+                            reef::utf8::quoted(c.name);
+        }
+    }
+    if (!out.ok()) {
         out.commands.clear();
         out.where.clear();
     }

@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include "engine/actions/intervals.h"
+#include "engine/audio/audio.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/label.h"
 #include "engine/scene/particle_system.h"
@@ -72,6 +73,37 @@ TEST_F(ContentTest, MissingOrBrokenImagesGiveEmptySpritesAndOneLineEach) {
     }
     EXPECT_EQ(logsNaming("missing.png"), 1);
     EXPECT_EQ(logsNaming("broken.png"), 1);
+}
+
+// The engine's reset forgets what it said once and the particle files it
+// read: a case (or a run) after it starts as the first one did.
+TEST_F(ContentTest, TheEngineResetForgetsWhatWasSaidAndRead) {
+    auto plist = [&](float size) {
+        text("p.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>startParticleSize</key><real>" +
+                            std::to_string(size) + "</real></dict></plist>");
+    };
+    plist(12);
+    EXPECT_FLOAT_EQ(ParticleSystem::create("p.plist")->getStartSize(), 12);
+    plist(30);
+    EXPECT_FLOAT_EQ(ParticleSystem::create("p.plist")->getStartSize(), 12);  // read once
+    auto meetMissingFiles = [] {
+        ParticleSystem::create("gone.plist");
+        AudioEngine::get().playEffect("gone.mp3");
+        Sprite::create("gone.png");
+    };
+    auto saidTimes = [&](int n) {
+        for (const char* f : {"gone.plist", "gone.mp3", "gone.png"}) EXPECT_EQ(logsNaming(f), n) << f;
+    };
+    meetMissingFiles();
+    meetMissingFiles();
+    saidTimes(1);
+
+    ContentTest::TearDown();
+    ContentTest::SetUp();
+    plist(30);
+    EXPECT_FLOAT_EQ(ParticleSystem::create("p.plist")->getStartSize(), 30);
+    meetMissingFiles();
+    saidTimes(2);
 }
 
 TEST_F(ContentTest, LabelsAreMeasuredWithTheirFontOrABox) {

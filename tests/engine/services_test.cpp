@@ -1,8 +1,10 @@
 // Settings, sound ids, randomness.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/platform/random.h"
@@ -61,6 +63,18 @@ TEST_F(EngineTest, SeededRandomnessRepeats) {
     };
     random::seed(42);
     auto a = draw();
+    // Nearby seeds play unrelated streams: none of seed 2's first draws is
+    // among seed 1's first hundred.
+    auto first = [](std::uint64_t s, int n) {
+        random::seed(s);
+        std::vector<std::uint32_t> v;
+        for (int i = 0; i < n; ++i) v.push_back(random::next("test"));
+        return v;
+    };
+    const std::vector<std::uint32_t> one = first(1, 100);
+    for (std::uint64_t s : {2, 3, 101}) {
+        for (std::uint32_t v : first(s, 8)) EXPECT_EQ(std::count(one.begin(), one.end(), v), 0) << "seed " << s;
+    }
     random::seed(42);
     EXPECT_EQ(draw(), a);
     for (int i = 0; i < 1000; ++i) {

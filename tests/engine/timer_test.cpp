@@ -3,6 +3,7 @@
 #include "engine/actions/containers.h"
 #include "engine/actions/intervals.h"
 #include "engine/actions/instants.h"
+#include "engine/input/event_dispatcher.h"
 #include "engine/time/frame_time.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -121,4 +122,37 @@ TEST_F(EngineTest, RemovingANodeEndsItsTimersAndActions) {
     seconds(1);
     EXPECT_EQ(calls, before);
     EXPECT_EQ(n->getNumberOfRunningActions(), 0);
+}
+
+// Input is handled at the start of a frame, before the clock moves: a
+// handler's time is the last frame's clock, and what it starts gets this
+// frame's step. A timer and an action of 1 s started by a touch delivered
+// in the frame that takes the clock from 1.000 to 1.017 end in the frame at
+// 2.000, as ones started at 1.000 outside a frame do; one started while
+// timers are stepped (at 1.017) counts from the next frame and ends at
+// 2.017.
+TEST_F(EngineTest, WorkStartedByATouchCountsFromTheClockItReads) {
+    seconds(1);
+    auto n = node();
+    double handlerClock = -1, timerAt = -1, actionAt = -1, builtAt = -1, steppedAt = -1;
+    n->scheduleOnce("built", [&](float) { builtAt = clock(); }, 1.0f);
+    Ptr<TouchListener> l = TouchListener::create();
+    l->onTouchBegan = [&](Touch*, Event*) {
+        handlerClock = clock();
+        n->scheduleOnce("touched", [&](float) { timerAt = clock(); }, 1.0f);
+        n->runAction(Sequence::create({DelayTime::create(1.0), CallFunc::create([&] { actionAt = clock(); })}));
+        return true;
+    };
+    Director::getInstance()->dispatcher().addEventListenerWithSceneGraphPriority(l.get(), n.get());
+    n->scheduleOnce("first step", [&](float) {
+        n->scheduleOnce("stepped", [&](float) { steppedAt = clock(); }, 1.0f);
+    }, 0.0f);
+    touch(TouchPhase::Began, 10, 10);
+    seconds(1.5);
+    constexpr double kExact = 1e-6;
+    EXPECT_NEAR(handlerClock, 1.0, kExact);
+    EXPECT_NEAR(builtAt, 2.0, kExact);
+    EXPECT_NEAR(timerAt, 2.0, kExact);
+    EXPECT_NEAR(actionAt, 2.0, kExact);
+    EXPECT_NEAR(steppedAt, 1.0 + kFrame + 1.0, kExact);
 }

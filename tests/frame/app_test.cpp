@@ -127,7 +127,6 @@ TEST(Lifecycle, BackgroundSilencesAndForegroundRestoresOnlySwitchedOnChannels) {
 TEST(ScreenTable, EveryRowBuildsItsScreenAndIsFoundByName) {
     for (const ScreenInfo& info : allScreens()) {
         SCOPED_TRACE(info.name);
-        ASSERT_NE(info.create, nullptr);
         ScreenId found{};
         ASSERT_TRUE(screenByName(info.name, found));
         EXPECT_EQ(found, info.id);
@@ -136,4 +135,18 @@ TEST(ScreenTable, EveryRowBuildsItsScreenAndIsFoundByName) {
         h.frames(2);
         EXPECT_TRUE(h.has("screen", std::string("\"name\":\"") + info.name + "\""));
     }
+}
+
+// The activities are the rows with a level, level 1 first; each level opens
+// its own and anything else the level selection.
+TEST(ScreenTable, TheActivitiesAreTheRowsWithALevel) {
+    EXPECT_EQ(kLevelCount, 4);
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const ScreenId id = screenForLevel(level);
+        EXPECT_EQ(screenInfo(id).viewNo, level);
+        EXPECT_EQ(kActivityScreens[std::size_t(level - 1)], id);
+        EXPECT_EQ(activityIndex(id), level - 1);
+    }
+    for (int level : {0, -1, kLevelCount + 1}) EXPECT_EQ(screenForLevel(level), ScreenId::LevelSelection);
+    for (ScreenId id : {ScreenId::Splash, ScreenId::Title, ScreenId::LevelSelection}) EXPECT_EQ(activityIndex(id), -1);
 }

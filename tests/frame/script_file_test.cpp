@@ -21,6 +21,19 @@ protected:
         std::ofstream(p) << text;
         return p.string();
     }
+    // Each text as main.script is refused, the error saying `says`.
+    struct Refused {
+        const char* text;
+        const char* says;
+    };
+    void expectRefused(std::initializer_list<Refused> cases) {
+        for (const Refused& c : cases) {
+            const ScriptFile f = loadScriptFile(write("main.script", c.text));
+            EXPECT_FALSE(f.ok()) << c.text;
+            EXPECT_NE(f.error.find(c.says), std::string::npos) << f.error;
+            EXPECT_TRUE(f.commands.empty());
+        }
+    }
     GameHarness h;
 };
 
@@ -40,24 +53,31 @@ TEST_F(ScriptFiles, IncludedCommandsTakeTheIncludeLinesPlace) {
 }
 
 TEST_F(ScriptFiles, BadIncludesAreErrorsNamingTheLine) {
-    struct Case {
-        const char* text;
-        const char* says;
-    } cases[] = {
+    write("bad.script", "wait 1\nfly 3\n");
+    fs::create_directories(fs::path(h.dataDir) / "folder");
+    expectRefused({
         {"wait 1\ninclude\n", "main.script: line 2: include needs a file"},
         {"include nowhere.script\n", "main.script: line 1: cannot read script"},
         {"include bad.script\n", "'bad.script': line 2: "},
         {"include main.script\n", "nest deeper than 8"},
         {"include folder\n", "main.script: line 1: cannot read script"},
-    };
-    write("bad.script", "wait 1\nfly 3\n");
-    fs::create_directories(fs::path(h.dataDir) / "folder");
-    for (const Case& c : cases) {
-        const ScriptFile f = loadScriptFile(write("main.script", c.text));
-        EXPECT_FALSE(f.ok()) << c.text;
-        EXPECT_NE(f.error.find(c.says), std::string::npos) << f.error;
-        EXPECT_TRUE(f.commands.empty());
-    }
+    });
+}
+
+// A route names the activity the commands after it lead to; playing it does
+// nothing, and one to anything but an activity is an error naming the line.
+TEST_F(ScriptFiles, RoutesNameAnActivity) {
+    const ScriptFile good = loadScriptFile(write("main.script", "route BathView\ntap 1 2\nroute DanceParty\n"));
+    ASSERT_TRUE(good.ok()) << good.error;
+    ASSERT_EQ(good.commands.size(), 3u);
+    EXPECT_EQ(good.commands[0].op, Op::Route);
+    EXPECT_EQ(good.commands[0].name, "BathView");
+    expectRefused({
+        {"wait 1\nroute MainScreen\n", "main.script: line 2: route needs an activity's screen (BathView, Pool_View, "},
+        {"route Nowhere\n", "not 'Nowhere'"},
+        {"route\n", "bad arguments for 'route'"},
+        {"route BathView Pool_View\n", "bad arguments for 'route'"},
+    });
 }
 
 // Each file is small, but every level includes the next many times over:

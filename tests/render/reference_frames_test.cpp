@@ -13,10 +13,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/director/director.h"
 #include "engine/backends/software/offscreen_renderer.h"
 #include "engine/backends/software/pixman_renderer.h"
+#include "engine/backends/software/png_writer.h"
+#include "engine/core/shortcuts.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -97,46 +100,89 @@ TEST(ReferenceFrames, TourPicturesMatchTheReferences) {
     }
 }
 
+// The same commands to two software renderers.
+struct Twin : reef::Renderer {
+    reef::PixmanRenderer a, b;
+    Twin(int w, int h) : a(w, h), b(w, h) {}
+    void beginFrame() override { a.beginFrame(), b.beginFrame(); }
+    void drawQuad(const reef::Texture& t, const reef::Rect& s, const reef::Rect& d, const reef::Affine& w,
+                  reef::Color4B c, bool f) override {
+        a.drawQuad(t, s, d, w, c, f), b.drawQuad(t, s, d, w, c, f);
+    }
+    void drawParticles(const reef::Texture* t, const reef::ParticleQuad* q, std::size_t n,
+                       const reef::Affine& w) override {
+        a.drawParticles(t, q, n, w), b.drawParticles(t, q, n, w);
+    }
+    void drawLabel(const reef::Label& l, const reef::Affine& w) override { a.drawLabel(l, w), b.drawLabel(l, w); }
+    void fillScreen(reef::Color4B c) override { a.fillScreen(c), b.fillScreen(c); }
+    void endFrame() override { a.endFrame(), b.endFrame(); }
+};
+
 // Frames painted every 1/60 s repaint only what changed; after seconds of
 // motion (swaying trees, pulses, particles, a fade) the picture is the one
 // a full repaint of the same frame gives.
 TEST(ReferenceFrames, RepaintingWhatChangedEqualsRepaintingAll) {
     namespace fs = std::filesystem;
-    struct Both : reef::Renderer {
-        reef::PixmanRenderer changed{512, 384}, all{512, 384};
-        Both() {
-            changed.setDrawEveryFrame(true);
-            all.setDrawEveryFrame(true);
-        }
-        void beginFrame() override { changed.beginFrame(), all.beginFrame(); }
-        void drawQuad(const reef::Texture& t, const reef::Rect& s, const reef::Rect& d, const reef::Affine& w,
-                      reef::Color4B c, bool f) override {
-            changed.drawQuad(t, s, d, w, c, f), all.drawQuad(t, s, d, w, c, f);
-        }
-        void drawParticles(const reef::Texture* t, const reef::ParticleQuad* q, std::size_t n,
-                           const reef::Affine& w) override {
-            changed.drawParticles(t, q, n, w), all.drawParticles(t, q, n, w);
-        }
-        void drawLabel(const reef::Label& l, const reef::Affine& w) override { changed.drawLabel(l, w), all.drawLabel(l, w); }
-        void fillScreen(reef::Color4B c) override { changed.fillScreen(c), all.fillScreen(c); }
-        void endFrame() override {
-            all.repaintAll();
-            changed.endFrame(), all.endFrame();
-        }
-    } both;
+    Twin both(512, 384);
+    both.a.setDrawEveryFrame(true);
+    both.b.setDrawEveryFrame(true);
+    both.b.setShortcuts(reef::kAllShortcuts & ~reef::bitOf(reef::Shortcut::Damage));
     GameHarness h;
     reef::Director::getInstance()->setRenderer(&both);
     h.boot();
     const fs::path out = fs::path(h.dataDir);
     for (double at : {4.0, 9.5, 12.0}) {
         h.seconds(at - h.now());
-        ASSERT_TRUE(both.changed.saveScreenshot((out / "changed.png").string()));
-        ASSERT_TRUE(both.all.saveScreenshot((out / "all.png").string()));
+        ASSERT_TRUE(both.a.saveScreenshot((out / "changed.png").string()));
+        ASSERT_TRUE(both.b.saveScreenshot((out / "all.png").string()));
         const Difference d = compare((out / "changed.png").string(), (out / "all.png").string());
         ASSERT_TRUE(d.comparable);
         EXPECT_EQ(d.mean, 0.0) << "at " << at << " s";
     }
     reef::Director::getInstance()->setRenderer(nullptr);
+}
+
+// The window's picture is the screenshot's: frames painted every 1/60 s
+// with every shortcut on, as a window paints them, against the same
+// commands painted once the plain way, at every picture of the tour.
+TEST(ReferenceFrames, TheWindowsPictureIsThePlainPicture) {
+    namespace fs = std::filesystem;
+    Twin both(kWidth, kHeight);
+    reef::PixmanRenderer& window = both.a;
+    reef::PixmanRenderer& plain = both.b;
+    window.setShortcuts(reef::kAllShortcuts);
+    window.setDrawEveryFrame(true);
+    std::vector<std::uint32_t> shown;
+    window.setPresenter([&](const std::uint32_t* px, int w, int h, int stride) {
+        shown.resize(std::size_t(w) * std::size_t(h));
+        for (int y = 0; y < h; ++y)
+            std::copy_n(px + std::size_t(y) * std::size_t(stride / 4), w, shown.begin() + std::ptrdiff_t(y) * w);
+    });
+    plain.setShortcuts(0);
+    GameHarness h;
+    reef::Director::getInstance()->setRenderer(&both);
+    const fs::path out = fs::path(h.dataDir);
+    int pictures = 0;
+    double worstMean = 0, worstFar = 0;
+    h.boot();
+    std::string err;
+    ASSERT_TRUE(h.playScript(RENDER_TEST_TOUR, &err, 600, {}, [&](const std::string& name) {
+        SCOPED_TRACE(name);
+        std::string problem;
+        ASSERT_TRUE(reef::writeRgbPng((out / "window.png").string(), shown.data(), kWidth, kHeight, kWidth * 4, problem))
+            << problem;
+        ASSERT_TRUE(plain.saveScreenshot((out / "plain.png").string()));
+        const Difference d = compare((out / "window.png").string(), (out / "plain.png").string());
+        ASSERT_TRUE(d.comparable);
+        EXPECT_LE(d.mean, 2.0);
+        EXPECT_LE(d.far, 0.01);
+        worstMean = std::max(worstMean, d.mean), worstFar = std::max(worstFar, d.far);
+        std::printf("%-22s mean %.3f/255, %.3f %% of pixels off by more than 16\n", name.c_str(), d.mean, 100 * d.far);
+        ++pictures;
+    })) << err;
+    reef::Director::getInstance()->setRenderer(nullptr);
+    EXPECT_GT(pictures, 0);
+    std::printf("worst: mean %.3f/255, %.3f %% far\n", worstMean, 100 * worstFar);
 }
 
 }  // namespace

@@ -442,7 +442,7 @@ TEST_F(PixmanEveryFrame, CachesStayBoundedUnderChangingBarsAndTints) {
 // A slow sway moves a turned picture a fraction of a pixel a frame: it is
 // painted again once its corners are half a pixel from where it was
 // painted, not every frame, and a real move is painted at once.
-TEST_F(PixmanEveryFrame, PaintsASwayOnlyWhenItMovesHalfAPixel) {
+TEST_F(PixmanEveryFrame, PaintsASwayOnlyWhenItMovesAQuarterPixel) {
     Ptr<Node> root = stage();
     Ptr<Sprite> s = Sprite::create("quarters.png");
     s->setPosition(512, 384);
@@ -460,8 +460,8 @@ TEST_F(PixmanEveryFrame, PaintsASwayOnlyWhenItMovesHalfAPixel) {
         s->setRotation(10 + 0.05f * float(i));
         repainted += repaints();
     }
-    EXPECT_GE(repainted, 2);
-    EXPECT_LE(repainted, 3);
+    EXPECT_GE(repainted, 4);
+    EXPECT_LE(repainted, 5);
     s->setPosition(520, 384);  // two pixels
     EXPECT_TRUE(repaints());
     const auto pic = draw(r, root.get());

@@ -30,10 +30,7 @@ def bathroom(w, h, tap_box=None, shower_box=None):
     out.append(rect(w * 0.06, h * 0.1, 150, 190, '#bfe3ee', 18))
     out.append(rect(w * 0.06 + 12, h * 0.1 + 12, 126, 166, '#e6f6fd', 12))
     out.append(things.flower(w * 0.9, h * 0.2, 28, '#f7a8c8'))
-    # the round basin the princess stands in; the water fills it
-    out.append(ellipse(w * 0.445, h * 0.775, 290, 86, '#d8eef7'))
-    out.append(ellipse(w * 0.445, h * 0.775, 290, 86, 'none', '#9ccbe6', 6))
-    out.append(ellipse(w * 0.445, h * 0.765, 262, 68, '#c3e4f0'))
+    out += bathtub()
     if shower_box:
         x, y, bw, bh = shower_box
         out.append(rect(x + bw * 0.45, 0, bw * 0.1, bh * 0.6, '#b0bec5'))
@@ -49,6 +46,50 @@ def bathroom(w, h, tap_box=None, shower_box=None):
                     x + bw * 0.6, y + bh * 0.3, x + bw * 0.3, y - 42, x - 22, y - 42, x - 22, y - 4)), 'none', metal, 11),
                 ellipse(x + bw * 0.7, y + bh * 0.15, bw * 0.22, bh * 0.1, '#5bbce4', dark('#5bbce4'), 3),
                 ellipse(x + bw * 0.7, y + bh * 0.7, bw * 0.12, bh * 0.12, '#ffffff', extra=' opacity="0.6"')]
+    return out
+
+
+# The bathtub the princess stands in, in the bathroom's own pixels: its rim
+# is an oval around the water's place, its front wall below. The layer's x
+# squeeze makes it read rounder on screen.
+TUB_X, TUB_Y = 569, 560
+TUB_RX, TUB_RY = 275, 55          # the rim's outer edge
+TUB_INNER_RX, TUB_INNER_RY = 252, 42
+TUB_BOTTOM = 728
+
+
+def tub_edge(x, inner=True):
+    """How far down the rim's front edge is at x (bathroom pixels)."""
+    rx, ry = (TUB_INNER_RX, TUB_INNER_RY) if inner else (TUB_RX, TUB_RY)
+    t = max(0.0, 1 - ((x - TUB_X) / rx) ** 2)
+    return TUB_Y + (2 if inner else 0) + ry * math.sqrt(t)
+
+
+def bathtub():
+    """A deep enamel tub on golden feet, pale pink outside, white rim."""
+    x, y, rx, ry = TUB_X, TUB_Y, TUB_RX, TUB_RY
+    outside, line = '#fbd3e3', '#d99ab5'
+    gold = '#ffd35c'
+    wall = 'M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z' % tuple(n(v) for v in (
+        x - rx, y, x - rx + 6, TUB_BOTTOM - 30, x - rx * 0.6, TUB_BOTTOM, x, TUB_BOTTOM,
+        x + rx * 0.6, TUB_BOTTOM, x + rx - 6, TUB_BOTTOM - 30, x + rx, y))
+    out = [ellipse(x, TUB_BOTTOM + 22, rx * 0.85, 16, '#e3c98f', extra=' opacity="0.6"')]
+    for side in (-1, 1):
+        fx = x + side * rx * 0.62
+        out.append(path('M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z' % tuple(n(v) for v in (
+            fx - 16, TUB_BOTTOM - 16, fx + side * 4, TUB_BOTTOM + 6, fx + side * 12, TUB_BOTTOM + 26,
+            fx + side * 30, TUB_BOTTOM + 26, fx + side * 22, TUB_BOTTOM, fx + 16, TUB_BOTTOM - 16)), gold, dark(gold), 3))
+    out += [path(wall, outside, line, 4),
+            '<clipPath id="tub_wall">%s</clipPath>' % path(wall, '#000'),
+            ellipse(x + rx * 0.75, TUB_BOTTOM - 40, rx * 0.55, 150, dark(outside, 0.07), extra=' clip-path="url(#tub_wall)"'),
+            path('M%s %s Q%s %s %s %s' % tuple(n(v) for v in (x - rx * 0.78, y + ry + 24, x - rx * 0.8, y + ry + 60, x - rx * 0.7, y + ry + 86)),
+                 'none', '#ffffff', 10, ' opacity="0.6"'),
+            path(wall, 'none', line, 4),
+            ellipse(x, y, rx, ry, '#ffffff', line, 4),
+            ellipse(x, y + 2, TUB_INNER_RX, TUB_INNER_RY, '#dcecf4'),
+            path('M%s %s A%s %s 0 0 1 %s %s' % tuple(n(v) for v in (
+                x - TUB_INNER_RX, y + 2, TUB_INNER_RX, TUB_INNER_RY, x + TUB_INNER_RX, y + 2)), 'none', '#c4dce8', 10),
+            ellipse(x, y + 2, TUB_INNER_RX, TUB_INNER_RY, 'none', '#b9d3e0', 2.5)]
     return out
 
 
@@ -127,9 +168,12 @@ def level_picture(w, h, which):
            rect(4, 10, w - 8, h - 10, dark(frame, 0.3), 44), rect(4, 4, w - 8, h - 10, frame, 44), '<g clip-path="url(#card)">']
     if which == 0:
         out += bathroom(w, h)[:1] + [rect(0, h * 0.72, w, h * 0.28, '#f7e2b5')]
-        out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * 0.38), n(h * 0.2), ''.join(icon_face(200, 200, backdrop=False))))
-        out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * 0.2), n(h * 0.45), ''.join(tub_front(w * 0.6, h * 0.4))))
-        out += [things.bubble(w * (0.3 + i * 0.1), h * (0.35 - (i % 2) * 0.08), 24) for i in range(5)]
+        # the bath's own pink tub, the princess in it, bubbles around her
+        k = w * 0.62 / (2 * TUB_RX)
+        out.append('<g transform="translate(%s %s) scale(%s)">%s</g>' % (n(w * 0.5 - TUB_X * k), n(h * 0.56 - TUB_Y * k), '%.4f' % k, ''.join(bathtub())))
+        out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * 0.5 - 100), n(h * 0.56 - 170), ''.join(icon_face(200, 200, backdrop=False))))
+        out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * 0.5 - TUB_INNER_RX * k), n(h * 0.56 - 34), ''.join(things.foam(2 * TUB_INNER_RX * k, 84, '#ffffff', 3) + things.foam(2 * TUB_INNER_RX * k, 84, '#ffffff', 6))))
+        out += [things.bubble(w * x, h * y, 22) for x, y in ((0.3, 0.36), (0.36, 0.24), (0.66, 0.26), (0.72, 0.38), (0.62, 0.48))]
     elif which == 1:
         out += sky(w, h * 0.5) + [rect(0, h * 0.45, w, h * 0.55, '#5bbce4'), soft_cloud(w * 0.25, h * 0.15, 40)]
         out.append('<g transform="translate(%s %s)">%s</g>' % (n(w * 0.55), n(h * 0.5), ''.join(things.ring(200, 130, (60, 36, 80, 56), '#ff9f43'))))

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <tuple>
 #include <unistd.h>
 
@@ -33,7 +32,6 @@ bool ensureInit() {
 }  // namespace
 
 TTF_Font* open(const std::string& path, int pointSize, int outline) {
-    static std::set<std::string> complained;
     if (path.empty() || pointSize <= 0 || !ensureInit()) return nullptr;
     auto key = std::make_tuple(path, pointSize, outline);
     auto it = cache().find(key);
@@ -50,7 +48,7 @@ TTF_Font* open(const std::string& path, int pointSize, int outline) {
         if (!f) problem = TTF_GetError();
     }
     if (!f) {
-        if (complained.insert(path).second) log::printf("engine", "font unreadable: %s (%s)", path.c_str(), problem.c_str());
+        if (log::once("font unreadable: " + path)) log::printf("engine", "font unreadable: %s (%s)", path.c_str(), problem.c_str());
     } else if (outline > 0) {
         TTF_SetFontOutline(f, outline);
     }

@@ -5,9 +5,10 @@
 // Images are premultiplied once when first drawn. Every quad is composited
 // OVER the frame with the inverse of its affine as the source transform
 // (nearest, no repeat); opacity goes through a cached solid mask and a tint
-// through a cached tinted copy. Upright images that keep one size from
-// frame to frame are stretched once (bilinear) and then copied 1:1 at whole
-// pixels; rotating or pulsing ones are drawn with their transform, and stay
+// through a cached tinted copy. Upright images stretched the same way two
+// paintings in a row are painted once into a copy (the very pixels drawing
+// them gives) and then copied 1:1 at whole pixels; rotating or pulsing ones
+// are drawn with their transform, and stay
 // where they were last painted until a corner has moved half a pixel (a
 // slow sway repaints every few frames, not every frame). Only the boxes of
 // what changed are painted again, each from the topmost opaque picture over
@@ -24,6 +25,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/shortcuts.h"
 #include "engine/render/renderer.h"
 
 #include <pixman.h>
@@ -62,6 +64,13 @@ public:
     void setPresenter(Presenter p) { present_ = std::move(p); }
     // The next painting repaints the whole picture, not only what changed.
     void repaintAll() { fullDamage_ = true; }
+    // The shortcuts this renderer takes (the run's, REEF_DISABLE, unless
+    // set); a change repaints everything next time.
+    void setShortcuts(ShortcutSet on) {
+        shortcuts_ = on;
+        fullDamage_ = true;
+    }
+    ShortcutSet shortcuts() const { return shortcuts_; }
     // Commands the current (or last) frame holds: what a frame costs.
     std::size_t commandCount() const { return commands_.size(); }
     // Files with pixels now.
@@ -85,9 +94,13 @@ private:
         bool flipX = false;
         Color4B colour;
     };
+    // A stretched part of a (tinted) picture, by the picture's id and the
+    // stretch's own transform (from its box's corner, wherever that lies).
     struct ScaledKey {
-        const Pic* pic;
-        int sx, sy, sw, sh, w, h, flip;
+        std::uint64_t pic;
+        int sx, sy, sw, sh, w, h;
+        pixman_fixed_t m[6];
+        bool smooth;
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
@@ -103,7 +116,12 @@ private:
     void rasterise();
     Pic* imageOf(const Texture& t);
     Pic* textOf(const Label& l);
-    Pic* scaledCopy(Pic& pic, int sx, int sy, int sw, int sh, int w, int h, int flip);
+    struct Drawn;
+    // The upright stretch d of `shown` painted once into a w x h picture
+    // of its own, from d's origin: blitting it at the origin gives the very
+    // pixels drawing d gives (the same transform of the same coordinates).
+    // Null while not worth it.
+    Pic* scaledCopy(Pic& shown, const Drawn& d, int w, int h);
     pixman_image_t* view(Pic& pic, int sx, int sy, int sw, int sh);
     pixman_image_t* opacityMask(std::uint8_t alpha);
     // A command as it will be painted: what, where, and how.
@@ -119,13 +137,19 @@ private:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // picture pixels covered
         int sx = 0, sy = 0;                  // blits: source of (x0, y0)
         int sw = 0, sh = 0;                  // transformed: the part's size
-        pixman_transform_t t{};              // picture to source
+        pixman_transform_t t{};              // picture (less ox, oy) to source
+        int ox = 0, oy = 0;                  // where the transform's origin lies
         Vec2 px[4];                          // transformed: the quad's corners
         Box core{0, 0, 0, 0};                // blits: opaque pixels, copied
         bool turned = false;                 // not upright: blended by our own loop
+        bool smooth = false;                 // upright stretches: filtered, not hard pixels
         bool operator==(const Drawn& o) const;
     };
     Drawn resolve(const Command& c);
+    // Makes d a blit of shown's part (sx, sy, w, h), whose source pixel
+    // (u, v) lands on picture pixel (u + dx, v + dy); false when nothing of
+    // it shows.
+    bool blitFrom(Drawn& d, Pic& shown, int dx, int dy, int sx, int sy, int w, int h);
     // A transformed command whose corners all moved less than a fraction
     // of a pixel is painted where it was painted last.
     static void keepPlace(Drawn& d, const Drawn& before);
@@ -139,6 +163,9 @@ private:
     void paintBox(const Box& b, std::size_t below, int depth);
     void addDamage(int x0, int y0, int x1, int y1);
     void dropCopiesOf(const Pic* pic);
+    bool on(Shortcut s) const { return (shortcuts_ & bitOf(s)) != 0; }
+    // The plain path of turned pictures and particles: pixman's own.
+    void paintTurnedWithPixman(const Drawn& d, int x0, int y0, int x1, int y1);
     void trimCaches();
 
     int width_ = 0, height_ = 0;
@@ -146,6 +173,7 @@ private:
     pixman_image_t* target_ = nullptr;
     Size design_{1024, 768};
     bool everyFrame_ = false;
+    ShortcutSet shortcuts_ = enabledShortcuts();
     Presenter present_;
     std::vector<Command> commands_;
     std::vector<Drawn> drawn_, previous_;  // this painting's and the last one's

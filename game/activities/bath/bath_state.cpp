@@ -2,7 +2,7 @@
 #include "game/activities/bath/bath_view.h"
 
 void BathView::reportScreenState(reef::StateReport& r) const {
-    r.add("stageCount", s_.stageCount).add("touchGate", s_.touchGate).add("tubFull", s_.tubFull);
+    r.add("stageCount", s_.stageCount).add("touchGate", int(s_.touchGate)).add("tubFull", s_.tubFull);
     r.add("hintStep", int(s_.hintStep)).add("hintLevel", int(s_.hintLevel));
     r.add("hairState", int(s_.hairState)).add("bodyState", int(s_.bodyState)).add("showerMode", int(s_.showerMode));
     r.add("shampooHeld", s_.shampooHeld).add("soapHeld", s_.soapHeld).add("towelHeld", s_.towelHeld);

@@ -25,9 +25,6 @@
 using namespace reef;
 using namespace bath;
 
-namespace bath {
-int temp = 0;
-}  // namespace bath
 
 Ptr<Scene> BathView::createScene() { return createScreenSceneOf<BathView>(ScreenId::Bath); }
 

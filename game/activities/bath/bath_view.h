@@ -9,6 +9,7 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
+#include "game/frame/globals.h"
 #include "game/frame/screen_layer.h"
 #include "game/activities/bath/bath_hints_layout.h"
 #include "game/activities/bath/bath_scene_layout.h"
@@ -22,9 +23,9 @@ enum class Hair { Clean = 0, Poured = 1, Foamed = 2, Rinsing = 3 };
 enum class Body { Clean = 0, Foamed = 1, Rinsing = 2 };
 enum class Shower { Off = 0, Rinse = 1, Free = 2 };  // free: played with, nothing to rinse
 
-// The soaping stroke counter. It lives for the whole process, not for one
-// visit of the bath.
-extern int temp;
+// The soaping stroke counter (one of the globals). It lives for the whole
+// process, not for one visit of the bath.
+inline int& temp = globals.temp;
 }  // namespace bath
 
 class BathView : public ScreenLayer {
@@ -65,7 +66,7 @@ public:
     // (the scene graph owns them). Private; tests reach them through
     // bath_internal.h. The last touch point is ScreenLayer::location.
     struct State {
-        int touchGate = bath::kGateReady;
+        bath::Gate touchGate = bath::kGateReady;
         bool tubFull = false;
         bath::HintStep hintStep = bath::HintStep::Tap;
         bath::HintLevel hintLevel = bath::HintLevel::None;

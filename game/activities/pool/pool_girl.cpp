@@ -106,7 +106,7 @@ void Pool_View::chooseToy(const ToyRow& toy) {
     }));
     scheduleOnce("body_pos1", [this](float) { body_pos1(); }, kSettleAfter);
 
-    s_.toysOpen = 0;
+    s_.toysOpen = false;
     s_.pendingToy = toy.toy;
     // The toy she is not swimming to is offered again.
     if (withBall) {
@@ -136,7 +136,7 @@ void Pool_View::body_pos1() {
     else if (s_.pendingToy == Toy::Tube)
         settle(kTubeRow);
     s_.pendingToy = Toy::None;
-    s_.toysOpen = 1;
+    s_.toysOpen = true;
     smile();
 }
 

@@ -227,7 +227,7 @@ bool Pool_View::init() {
     I5_Height = 0;
 
     p_.waterSurface = place(kWaterSurface);
-    s_.toysOpen = 1;
+    s_.toysOpen = true;
     scheduleOnce("bg_anim", [this](float) { bg_anim(); }, kFrameLoopStart);
 
     place(kMountain);
@@ -308,7 +308,7 @@ bool Pool_View::onTouchBegan(Touch* t, Event*) {
     else if (p_.tableDrinkB->getBoundingBox().containsPoint(p))
         pickDrinkB();
     // The toys are tested whatever the drinks did: one tap may do both.
-    if (s_.toysOpen == 1) {
+    if (s_.toysOpen) {
         if (p_.ball->getBoundingBox().containsPoint(p))
             chooseToy(kBallRow);
         else if (p_.tube->getBoundingBox().containsPoint(p))

@@ -38,7 +38,7 @@ public:
     // (the scene graph owns them). Private; tests reach them through
     // pool_internal.h. The last touch point is ScreenLayer::location.
     struct State {
-        int toysOpen = 0;     // 1: the ball and the ring take taps
+        bool toysOpen = false;  // the ball and the ring take taps
         pool::Toy pendingToy = pool::Toy::None;  // chosen, not settled yet
         pool::GirlPlace girlPlace = pool::GirlPlace::Chair;
         pool::DrinkState drinkState = pool::DrinkState::Unbuilt;

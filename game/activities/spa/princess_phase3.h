@@ -18,6 +18,9 @@ namespace spa {
 struct MaskKind;
 // The stages in the order they open; the numbers are the stages' own.
 enum class Stage { Tub = 1, Hair = 2, Face = 3, Decoration = 4, Food = 5 };
+// The decoration panel: three lines of buttons (top lights, tub
+// decorations, plates), three a line.
+inline constexpr std::size_t kDecoLines = 3, kDecosPerLine = 3;
 }  // namespace spa
 
 class Princess_Phase3 : public ScreenLayer {
@@ -113,7 +116,7 @@ public:
         reef::Sprite* faceBrush = nullptr;
         reef::Sprite* faceTarget = nullptr;
         reef::Sprite* decoPanel = nullptr;
-        std::array<reef::Sprite*, 9> decoButtons{};
+        std::array<reef::Sprite*, spa::kDecoLines * spa::kDecosPerLine> decoButtons{};
         reef::Sprite* topLight = nullptr;
         reef::Sprite* bite = nullptr;
         reef::Sprite* shower = nullptr;

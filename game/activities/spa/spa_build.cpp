@@ -186,9 +186,9 @@ void Princess_Phase3::buildDecoration() {
     s_.decoPanelHome = at(kDecoPanel);
     p_.decoPanel = addSprite(kDecoPanel, this);
     p_.decoPanel->setPosition(s_.decoPanelHome + offRight);
-    for (int line = 1; line <= 3; ++line) {
-        for (int pos = 1; pos <= 3; ++pos) {
-            const std::size_t i = std::size_t((line - 1) * 3 + (pos - 1));
+    for (int line = 1; line <= int(kDecoLines); ++line) {
+        for (int pos = 1; pos <= int(kDecosPerLine); ++pos) {
+            const std::size_t i = std::size_t(line - 1) * kDecosPerLine + std::size_t(pos - 1);
             const Vec2 home = kDecoButtonHomes[std::size_t(line - 1)][std::size_t(pos - 1)];
             Row button = kDecoButton;
             button.x = home.x;

@@ -48,8 +48,8 @@ void Princess_Phase3::decorationChoice() {
     }
     if (chosen == p_.decoButtons.size()) return;
 
-    const int line = int(chosen / 3) + 1;
-    const int n = int(chosen % 3) + 1;
+    const int line = int(chosen / kDecosPerLine) + 1;
+    const int n = int(chosen % kDecosPerLine) + 1;
     Sprite* button = p_.decoButtons[chosen];
     button->setOpacity(kChosen);
     cancel("handIndicationView");
@@ -58,7 +58,7 @@ void Princess_Phase3::decorationChoice() {
 
     // The line's other two become choosable again.
     auto freeOthers = [&] {
-        for (std::size_t i = std::size_t(line - 1) * 3; i < std::size_t(line) * 3; ++i)
+        for (std::size_t i = std::size_t(line - 1) * kDecosPerLine; i < std::size_t(line) * kDecosPerLine; ++i)
             if (i != chosen) p_.decoButtons[i]->setOpacity(kChoosable);
     };
     auto dropHand = [this] {

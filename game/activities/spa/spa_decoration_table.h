@@ -3,6 +3,8 @@
 // decoration before the tub, line 3 serves a plate.
 #include <array>
 
+#include "game/activities/spa/princess_phase3.h"
+
 #include "game/activities/spa/spa_scene_table.h"
 
 namespace spa {
@@ -12,7 +14,7 @@ inline constexpr Row kDecoPanel{.file = "decorationPhase3_self.png", .x = 890, .
 inline constexpr const char* kDecoButtonFile = "decorationPhase3_Line%dbutton0%d.png";  // (line, position)
 // Every button is this row at its home, by line and position in the line.
 inline constexpr Row kDecoButton{.inset = Inset::PlusI5Width, .scale = Scale::XY};
-inline constexpr std::array<std::array<reef::Vec2, 3>, 3> kDecoButtonHomes{{
+inline constexpr std::array<std::array<reef::Vec2, kDecosPerLine>, kDecoLines> kDecoButtonHomes{{
     {{{786, 352}, {878, 360}, {976, 357}}},  // top lights
     {{{793, 240}, {883, 243}, {975, 243}}},  // tub decorations
     {{{795, 141}, {887, 141}, {984, 150}}},  // plates

@@ -149,7 +149,7 @@ void LevelSelection::chooseLevel(int level) {
     Sprite* thumb = thumbnail(level);
     // Each thumbnail opens the screen whose row has its level.
     const ScreenId activity = screenForLevel(level);
-    if (level == kLevelCount) {
+    if (activity == ScreenId::Party) {
         // The dance party also locks the screen until it takes over.
         playEffect(kClick);
         BouncingJelly(thumb, 0.2f, 0);

@@ -22,14 +22,14 @@ public:
     struct Parts {
         reef::Sprite* background = nullptr;
         reef::Layer* strip = nullptr;
-        std::array<reef::Sprite*, 4> thumbs{};  // by level - 1
+        std::array<reef::Sprite*, kLevelCount> thumbs{};  // by level - 1
         reef::Sprite* next = nullptr;
         reef::Sprite* previous = nullptr;
         reef::Sprite* home = nullptr;
         MoreAppBTNCommon* moreApps = nullptr;
     };
     struct State {
-        std::array<bool, 4> chosen{};  // by level - 1
+        std::array<bool, kLevelCount> chosen{};  // by level - 1
     };
 
 protected:

@@ -9,7 +9,6 @@
 
 namespace levels {
 
-inline constexpr int kLevelCount = 4;
 inline constexpr float kPageWidth = 1300;
 // Thumbnail i (1..4) stands at (512 + 1300 (i - 1), 384) in the strip.
 inline constexpr float kThumbX = 512, kThumbY = 384;

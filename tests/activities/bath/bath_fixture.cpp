@@ -7,7 +7,6 @@
 using namespace reef;
 
 void BathTest::SetUp() {
-    bath::temp = 0;
     bath = h.show<BathView>(ScreenId::Bath);
     ASSERT_NE(bath, nullptr);
 }

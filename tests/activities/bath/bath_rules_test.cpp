@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/particle_system.h"
+#include "engine/time/frame_time.h"
 #include "game/frame/scale.h"
 #include "game/activities/bath/bath_hints_layout.h"
 #include "tests/activities/bath/bath_fixture.h"
@@ -14,7 +15,7 @@ using namespace reef;
 namespace {
 
 void runUntil(GameHarness& h, double t) {
-    while (h.now() < t - 1e-9) h.frames(1);
+    while (h.now() < t - reef::kClockSlack) h.frames(1);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(PoolTest, TheBackKeyNeverDoesAnything) {
 }
 
 TEST_F(PoolTest, BuildStateAndFirstHint) {
-    EXPECT_EQ(state().toysOpen, 1);
+    EXPECT_TRUE(state().toysOpen);
     EXPECT_EQ(state().drinkState, pool::DrinkState::Idle);
     EXPECT_EQ(state().girlPlace, pool::GirlPlace::Chair);
     EXPECT_FLOAT_EQ(state().eyeFollowFactor, 0.002f);

@@ -26,7 +26,7 @@ TEST_F(PoolTest, SheSettlesExactlyWhereTheBallSwimPutsHer) {
     const double t0 = h.now();
     h.tap(start.x, start.y);
     EXPECT_FALSE(inputOn());
-    EXPECT_EQ(state().toysOpen, 0);
+    EXPECT_FALSE(state().toysOpen);
     EXPECT_EQ(state().pendingToy, pool::Toy::Ball);
     EXPECT_FALSE(parts().faceLayer->isVisible());
     EXPECT_TRUE(samePoint(parts().handIndicator->getPosition(), {100000, 100000}));
@@ -40,7 +40,7 @@ TEST_F(PoolTest, SheSettlesExactlyWhereTheBallSwimPutsHer) {
         << parts().bodySprite->getPositionX() << ", " << parts().bodySprite->getPositionY();
     EXPECT_EQ(parts().bodySprite->getImageFile(), "body_ball_02.png");
     EXPECT_TRUE(inputOn());
-    EXPECT_EQ(state().toysOpen, 1);
+    EXPECT_TRUE(state().toysOpen);
     EXPECT_EQ(state().pendingToy, pool::Toy::None);
     EXPECT_FALSE(pool->isScheduled("on_chair_sound"));
     EXPECT_TRUE(pool->isScheduled("in_water_sound"));
@@ -68,7 +68,7 @@ TEST_F(PoolTest, TheTransparentBallStillStartsASwimButCountsNothingNew) {
     tapOn(parts().ball);
     EXPECT_FALSE(inputOn());
     EXPECT_EQ(state().selectedItem, pool::Item::Ball);
-    EXPECT_EQ(state().toysOpen, 0);
+    EXPECT_FALSE(state().toysOpen);
     EXPECT_TRUE(samePoint(parts().handIndicator->getPosition(), {100000, 100000}));
 
     h.seconds(2.75 + 2 * kFrame);

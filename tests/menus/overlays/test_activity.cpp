@@ -5,6 +5,7 @@
 
 #include "engine/actions/intervals.h"
 #include "engine/director/director.h"
+#include "engine/time/frame_time.h"
 #include "game/frame/globals.h"
 #include "game/frame/screen_table.h"
 #include "game/common/effects.h"
@@ -80,7 +81,7 @@ void OverlayFixture::tapNode(Node* n) {
 }
 
 void OverlayFixture::runUntil(double t) {
-    while (h.now() + 1e-9 < t) h.frames(1);
+    while (h.now() + reef::kClockSlack < t) h.frames(1);
 }
 
 std::string copyPackedImage(const GameHarness& h, const std::string& packedName, const std::string& as) {

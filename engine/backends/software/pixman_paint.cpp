@@ -1,0 +1,132 @@
+// Painting resolved commands into the frame, each changed box from the
+// topmost opaque picture over it.
+#include "engine/backends/software/pixman_pic.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/backends/software/pixman_boxes.h"
+#include "engine/backends/software/turned_blend.h"
+
+namespace reef {
+
+void PixmanRenderer::paint(const Drawn& d, const Box& area) {
+    const int x0 = std::max(d.x0, area.x0), y0 = std::max(d.y0, area.y0);
+    const int x1 = std::min(d.x1, area.x1), y1 = std::min(d.y1, area.y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    const int w = x1 - x0, h = y1 - y0;
+    switch (d.path) {
+        case Path::None: return;
+        case Path::Fill: {
+            const Color4B k = d.colour;
+            auto times = [&k](std::uint32_t v) { return (v * k.a + 127) / 255; };
+            const pixman_color_t pc = colourOf(times(k.r), times(k.g), times(k.b), k.a);
+            const pixman_rectangle16_t r{std::int16_t(x0), std::int16_t(y0), std::uint16_t(w), std::uint16_t(h)};
+            pixman_image_fill_rectangles(PIXMAN_OP_OVER, target_, &pc, 1, &r);
+            return;
+        }
+        case Path::Blit: {
+            auto blit = [&](pixman_op_t op, int bx0, int by0, int bx1, int by1) {
+                if (bx1 > bx0 && by1 > by0)
+                    pixman_image_composite32(op, d.src, d.mask, target_, d.sx + bx0 - d.x0, d.sy + by0 - d.y0, 0, 0, bx0,
+                                             by0, bx1 - bx0, by1 - by0);
+            };
+            const Box c{std::max(x0, d.core.x0), std::max(y0, d.core.y0), std::min(x1, d.core.x1),
+                        std::min(y1, d.core.y1)};
+            if (c.x1 <= c.x0 || c.y1 <= c.y0) {
+                blit(pixman_op_t(d.op), x0, y0, x1, y1);
+                return;
+            }
+            // The opaque core copied; the rim around it blended.
+            blit(PIXMAN_OP_SRC, c.x0, c.y0, c.x1, c.y1);
+            blit(PIXMAN_OP_OVER, x0, y0, x1, c.y0);
+            blit(PIXMAN_OP_OVER, x0, c.y1, x1, y1);
+            blit(PIXMAN_OP_OVER, x0, c.y0, c.x0, c.y1);
+            blit(PIXMAN_OP_OVER, c.x1, c.y0, x1, c.y1);
+            return;
+        }
+        case Path::Transformed:
+        case Path::Particle: {
+            if (d.turned && !on(Shortcut::TurnedLoop)) {
+                paintTurnedWithPixman(d, x0, y0, x1, y1);
+                return;
+            }
+            if (d.turned) {
+                // pixman has no fast path for turned pictures: one pass of our own.
+                const PixelsView src{pixman_image_get_data(d.src), pixman_image_get_width(d.src),
+                                     pixman_image_get_height(d.src), pixman_image_get_stride(d.src) / 4};
+                TurnedInk ink{.kind = d.light ? TurnedInk::Light : TurnedInk::Over, .opacity = d.colour.a,
+                              .light = d.light};
+                blendTurned(src, d.t, {frame_.data(), width_}, x0, y0, x1, y1, ink);
+                return;
+            }
+            // Upright: pixman's scaling paths. The transform maps picture
+            // pixels straight to the source.
+            setStretch(d.src, &d.t, d.smooth);
+            pixman_image_composite32(PIXMAN_OP_OVER, d.src, d.mask, target_, x0 - d.ox, y0 - d.oy, 0, 0, x0, y0, w,
+                                     h);
+            setStretch(d.src, nullptr, false);
+            return;
+        }
+    }
+}
+
+void PixmanRenderer::paintTurnedWithPixman(const Drawn& d, int x0, int y0, int x1, int y1) {
+    pixman_image_set_transform(d.src, &d.t);
+    pixman_image_set_filter(d.src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    auto composite = [&](pixman_op_t op, pixman_image_t* mask) {
+        pixman_image_composite32(op, d.src, mask, target_, x0, y0, 0, 0, x0, y0, x1 - x0, y1 - y0);
+    };
+    if (!d.light) {
+        composite(PIXMAN_OP_OVER, d.mask);
+    } else {
+        // A tinted particle: the frame loses what it covers, then gains its
+        // light, channel by channel.
+        auto channel = [&](int shift) { return std::uint16_t(((d.light >> shift) & 255) * 257); };
+        const pixman_color_t l{channel(16), channel(8), channel(0), channel(24)};
+        pixman_image_t* light = pixman_image_create_solid_fill(&l);
+        pixman_image_set_component_alpha(light, 1);
+        composite(PIXMAN_OP_OUT_REVERSE, d.mask);
+        composite(PIXMAN_OP_ADD, light);
+        pixman_image_unref(light);
+    }
+    pixman_image_set_transform(d.src, nullptr);
+}
+
+PixmanRenderer::Box PixmanRenderer::opaqueCover(const Drawn& d) {
+    if (d.path == Path::Fill && d.colour.a == 255) return {d.x0, d.y0, d.x1, d.y1};
+    if (d.path != Path::Blit) return {0, 0, 0, 0};
+    if (d.op == PIXMAN_OP_SRC) return {d.x0, d.y0, d.x1, d.y1};
+    return d.core;
+}
+
+void PixmanRenderer::paintBox(const Box& b, std::size_t below, int depth) {
+    // A cover worth splitting the box for: the pieces around it cost a call
+    // more for each command they meet.
+    constexpr int kMinSide = 16;
+    constexpr long long kMinArea = 64 * 64;
+    constexpr int kMaxDepth = 6;
+    const int maxDepth = on(Shortcut::Occlusion) ? kMaxDepth : 0;
+    for (std::size_t k = below; depth < maxDepth && k-- > 0;) {
+        const Box o = opaqueCover(drawn_[k]);
+        const Box c{std::max(b.x0, o.x0), std::max(b.y0, o.y0), std::min(b.x1, o.x1), std::min(b.y1, o.y1)};
+        if (c.x1 - c.x0 < kMinSide || c.y1 - c.y0 < kMinSide || area(c) < kMinArea) continue;
+        for (std::size_t i = k; i < drawn_.size(); ++i) paint(drawn_[i], c);
+        // The rest of the box around the cover, from what lies below it.
+        const Box rest[] = {{b.x0, b.y0, b.x1, c.y0}, {b.x0, c.y1, b.x1, b.y1}, {b.x0, c.y0, c.x0, c.y1},
+                            {c.x1, c.y0, b.x1, c.y1}};
+        for (const Box& r : rest)
+            if (r.x1 > r.x0 && r.y1 > r.y0) paintBox(r, k, depth + 1);
+        return;
+    }
+    const pixman_color_t black = colourOf(0, 0, 0, 255);
+    const pixman_rectangle16_t r{std::int16_t(b.x0), std::int16_t(b.y0), std::uint16_t(b.x1 - b.x0),
+                                 std::uint16_t(b.y1 - b.y0)};
+    pixman_image_fill_rectangles(PIXMAN_OP_SRC, target_, &black, 1, &r);
+    for (const Drawn& d : drawn_) paint(d, b);
+}
+
+}  // namespace reef
