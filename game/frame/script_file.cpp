@@ -102,7 +102,7 @@ bool load(const std::string& path, const std::string& label, int depth, std::siz
 ScriptFile loadScriptFile(const std::string& path) {
     ScriptFile out;
     std::size_t budget = reef::script::kMaxScriptBytes;
-    if (!load(path, path, 0, budget, out)) {
+    if (!load(path, reef::utf8::quotedPath(path), 0, budget, out)) {
         out.commands.clear();
         out.where.clear();
     }

@@ -36,7 +36,7 @@ TEST_F(ScriptFiles, IncludedCommandsTakeTheIncludeLinesPlace) {
     EXPECT_EQ(f.commands[2].op, Op::Dump);
     EXPECT_EQ(f.commands[3].op, Op::Quit);
     EXPECT_NE(f.where[2].find("'deeper.script': line 1"), std::string::npos) << f.where[2];
-    EXPECT_NE(f.where[3].find("main.script: line 3"), std::string::npos) << f.where[3];
+    EXPECT_NE(f.where[3].find("main.script': line 3"), std::string::npos) << f.where[3];
 }
 
 TEST_F(ScriptFiles, BadIncludesAreErrorsNamingTheLine) {
@@ -44,11 +44,11 @@ TEST_F(ScriptFiles, BadIncludesAreErrorsNamingTheLine) {
         const char* text;
         const char* says;
     } cases[] = {
-        {"wait 1\ninclude\n", "main.script: line 2: include needs a file"},
-        {"include nowhere.script\n", "main.script: line 1: cannot read script"},
+        {"wait 1\ninclude\n", "main.script': line 2: include needs a file"},
+        {"include nowhere.script\n", "main.script': line 1: cannot read script"},
         {"include bad.script\n", "'bad.script': line 2: "},
         {"include main.script\n", "nest deeper than 8"},
-        {"include folder\n", "main.script: line 1: cannot read script"},
+        {"include folder\n", "main.script': line 1: cannot read script"},
     };
     write("bad.script", "wait 1\nfly 3\n");
     fs::create_directories(fs::path(h.dataDir) / "folder");
