@@ -114,6 +114,7 @@ struct PixmanRenderer::Pic {
 struct PixmanRenderer::Loaded {
     std::string path;
     std::unique_ptr<Pic> pic;  // null: the file would not load
+    DecodedShare share;        // what pic takes of the pictures' budget
 };
 
 struct PixmanRenderer::Text {
@@ -299,9 +300,11 @@ PixmanRenderer::Pic* PixmanRenderer::imageOf(const Texture& ct) {
     l->path = t.path;
     if (l->pic) dropCopiesOf(l->pic.get());
     l->pic.reset();
+    l->share.giveBack();
     if (t.pixels && !t.pixels->argb.empty()) {
         l->pic = premultiplied(*t.pixels);
         t.pixels.reset();
+        l->share = std::move(t.share);
         return l->pic.get();
     }
     Image img;
@@ -314,14 +317,15 @@ PixmanRenderer::Pic* PixmanRenderer::imageOf(const Texture& ct) {
     // A run being stopped decodes nothing more, and says nothing of it.
     bool refused = interruptRequested();
     const bool wanted = !refused && !t.path.empty() && dec;
-    if (wanted && !TextureCache::get().reserveDecoded(bytes, t.name)) {
+    if (wanted && !TextureCache::reserveDecoded(bytes, t.name, l->share)) {
         refused = true;
     } else if (wanted && dec->read(t.path, w, h, &img, problem)) {
         const std::uint64_t got = std::uint64_t(w) * std::uint64_t(h) * 4;
-        refused = got > bytes && !TextureCache::get().reserveDecoded(got - bytes, t.name);
+        refused = got > bytes && !TextureCache::reserveDecoded(got - bytes, t.name, l->share);
         if (!refused) l->pic = premultiplied(img);
         if (!l->pic) problem = "no pixels";
     }
+    if (!l->pic) l->share.giveBack();
     if (!l->pic && !refused && !interruptRequested()) {
         static std::set<std::string> complained;
         if (complained.insert(t.path).second) log::printf("engine", "cannot draw %s: %s", t.name.c_str(), problem.c_str());
