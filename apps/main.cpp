@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         return playRun(opt);
     } catch (const std::filesystem::filesystem_error& e) {
         // Each file call says its own error; this is the net under them.
-        std::fprintf(stderr, "lagoonetta: %s: %s\n", reef::utf8::quoted(e.path1().string()).c_str(),
+        std::fprintf(stderr, "lagoonetta: %s: %s\n", reef::utf8::quotedPath(e.path1().string()).c_str(),
                      e.code().message().c_str());
         return 2;
     }

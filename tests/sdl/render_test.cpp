@@ -261,6 +261,33 @@ TEST_F(RenderTest, KeptPixelsAreUploadedThenDropped) {
     EXPECT_TRUE(near(pic->at(100, 100), kGrey, 0)) << str(pic->at(100, 100));
 }
 
+// The budget of decoded pictures counts what is held now: pixels a renderer
+// took from the cache stay counted after the cache lets go of them, a second
+// renderer's own copy counts while it lives, and each is given back when freed.
+TEST_F(RenderTest, DecodedPicturesGiveTheirBudgetBackWhenFreed) {
+    auto view = frame(256, 192);
+    const std::uint64_t before = TextureCache::decodedBytes(), both = (64 * 32 + 8 * 8) * 4;
+    TextureCache::get().setKeepPixels(true);
+    Ptr<Node> root = stage();
+    Ptr<Sprite> s = Sprite::create("quarters.png");
+    s->setPosition(512, 384);
+    root->addChild(s.get());
+    EXPECT_EQ(TextureCache::decodedBytes(), before + both);
+    auto first = std::make_unique<PixmanRenderer>(256, 192), second = std::make_unique<PixmanRenderer>(256, 192);
+    draw(*first, root.get());
+    EXPECT_EQ(TextureCache::decodedBytes(), before + both) << "taken over, not decoded again";
+    draw(*second, root.get());
+    EXPECT_EQ(TextureCache::decodedBytes(), before + 2 * both);
+    second.reset();
+    EXPECT_EQ(TextureCache::decodedBytes(), before + both);
+    s = nullptr;
+    root = nullptr;
+    TextureCache::get().clear();
+    EXPECT_EQ(TextureCache::decodedBytes(), before + both) << "the first renderer still holds them";
+    first.reset();
+    EXPECT_EQ(TextureCache::decodedBytes(), before);
+}
+
 // Offscreen frames are only recorded until a picture is asked for (the
 // headless tour stays fast); benchmarks can have every frame drawn.
 TEST_F(RenderTest, OffscreenDrawsOnDemandOrEveryFrame) {

@@ -36,9 +36,11 @@ PixmanRenderer::Pic* PixmanRenderer::imageOf(const Texture& ct) {
     l->path = t.path;
     if (l->pic) dropCopiesOf(l->pic.get());
     l->pic.reset();
+    l->share.giveBack();
     if (t.pixels && !t.pixels->argb.empty()) {
         l->pic = premultiplied(*t.pixels);
         t.pixels.reset();
+        l->share = std::move(t.share);
         return l->pic.get();
     }
     Image img;
@@ -51,14 +53,15 @@ PixmanRenderer::Pic* PixmanRenderer::imageOf(const Texture& ct) {
     // A run being stopped decodes nothing more, and says nothing of it.
     bool refused = interruptRequested();
     const bool wanted = !refused && !t.path.empty() && dec;
-    if (wanted && !TextureCache::get().reserveDecoded(bytes, t.name)) {
+    if (wanted && !TextureCache::reserveDecoded(bytes, t.name, l->share)) {
         refused = true;
     } else if (wanted && dec->read(t.path, w, h, &img, problem)) {
         const std::uint64_t got = std::uint64_t(w) * std::uint64_t(h) * 4;
-        refused = got > bytes && !TextureCache::get().reserveDecoded(got - bytes, t.name);
+        refused = got > bytes && !TextureCache::reserveDecoded(got - bytes, t.name, l->share);
         if (!refused) l->pic = premultiplied(img);
         if (!l->pic) problem = "no pixels";
     }
+    if (!l->pic) l->share.giveBack();
     if (!l->pic && !refused && !interruptRequested()) {
         if (log::once("cannot draw " + t.path)) log::printf("engine", "cannot draw %s: %s", t.name.c_str(), problem.c_str());
     }

@@ -13,6 +13,7 @@
 
 #include "engine/backends/software/pixman_renderer.h"
 #include "engine/resources/image_decoder.h"
+#include "engine/resources/texture_cache.h"
 
 namespace reef {
 
@@ -109,6 +110,7 @@ struct PixmanRenderer::Pic {
 struct PixmanRenderer::Loaded {
     std::string path;
     std::unique_ptr<Pic> pic;  // null: the file would not load
+    DecodedShare share;        // what pic takes of the pictures' budget
 };
 
 struct PixmanRenderer::Text {
