@@ -14,6 +14,8 @@
 #include "engine/platform/log.h"
 #include "engine/render/quad_corners.h"
 #include "engine/resources/image_decoder.h"
+#include "engine/resources/image_preparer.h"
+#include "engine/resources/premultiply.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/label.h"
 #include "engine/text/text_raster.h"
@@ -102,6 +104,13 @@ struct PixmanRenderer::Pic {
     Pic(int width, int height) : w(width), h(height), bits(std::size_t(width) * std::size_t(height), 0) {
         img = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, bits.data(), w * 4);
     }
+    // Takes the decoded pixels over (no second copy), premultiplied here
+    // unless they came so.
+    Pic(Image& from, bool premultipliedAlready) : w(from.width), h(from.height), bits(std::move(from.argb)) {
+        bits.resize(std::size_t(w) * std::size_t(h));
+        if (!premultipliedAlready) premultiplyAll(bits);
+        img = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, bits.data(), w * 4);
+    }
     ~Pic() {
         for (View& v : views) pixman_image_unref(v.img);
         if (img) pixman_image_unref(img);
@@ -113,6 +122,7 @@ struct PixmanRenderer::Pic {
 struct PixmanRenderer::Loaded {
     std::string path;
     std::unique_ptr<Pic> pic;  // null: the file would not load
+    std::uint64_t lastRaster = 0;
 };
 
 struct PixmanRenderer::Text {
@@ -131,20 +141,11 @@ constexpr std::size_t kMaxScaledCopies = 512;
 constexpr std::size_t kMaxTintsPerImage = 16;
 constexpr int kMaxCopySide = 4096;
 
-std::uint32_t premultiply(std::uint32_t argb) {
-    const std::uint32_t a = argb >> 24;
-    if (a == 255) return argb;
-    if (a == 0) return 0;
-    auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-    return a << 24 | mul((argb >> 16) & 255) << 16 | mul((argb >> 8) & 255) << 8 | mul(argb & 255);
-}
-
-std::unique_ptr<PixmanRenderer::Pic> premultiplied(const Image& img) {
+std::unique_ptr<PixmanRenderer::Pic> premultiplied(Image& img) {
     if (img.width <= 0 || img.height <= 0 || img.argb.size() < std::size_t(img.width) * std::size_t(img.height))
         return nullptr;
-    auto p = std::make_unique<PixmanRenderer::Pic>(img.width, img.height);
+    auto p = std::make_unique<PixmanRenderer::Pic>(img, img.premultiplied);
     if (!p->img) return nullptr;
-    std::transform(img.argb.begin(), img.argb.begin() + std::ptrdiff_t(p->bits.size()), p->bits.begin(), premultiply);
     p->measure();
     return p;
 }
@@ -286,22 +287,61 @@ bool PixmanRenderer::saveScreenshot(const std::string& path) {
 }
 
 PixmanRenderer::Pic* PixmanRenderer::imageOf(const Texture& ct) {
-    // Pixels the cache kept (a window decodes at load) are taken over.
-    Texture& t = const_cast<Texture&>(ct);
     auto [it, fresh] = images_.try_emplace(&ct);
-    Loaded* l = it->second.get();
-    if (!fresh && l->path == t.path) return l->pic.get();
-    if (!l) {
-        it->second = std::make_unique<Loaded>();
-        l = it->second.get();
+    if (!it->second) it->second = std::make_unique<Loaded>();
+    Loaded& l = *it->second;
+    l.lastRaster = rasters_;
+    if (fresh || l.path != ct.path) {
+        load(const_cast<Texture&>(ct), &l);
+        if (l.pic) ImagePreparer::get().holding(l.path, true);
     }
+    return l.pic.get();
+}
+
+void PixmanRenderer::screenChanged() {
+    changedAt_ = rasters_;
+    evictAt_ = rasters_ + kKeepAfterChange;
+}
+
+void PixmanRenderer::dropImagesUnusedSince(std::uint64_t raster) {
+    // Over the budget, the largest images go first (backgrounds; the small
+    // parts screens share stay); those the new screen drew stay whatever
+    // they cost.
+    std::vector<std::pair<std::size_t, const Texture*>> idle;
+    std::size_t bytes = 0;
+    for (const auto& [t, l] : images_) {
+        const std::size_t size = l->pic ? l->pic->bits.size() * 4 : 0;
+        bytes += size;
+        // What the next screens may show stays too.
+        if (l->lastRaster <= raster && !ImagePreparer::get().wanted(l->path)) idle.emplace_back(size, t);
+    }
+    std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [last, t] : idle) {
+        if (bytes <= kMaxIdleImageBytes) break;
+        auto it = images_.find(t);
+        if (const Pic* pic = it->second->pic.get()) {
+            bytes -= pic->bits.size() * 4;
+            ImagePreparer::get().holding(it->second->path, false);
+            dropCopiesOf(pic);
+        }
+        images_.erase(it);
+    }
+}
+
+void PixmanRenderer::load(Texture& t, Loaded* l) {
+    // Pixels the cache kept (the GPU path decodes at load) are taken over.
     l->path = t.path;
     if (l->pic) dropCopiesOf(l->pic.get());
     l->pic.reset();
     if (t.pixels && !t.pixels->argb.empty()) {
         l->pic = premultiplied(*t.pixels);
         t.pixels.reset();
-        return l->pic.get();
+        return;
+    }
+    // Decoded ahead on the preparer's worker where it was asked for.
+    if (std::optional<Image> ready = ImagePreparer::get().take(t.path)) {
+        l->pic = premultiplied(*ready);
+        if (l->pic) return;
     }
     Image img;
     std::string problem = "no image decoder";
@@ -315,7 +355,6 @@ PixmanRenderer::Pic* PixmanRenderer::imageOf(const Texture& ct) {
         static std::set<std::string> complained;
         if (complained.insert(t.path).second) log::printf("engine", "cannot draw %s: %s", t.name.c_str(), problem.c_str());
     }
-    return l->pic.get();
 }
 
 PixmanRenderer::Pic* PixmanRenderer::textOf(const Label& l) {
@@ -759,6 +798,11 @@ void PixmanRenderer::rasterise() {
     }
     for (const Box& b : damage_) paintBox(b, drawn_.size(), 0);
     std::swap(drawn_, previous_);
+    // The last screen's images go once the new one has shown a while.
+    if (evictAt_ && rasters_ >= evictAt_) {
+        dropImagesUnusedSince(changedAt_);
+        evictAt_ = 0;
+    }
     // Scaled copies not drawn for a while go (their ids are never reused,
     // so a later copy cannot pass for an old one), and old counts of copies.
     // An animation's frames come round every few seconds: their copies are

@@ -45,6 +45,8 @@ public:
     void drawLabel(const Label& label, const Affine& world) override;
     void fillScreen(Color4B colour) override;
     void endFrame() override;
+    // Images not drawn in the first frames of a new screen are freed.
+    void screenChanged() override;
     // The last frame, as an RGB PNG.
     bool saveScreenshot(const std::string& path) override;
 
@@ -102,6 +104,8 @@ private:
                 bool flipX, Color4B colour);
     void rasterise();
     Pic* imageOf(const Texture& t);
+    void load(Texture& t, Loaded* into);
+    void dropImagesUnusedSince(std::uint64_t raster);
     Pic* textOf(const Label& l);
     Pic* scaledCopy(Pic& pic, int sx, int sy, int sw, int sh, int w, int h, int flip);
     pixman_image_t* view(Pic& pic, int sx, int sy, int sw, int sh);
@@ -152,6 +156,11 @@ private:
     std::vector<Box> damage_;
     bool fullDamage_ = true;
     std::uint64_t frames_ = 0, rasters_ = 0;
+    // Two seconds of a new screen: whatever it draws has been drawn.
+    static constexpr std::uint64_t kKeepAfterChange = 120;
+    // Images of earlier screens kept (bytes), for coming back to them.
+    static constexpr std::size_t kMaxIdleImageBytes = std::size_t(24) << 20;
+    std::uint64_t changedAt_ = 0, evictAt_ = 0;
     std::unique_ptr<Pic> white_;  // untextured particles
     pixman_image_t* opacity_[256] = {};
     std::unordered_map<const Texture*, std::unique_ptr<Loaded>> images_;
