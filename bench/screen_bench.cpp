@@ -17,12 +17,27 @@ constexpr int kLastScreen = int(kScreenCount) - 1;
 // A screen is steady once every idle motion, blink and sound has come round
 // once and filled the texture and path caches.
 constexpr double kSteadyAfter = 30.0;
+// The splash moves on to the title after 8 s by itself: its rows warm up
+// less and start it again (untimed) before then, so they time the splash.
+constexpr double kSplashWarmup = 2.0, kSplashRestartAt = 7.5;
+
+double warmupOf(ScreenId id, double steady) { return id == ScreenId::Splash ? kSplashWarmup : steady; }
+
+// Starts the splash again, untimed, before it would move on.
+template <class Start>
+void keepOnSplash(benchmark::State& state, ScreenId id, const Start& start) {
+    if (id != ScreenId::Splash || Director::getInstance()->totalTime() < kSplashRestartAt) return;
+    state.PauseTiming();
+    start();
+    state.ResumeTiming();
+}
 }  // namespace
 
 // Engine update of one frame (actions, timers, per-frame updates), headless.
 static void BM_ScreenUpdate(benchmark::State& state) {
     ScreenId id = ScreenId(state.range(0));
-    if (!bench::startScreen(id, kSteadyAfter)) {
+    auto start = [id] { return bench::startScreen(id, warmupOf(id, kSteadyAfter)); };
+    if (!start()) {
         state.SkipWithError("the screen did not start");
         return;
     }
@@ -33,6 +48,7 @@ static void BM_ScreenUpdate(benchmark::State& state) {
     Director* d = Director::getInstance();
     std::uint64_t steadyFrames = 0, frames = 0;
     for (auto _ : state) {
+        keepOnSplash(state, id, start);
         Scene* shown = d->getRunningScene();
         const std::uint64_t before = alloc_counter::count();
         d->step(reef::kFrameSeconds);
@@ -58,17 +74,25 @@ static void BM_ScreenDraw(benchmark::State& state) {
     bench::freshEngine();
     TextureCache::get().clear();
     TextureCache::get().setKeepPixels(true);
-    if (!bench::startScreen(id, 0.0)) {
+    // Two seconds drawn before the timing: pictures made at their first
+    // drawing (premultiplied, stretched once) are loading, not what a
+    // frame costs.
+    auto start = [&] {
+        Director::getInstance()->setRenderer(nullptr);
+        if (!bench::startScreen(id, 0.0)) return false;
+        Director::getInstance()->setRenderer(r.get());
+        bench::frames(120);
+        return true;
+    };
+    if (!start()) {
         TextureCache::get().setKeepPixels(false);
         state.SkipWithError("the screen did not start");
         return;
     }
-    // Two seconds drawn before the timing: pictures made at their first
-    // drawing (premultiplied, stretched once) are loading, not what a
-    // frame costs.
-    Director::getInstance()->setRenderer(r.get());
-    bench::frames(120);
-    for (auto _ : state) Director::getInstance()->step(reef::kFrameSeconds);
+    for (auto _ : state) {
+        keepOnSplash(state, id, start);
+        Director::getInstance()->step(reef::kFrameSeconds);
+    }
     Director::getInstance()->setRenderer(nullptr);
     TextureCache::get().setKeepPixels(false);
     state.SetLabel(screenIdName(id));
