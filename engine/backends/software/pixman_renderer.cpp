@@ -3,6 +3,7 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -95,6 +96,9 @@ struct PixmanRenderer::Pic {
         cx0 = bl, cx1 = br, cy0 = bt, cy1 = bb;
     }
     std::vector<std::pair<std::uint32_t, std::unique_ptr<Pic>>> tints;
+    // The picture laid over itself N times (keyed by N): a stack of the same
+    // translucent picture drawn as one.
+    std::vector<std::pair<int, std::unique_ptr<Pic>>> stacks;
     struct View {
         int x, y, w, h;
         pixman_image_t* img;
@@ -434,8 +438,19 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& pic, int sx, int sy, int sw
     if (churn.since + kChurnWindow < rasters_) churn = {rasters_, 0};
     if (everyFrame_ && churn.made >= kCopiesInWindow) return nullptr;
     ++churn.made;
+    // Past the bound on their bytes, the copies this frame does not draw
+    // go first; only a frame whose own copies fill it draws directly.
+    const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+    if (scaledBytes_ + bytes > maxScaledBytes()) {
+        std::erase_if(scaled_, [this](const auto& e) { return e.second->lastRaster < rasters_; });
+        scaledBytes_ = 0;
+        for (const auto& [k, c] : scaled_)
+            if (c->pic) scaledBytes_ += c->pic->bits.size() * 4;
+    }
+    if (scaledBytes_ + bytes > maxScaledBytes()) return nullptr;
     pixman_image_t* src = view(pic, sx, sy, sw, sh);
     if (!src) return nullptr;
+    scaledBytes_ += bytes;
     auto copy = std::make_unique<Pic>(w, h);
     if (!copy->img) return nullptr;
     const bool fx = flip & 1, fy = flip & 2;
@@ -575,6 +590,7 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
             d.path = Path::Blit;
             d.src = shown->img;
             d.srcId = shown->id;
+            d.pic = shown;
             d.sx = d.x0 - dx, d.sy = d.y0 - dy;
             d.op = shown->opaque && !d.mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
             if (!d.mask && d.op == PIXMAN_OP_OVER && shown->cx1 > shown->cx0) {
@@ -598,9 +614,67 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
     d.path = Path::Transformed;
     d.turned = !upright;
     d.srcId = shown->id;
+    d.pic = shown;
     d.sx = c.sx, d.sy = c.sy, d.sw = c.sw, d.sh = c.sh;  // which part of the image
     std::copy(c.px, c.px + 4, d.px);
     return d;
+}
+
+// The same translucent picture blended again and again in one place (a
+// popup's stacked dims) is blended once, as the picture laid over itself
+// that many times: the same pixels within rounding, a fraction of the cost.
+// The others of the run paint nothing; the count of commands stays, so the
+// frames still line up command by command.
+void PixmanRenderer::drawStacksAsOne() {
+    auto same = [](const Drawn& a, const Drawn& b) {
+        const bool blit = b.path == Path::Blit && b.op == PIXMAN_OP_OVER && b.core.x1 <= b.core.x0;
+        const bool upright = b.path == Path::Transformed && !b.turned && b.sw == a.sw && b.sh == a.sh &&
+                             std::memcmp(&b.t, &a.t, sizeof b.t) == 0;
+        return (blit || upright) && b.path == a.path && b.pic == a.pic && !b.mask && b.x0 == a.x0 && b.y0 == a.y0 &&
+               b.x1 == a.x1 && b.y1 == a.y1 && b.sx == a.sx && b.sy == a.sy;
+    };
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        Drawn& first = drawn_[i];
+        if (!same(first, first) || !first.pic) continue;
+        std::size_t end = i + 1;
+        while (end < drawn_.size() && same(first, drawn_[end])) ++end;
+        const int times = int(end - i);
+        if (times < 2) continue;
+        Pic* stack = stackOf(*first.pic, times);
+        pixman_image_t* src = !stack                      ? nullptr
+                              : first.path == Path::Blit ? stack->img
+                                                         : view(*stack, first.sx, first.sy, first.sw, first.sh);
+        if (!src) continue;
+        first.src = src;
+        first.srcId = stack->id;
+        first.pic = stack;
+        if (first.path == Path::Blit && stack->opaque) first.op = PIXMAN_OP_SRC;
+        for (std::size_t k = i + 1; k < end; ++k) drawn_[k] = Drawn{};
+        i = end - 1;
+    }
+}
+
+PixmanRenderer::Pic* PixmanRenderer::stackOf(Pic& pic, int times) {
+    for (auto& [n, p] : pic.stacks)
+        if (n == times) return p.get();
+    auto copy = std::make_unique<Pic>(pic.w, pic.h);
+    if (!copy->img) return nullptr;
+    // Laid over itself n times, a premultiplied pixel of alpha a grows by
+    // 1 + q + ... + q^(n-1), q = 1 - a: every channel, rounded once.
+    std::array<float, 256> grow{};
+    for (int a = 0; a < 256; ++a) {
+        const double q = 1.0 - a / 255.0;
+        grow[std::size_t(a)] = a == 0 ? 0.0f : float((1.0 - std::pow(q, times)) / (1.0 - q));
+    }
+    std::transform(pic.bits.begin(), pic.bits.end(), copy->bits.begin(), [&](std::uint32_t p) {
+        const float g = grow[p >> 24];
+        auto ch = [&](int shift) { return std::min(255u, std::uint32_t(float((p >> shift) & 255) * g + 0.5f)) << shift; };
+        return ch(24) | ch(16) | ch(8) | ch(0);
+    });
+    copy->smooth = pic.smooth;
+    copy->measure();
+    pic.stacks.emplace_back(times, std::move(copy));
+    return pic.stacks.back().second.get();
 }
 
 void PixmanRenderer::keepPlace(Drawn& d, const Drawn& before) {
@@ -727,6 +801,8 @@ static void trim(PixmanRenderer::Pic& pic) {
         pic.views.clear();
     }
     if (pic.tints.size() > kMaxTintsPerImage) pic.tints.clear();
+    constexpr std::size_t kMaxStacks = 4;
+    if (pic.stacks.size() > kMaxStacks) pic.stacks.clear();
     for (auto& [k, t] : pic.tints) trim(*t);
 }
 
@@ -779,6 +855,7 @@ void PixmanRenderer::rasterise() {
         drawn_.push_back(resolve(commands_[i]));
         if (i < previous_.size()) keepPlace(drawn_.back(), previous_[i]);
     }
+    drawStacksAsOne();
     // Only what changed since the last painted frame is painted again: the
     // boxes of every command that differs (before and now). A pixel outside
     // them is covered by the same commands in the same order as before.
@@ -809,13 +886,12 @@ void PixmanRenderer::rasterise() {
     // kept that long, within a bound on the bytes they hold.
     if (rasters_ % 60 == 0) {
         constexpr std::uint64_t kUnusedFrames = 600;
-        constexpr std::size_t kMaxScaledBytes = std::size_t(64) << 20;
-        std::size_t bytes = 0;
-        for (const auto& [k, c] : scaled_)
-            if (c->pic) bytes += c->pic->bits.size() * 4;
-        const std::uint64_t unused = bytes > kMaxScaledBytes ? 60 : kUnusedFrames;
+        const std::uint64_t unused = scaledBytes_ > maxScaledBytes() * 3 / 4 ? 60 : kUnusedFrames;
         std::erase_if(scaled_, [&](const auto& e) { return e.second->lastRaster + unused < rasters_; });
         std::erase_if(churn_, [this](const auto& e) { return e.second.since + 240 < rasters_; });
+        scaledBytes_ = 0;
+        for (const auto& [k, c] : scaled_)
+            if (c->pic) scaledBytes_ += c->pic->bits.size() * 4;
     }
 }
 

@@ -17,6 +17,7 @@
 // the picture is in pixels, stretched by picture / design and flipped in y.
 // A frame's commands are kept until the next frame begins, so a screenshot
 // draws the last frame; by default the picture is painted only then.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -126,6 +127,7 @@ private:
         pixman_transform_t t{};              // picture to source
         Vec2 px[4];                          // transformed: the quad's corners
         Box core{0, 0, 0, 0};                // blits: opaque pixels, copied
+        Pic* pic = nullptr;                  // blits: the picture shown
         bool turned = false;                 // not upright: blended by our own loop
         bool operator==(const Drawn& o) const;
     };
@@ -133,6 +135,9 @@ private:
     // A transformed command whose corners all moved less than a fraction
     // of a pixel is painted where it was painted last.
     static void keepPlace(Drawn& d, const Drawn& before);
+    // Runs of one translucent picture blended in one place, blended once.
+    void drawStacksAsOne();
+    Pic* stackOf(Pic& pic, int times);
     void paint(const Drawn& d, const Box& area);
     // The pixels a command makes opaque whatever lies below: an opaque
     // copy, the opaque core of a blended image, a solid fill.
@@ -166,6 +171,12 @@ private:
     std::unordered_map<const Texture*, std::unique_ptr<Loaded>> images_;
     std::unordered_map<std::string, std::unique_ptr<Text>> texts_;
     std::unordered_map<ScaledKey, std::unique_ptr<Scaled>, ScaledKeyHash> scaled_;
+    // Bytes the scaled copies hold, and the bound on them: three full
+    // pictures, at least 32 MiB.
+    std::size_t scaledBytes_ = 0;
+    std::size_t maxScaledBytes() const {
+        return std::max(std::size_t(32) << 20, 3 * std::size_t(width_) * std::size_t(height_) * 4);
+    }
     // Copies made lately of each part of an image (sizes left 0).
     struct Churn {
         std::uint64_t since = 0;
