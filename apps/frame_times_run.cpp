@@ -11,6 +11,7 @@
 #include "apps/session.h"
 #include "apps/stop_signal.h"
 #include "engine/director/director.h"
+#include "engine/platform/memory_policy.h"
 #include "engine/resources/image_preparer.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/time/frame_time.h"
@@ -19,6 +20,7 @@ using namespace reef;
 
 int runFrameTimes(Session& s) {
     const Options& o = s.options();
+    returnLargeBlocksToSystem();
     std::unique_ptr<Renderer> renderer = makeWindowLikeRenderer(o.width, o.height);
     if (!renderer) {
         std::fprintf(stderr, "lagoonetta: this program draws no pictures; --frame-times needs the desktop program\n");

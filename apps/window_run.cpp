@@ -18,6 +18,7 @@
 #include "engine/director/glview.h"
 #include "engine/platform/url_opener.h"
 #include "engine/platform/log.h"
+#include "engine/platform/memory_policy.h"
 #include "engine/resources/image_preparer.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/storage/file_utils.h"
@@ -93,6 +94,7 @@ int checkDisplay() {
 
 int runWindowed(Session& s) {
     const Options& o = s.options();
+    returnLargeBlocksToSystem();
     // Fingers arrive as fingers; a mouse stays a mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
