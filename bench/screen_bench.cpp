@@ -8,6 +8,7 @@
 #include "engine/resources/texture_cache.h"
 #include "engine/backends/software/offscreen_renderer.h"
 #include "engine/time/frame_time.h"
+#include "game/menus/popup/yes_no_popup.h"
 
 using namespace reef;
 
@@ -31,6 +32,26 @@ void keepOnSplash(benchmark::State& state, ScreenId id, const Start& start) {
     start();
     state.ResumeTiming();
 }
+
+// A picture pixman paints every frame, with images decoded at load, not in
+// the frame that first shows them (the cache forgets what earlier cases
+// loaded); undone when the case ends.
+struct Drawing {
+    std::unique_ptr<Renderer> r;
+    Drawing(benchmark::State& state, int w, int h) : r(makeOffscreenRenderer(w, h, /*drawEveryFrame=*/true)) {
+        if (!r) {
+            state.SkipWithError("no offscreen renderer in this build");
+            return;
+        }
+        bench::freshEngine();
+        TextureCache::get().clear();
+        TextureCache::get().setKeepPixels(true);
+    }
+    ~Drawing() {
+        Director::getInstance()->setRenderer(nullptr);
+        TextureCache::get().setKeepPixels(false);
+    }
+};
 }  // namespace
 
 // Engine update of one frame (actions, timers, per-frame updates), headless.
@@ -64,28 +85,19 @@ BENCHMARK(BM_ScreenUpdate)->DenseRange(0, kLastScreen)->Unit(benchmark::kMicrose
 // Update plus drawing with the software renderer at 1024 x 768.
 static void BM_ScreenDraw(benchmark::State& state) {
     ScreenId id = ScreenId(state.range(0));
-    auto r = makeOffscreenRenderer(1024, 768, /*drawEveryFrame=*/true);
-    if (!r) {
-        state.SkipWithError("no offscreen renderer in this build");
-        return;
-    }
-    // Images decoded at load, as a window decodes them, not in the frame
-    // that first shows them (the cache forgets what earlier runs loaded).
-    bench::freshEngine();
-    TextureCache::get().clear();
-    TextureCache::get().setKeepPixels(true);
+    Drawing drawing(state, 1024, 768);
+    if (!drawing.r) return;
     // Two seconds drawn before the timing: pictures made at their first
     // drawing (premultiplied, stretched once) are loading, not what a
     // frame costs.
     auto start = [&] {
         Director::getInstance()->setRenderer(nullptr);
         if (!bench::startScreen(id, 0.0)) return false;
-        Director::getInstance()->setRenderer(r.get());
+        Director::getInstance()->setRenderer(drawing.r.get());
         bench::frames(120);
         return true;
     };
     if (!start()) {
-        TextureCache::get().setKeepPixels(false);
         state.SkipWithError("the screen did not start");
         return;
     }
@@ -93,11 +105,29 @@ static void BM_ScreenDraw(benchmark::State& state) {
         keepOnSplash(state, id, start);
         Director::getInstance()->step(reef::kFrameSeconds);
     }
-    Director::getInstance()->setRenderer(nullptr);
-    TextureCache::get().setKeepPixels(false);
     state.SetLabel(screenIdName(id));
 }
 BENCHMARK(BM_ScreenDraw)->DenseRange(0, kLastScreen)->Unit(benchmark::kMillisecond);
+
+// Frames with the exit popup open over the pool (the water moves under the
+// popup's stacked dims), drawn with pixman at 1024 x 768 and 2560 x 1440.
+static void BM_PopupDraw(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    Drawing drawing(state, w, h);
+    if (!drawing.r) return;
+    Scene* pool = bench::startScreen(ScreenId::Pool, 0.0);
+    Ptr<YES_NO_Popup> popup = pool ? YES_NO_Popup::create() : nullptr;
+    if (!popup) {
+        state.SkipWithError("the popup did not open");
+        return;
+    }
+    pool->addChild(popup.get(), 100);
+    Director::getInstance()->setRenderer(drawing.r.get());
+    bench::frames(120);  // opened, its pictures made
+    for (auto _ : state) Director::getInstance()->step(reef::kFrameSeconds);
+    state.SetLabel(std::to_string(w) + "x" + std::to_string(h));
+}
+BENCHMARK(BM_PopupDraw)->Args({1024, 768})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
 
 // Building a screen again with its textures already decoded.
 static void BM_ScreenBuildWarm(benchmark::State& state) {
