@@ -46,7 +46,7 @@ echo "bench: frame times, every frame of the tour drawn as a window without a GP
 checked "$out/frames.log" "$root/tools/frame_bench.sh" "$out" "$build"
 rm -f "$out/window_memory.txt"
 if command -v xvfb-run >/dev/null && [ -x /usr/bin/time ]; then
-  echo "bench: window memory under Xvfb, each screen 10 s, then the tour (about 3 minutes)"
+  echo "bench: window memory under Xvfb, each screen 7 s, then the tour (about 3 minutes)"
   checked "$out/window_memory.log" "$root/tools/window_memory.sh" "$build" "$out/window_memory.txt"
 fi
 /usr/bin/python3 "$root/tools/bench_table.py" "$out"

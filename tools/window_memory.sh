@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Peak resident memory of a window (Xvfb: a display without a GPU, so
-# pixman draws): each screen started on its own for SECONDS (default 10),
-# and the whole tour. Prints "window_rss_kb SCREEN KB" lines to OUT.
+# pixman draws): each screen started on its own for SECONDS_EACH (default
+# 7; the splash moves on at 8 s), and the whole tour. Prints
+# "window_rss_kb SCREEN KB" lines to OUT.
 #   tools/window_memory.sh BUILD OUT
 set -euo pipefail
 build=${1:?usage: window_memory.sh BUILD OUT}
@@ -23,6 +24,6 @@ peak() {
   echo "window_rss_kb $name $(tail -n 1 "$work/rss")" | tee -a "$out"
 }
 for screen in SplashScreen MainScreen LevelSelection BathView Pool_View Princess_Phase3 DanceParty; do
-  peak "$screen" --start "$screen" --seconds "${SECONDS_EACH:-10}"
+  peak "$screen" --start "$screen" --seconds "${SECONDS_EACH:-7}"
 done
 peak tour --script "$root/apps/scripts/tour.script"
