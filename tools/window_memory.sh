@@ -26,4 +26,5 @@ peak() {
 for screen in SplashScreen MainScreen LevelSelection BathView Pool_View Princess_Phase3 DanceParty; do
   peak "$screen" --start "$screen" --seconds "${SECONDS_EACH:-7}"
 done
-peak tour --script "$root/apps/scripts/tour.script"
+# A window goes on after its script ends: the tour takes 152 s of game time.
+peak tour --script "$root/apps/scripts/tour.script" --seconds 155
