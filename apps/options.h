@@ -24,6 +24,7 @@ struct Options {
     bool version = false;
     bool checkDisplay = false;
     bool stats = false;  // figures for the benchmark table
+    std::string frameTimes;  // each frame's wall time, drawn as a window draws
     reef::log::Level logLevel = reef::log::Level::Warn;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "image_painter.h"
+#include "image_sets.h"
 #include "manifest.h"
 #include "output_file.h"
 #include "particle_writer.h"
@@ -158,6 +159,14 @@ int main(int argc, char** argv) {
         } catch (const std::exception& why) {
             std::cerr << "asset_pack: cannot make \"" << e.name << "\" (" << e.file.string() << ':' << e.line
                       << "): " << why.what() << '\n';
+            ++failed;
+        }
+    }
+    if (!opt.only || *opt.only == Kind::Image) {
+        try {
+            writeFileAtomically(opt.out / "image-sets.tsv", imageSetsTable(entries));
+        } catch (const std::exception& why) {
+            std::cerr << "asset_pack: cannot write image-sets.tsv: " << why.what() << '\n';
             ++failed;
         }
     }
