@@ -29,13 +29,6 @@ public:
     virtual void seek(double t) = 0;
     // Called once the action has finished or was stopped.
     virtual void stop() {}
-    // Adds to `plan` the leaves a seek reaches, and the bounds it tests,
-    // while no child starts, ends or moves on; `offset` is what was taken
-    // off the loop's time on the way here. False where the step cannot be
-    // told that way (the loop then takes the whole path).
-    virtual bool planSteady(SteadyPlan&, double /*offset*/) { return false; }
-    // Takes back the state a leaf lent to a steady plan (see there).
-    virtual void takeBack(const void* /*state*/) {}
     // Short lower-case name of the kind ("sequence", "move_to"), for dumps.
     virtual const char* name() const { return "action"; }
 
@@ -45,10 +38,25 @@ public:
     bool isDone() const { return done_; }
     // True once the top-level action holding this one was stopped.
     bool cancelled() const { return (root_ ? root_ : this)->cancelled_; }
+
+protected:
+    // ---- the containers' and steady plans' hooks (engine internal)
+    friend class Sequence;
+    friend class Spawn;
+    friend class Repeat;
+    friend class RepeatForever;
+    friend class Ease;
+    friend class SteadyPlan;
+    // Adds to `plan` the leaves a seek reaches, and the bounds it tests,
+    // while no child starts, ends or moves on; `offset` is what was taken
+    // off the loop's time on the way here. False where the step cannot be
+    // told that way (the loop then takes the whole path).
+    virtual bool planSteady(SteadyPlan&, double /*offset*/) { return false; }
+    // Takes back the state a leaf lent to a steady plan (see there).
+    virtual void takeBack(const void* /*state*/) {}
     // Containers hand their root down before starting a child.
     void adoptRoot(const Action* parent) { root_ = parent->root_ ? parent->root_ : parent; }
 
-protected:
     // Fields read every step come first; the flags end the block so that
     // subclasses start their fields in its padding.
     int tag_ = -1;

@@ -48,7 +48,9 @@ void Sequence::start(Node* target) {
 void Sequence::seek(double t) {
     const std::size_t n = steps_.size();
     // Most steps the running child goes on: the next one starts later, or
-    // this last one is not at the end yet.
+    // this last one is not at the end yet. planSteady's bound is this very
+    // test (t + slack < next start, or for the last child t short of the
+    // total by more than the slack): change one, change both.
     if (curStarted_ && cur_ < n) {
         const Step& step = steps_[cur_];
         const bool goesOn = cur_ + 1 < n ? t + kEpsilon < steps_[cur_ + 1].start : std::fabs(t - total_) > kEpsilon;
@@ -102,9 +104,9 @@ bool Sequence::planSteady(SteadyPlan& plan, double offset) {
     const std::size_t n = steps_.size();
     if (!curStarted_ || cur_ >= n) return false;
     const Step& step = steps_[cur_];
-    // The last child runs on while it is off the end by more than the
-    // slack; short of the end by more is stricter, and the same for any
-    // length well above the slack.
+    // The bound is seek's goesOn test. The last child runs on while it is
+    // off the end by more than the slack; short of the end by more is
+    // stricter, and the same for any length well above the slack.
     if (cur_ + 1 == n && total_ < 1e-6) return false;
     const bool bounded = plan.addBound(offset, cur_ + 1 < n ? steps_[cur_ + 1].start : total_);
     double inner = 0;

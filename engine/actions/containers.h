@@ -71,8 +71,10 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
-    bool planSteady(SteadyPlan& plan, double offset) override;
     const char* name() const override { return "sequence"; }
+
+protected:
+    bool planSteady(SteadyPlan& plan, double offset) override;
 
 private:
     // A child with the time it starts at; it ends where the next starts
@@ -102,8 +104,10 @@ public:
     void start(Node* target) override;
     void seek(double t) override;
     void stop() override;
-    bool planSteady(SteadyPlan& plan, double offset) override;
     const char* name() const override { return "spawn"; }
+
+protected:
+    bool planSteady(SteadyPlan& plan, double offset) override;
 
 private:
     // `end` is the length of a child that ends before the spawn does, NaN

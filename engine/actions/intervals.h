@@ -23,9 +23,9 @@ public:
     // Each kind seeks straight into its own update (both final), so a step
     // makes one call through the table, not two.
     double progress(double t) const { return progressOf(t, d_); }
-    bool planSteady(SteadyPlan& plan, double offset) override { return plan.addLeaf(this, offset); }
 
 protected:
+    bool planSteady(SteadyPlan& plan, double offset) override { return plan.addLeaf(this, offset); }
     static double progressOf(double t, double length) { return length > 0 ? t / length : 1.0; }
     double d_;
 };
@@ -41,13 +41,13 @@ class LendingInterval : public Interval {
 public:
     void update(double p) final { Self::apply(s_, target_, p); }
     void seek(double t) final { update(progress(t)); }
+
+protected:
     bool planSteady(SteadyPlan& plan, double offset) final {
         const SteadyPlan::Lent lent{&stepLent, &s_, sizeof(State), d_};
         return plan.addLeaf(this, offset, &lent);
     }
     void takeBack(const void* state) final { std::memcpy(&s_, state, sizeof(State)); }
-
-protected:
     LendingInterval(double d, State s) : Interval(d), s_(s) {}
     State s_;
 
