@@ -22,7 +22,10 @@ int playRun(const Options& opt) {
     reef::setInterruptCheck([] { return stopSignal() != 0; });
     Session session(opt);
     if (!session.ok()) return session.exitCode;
-    int status = opt.monkey ? runMonkey(session) : opt.headless ? runHeadless(session) : runWindowed(session);
+    int status = opt.monkey               ? runMonkey(session)
+                 : !opt.frameTimes.empty() ? runFrameTimes(session)
+                 : opt.headless            ? runHeadless(session)
+                                           : runWindowed(session);
     if (const int sig = stopSignal()) {
         reef::log::printf("engine", "stopped by signal %d", sig);
         status = 128 + sig;

@@ -466,6 +466,38 @@ TEST_F(PixmanEveryFrame, CachesStayBoundedUnderChangingBarsAndTints) {
     EXPECT_TRUE(near(at(*pic, {800, 384}), {200, 0, 255, 255})) << str(at(*pic, {800, 384}));
 }
 
+// A stack of one translucent picture in one place (a popup's dims) is
+// blended once as the picture laid over itself: the colour is that of the
+// copies blended one by one, at the picture's own size and stretched, and
+// a copy that moves away from the stack is drawn on its own again.
+TEST_F(PixmanEveryFrame, StackedTranslucentCopiesLookLikeOneByOne) {
+    writePng(dir.file("dim.png"), 8, 8, [](int, int) { return Color4B{0, 0, 0, 77}; });
+    for (float scale : {1.0f, 200.0f}) {
+        SCOPED_TRACE(scale);
+        Ptr<Node> root = stage();
+        std::vector<Sprite*> dims;
+        for (int i = 0; i < 5; ++i) {
+            Ptr<Sprite> d = Sprite::create("dim.png");
+            d->setPosition(512, 384);
+            d->setScale(scale);
+            root->addChild(d.get());
+            dims.push_back(d.get());
+        }
+        auto layers = [](int n) {
+            Color4B c = kGrey;
+            for (int i = 0; i < n; ++i) c = over({0, 0, 0, 255}, 77, c);
+            return c;
+        };
+        std::unique_ptr<Picture> pic;
+        for (int f = 0; f < 3; ++f) pic = draw(r, root.get());
+        EXPECT_TRUE(near(at(*pic, {512, 384}), layers(5))) << str(at(*pic, {512, 384}));
+        // Moved off the middle: the small one leaves it, the large one still covers it.
+        dims.back()->setPosition(900, 700);
+        for (int f = 0; f < 3; ++f) pic = draw(r, root.get());
+        EXPECT_TRUE(near(at(*pic, {512, 384}), layers(scale > 1 ? 5 : 4))) << str(at(*pic, {512, 384}));
+    }
+}
+
 // A slow sway moves a turned picture a fraction of a pixel a frame: it is
 // painted again once its corners are half a pixel from where it was
 // painted, not every frame, and a real move is painted at once.
