@@ -3,7 +3,7 @@
 # WebAssembly libraries from Debian's source packages, once per recipe, into
 # a cache folder outside the clone (so CI on the same machine builds them
 # once): ${XDG_CACHE_HOME:-$HOME/.cache}/lagoonetta/web-deps-KEY, where KEY
-# hashes this script and the compiler's version; LAGOONETTA_WEB_DEPS names
+# hashes the recipe below and the compiler's version; LAGOONETTA_WEB_DEPS names
 # another folder.
 # Usage: web_deps.sh          builds what is missing, prints the folder
 #        web_deps.sh --dir    prints the folder only
@@ -13,10 +13,14 @@
 # and the install prefix (prefix/).
 set -euo pipefail
 
+# The key: the recipe (this script from the line "# The recipe" on) and the
+# compiler; where the folder lies is not part of it.
 recipe_key() {
-  { cat "$0"; emcc --version 2>/dev/null | head -1; } | sha256sum | cut -c1-16
+  { sed -n '/^# The recipe/,$p' "$0"; emcc --version 2>/dev/null | head -1; } | sha256sum | cut -c1-16
 }
-cache=${LAGOONETTA_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/lagoonetta/web-deps-$(recipe_key)}
+# CI may run without HOME: the account's own home then.
+home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+cache=${LAGOONETTA_WEB_DEPS:-${XDG_CACHE_HOME:-${home:-/tmp}/.cache}/lagoonetta/web-deps-$(recipe_key)}
 cache=$(realpath -m "$cache")
 if [ "${1:-}" = "--dir" ]; then
   echo "$cache"
@@ -24,6 +28,15 @@ if [ "${1:-}" = "--dir" ]; then
 fi
 prefix=$cache/prefix
 stamp=$prefix/.complete
+# Folders of other recipes unused for 30 days go (each use touches its stamp).
+if [ -f "$stamp" ]; then touch "$stamp"; fi
+for old in "$(dirname "$cache")"/web-deps-*; do
+  if [ "$old" != "$cache" ] && [ -f "$old/prefix/.complete" ] && [ -z "$(find "$old/prefix/.complete" -mtime -30)" ]; then
+    rm -rf "$old"
+  fi
+done
+
+# The recipe: everything below makes the libraries.
 
 # SDL2_image's installed config asks for libpng although the stb backend
 # reads PNG itself and the library needs no libpng: drop that request.
