@@ -29,7 +29,8 @@ cmake --build "$web" -j "${JOBS:-8}"
 # Precompressed copies beside each file, for servers that send them.
 page=$web/web
 for f in "$page"/*.html "$page"/*.js "$page"/*.wasm "$page"/*.data "$page"/*.json "$page"/*.webmanifest; do
-  [ "$f.gz" -nt "$f" ] || gzip -9 -k -f -n "$f"
-  [ "$f.br" -nt "$f" ] || brotli -k -f -q 11 "$f"
+  # Both tools give the copy the file's own time: redo it when the file is newer.
+  if [ ! -f "$f.gz" ] || [ "$f" -nt "$f.gz" ]; then gzip -9 -k -f -n "$f"; fi
+  if [ ! -f "$f.br" ] || [ "$f" -nt "$f.br" ]; then brotli -k -f -q 11 "$f"; fi
 done
 echo "web: the page is in $web/web (serve that folder over HTTP)"

@@ -37,8 +37,10 @@
   if (window.location.protocol === 'file:') {
     var folder = decodeURIComponent(window.location.pathname.replace(/[^/]*$/, ''));
     var esc = function (t) { return t.replace(/[&<>"]/g, function (c) { return '&#' + c.charCodeAt(0) + ';'; }); };
+    // Quoted for the shell: a folder's name must not become a command.
+    var quoted = "'" + folder.replace(/'/g, "'\\''") + "'";
     return stop('Browsers do not run this game from a file. Serve its folder over HTTP, for example with<br>' +
-                '<code>python3 -m http.server -d ' + esc(folder) + ' -b 127.0.0.1 8000</code><br>' +
+                '<code>python3 -m http.server -d ' + esc(quoted) + ' -b 127.0.0.1 8000</code><br>' +
                 'then open <code>http://127.0.0.1:8000/</code>.', true, true);
   }
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {

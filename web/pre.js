@@ -4,9 +4,10 @@
 // the page (Module.lagoonetta*, see apps/web/web_main.cpp).
 //
 // A page asks for a scripted run with ?script=URL&seed=N[&start=SCREEN]
-// [&seconds=S][&draw=1][&window=WxH] (or by setting window.lagoonettaConfig =
-// {script: TEXT, seed, start, seconds, draw, window} before this script, with scriptPath and
-// files {path: TEXT} for the scripts it includes), the options of
+// [&seconds=S][&draw=1][&window=WxH] (or by setting
+// window.lagoonettaConfig = {script: TEXT, seed, start, seconds, draw,
+// window} before the page loads, with scriptPath and files {path: TEXT} for
+// the scripts it includes), the options of
 // `lagoonetta --headless`; `lagoonetta.finished` then resolves to {code,
 // trace}. With draw the frames show on the canvas and each script
 // screenshot stops the run until lagoonetta.resume().

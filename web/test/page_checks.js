@@ -90,8 +90,9 @@ async function loadingChecks({ browser, origin, control, pageDir, check, compare
     const result = await page.evaluate(() => window.lagoonetta.finished);
     const text = await said(page);
     if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'web_file_address.png') });
-    check(result.code === 1 && text.includes('python3 -m http.server') && text.includes('http://127.0.0.1:8000/'),
-          `a file:// address says how to serve the folder ("${text.slice(0, 90)}...")`);
+    // The folder quoted for the shell, so the line can be pasted as it is.
+    check(result.code === 1 && text.includes(`python3 -m http.server -d '${pageDir}/'`) && text.includes('http://127.0.0.1:8000/'),
+          `a file:// address says how to serve the folder ("${text}")`);
     await context.close();
   }
   {
