@@ -22,7 +22,10 @@ int playRun(const Options& opt) {
     reef::setInterruptCheck([] { return stopSignal() != 0; });
     Session session(opt);
     if (!session.ok()) return session.exitCode;
-    int status = opt.monkey ? runMonkey(session) : opt.headless ? runHeadless(session) : runWindowed(session);
+    int status = opt.monkey               ? runMonkey(session)
+                 : !opt.frameTimes.empty() ? runFrameTimes(session)
+                 : opt.headless            ? runHeadless(session)
+                                           : runWindowed(session);
     if (const int sig = stopSignal()) {
         reef::log::printf("engine", "stopped by signal %d", sig);
         status = 128 + sig;
@@ -54,7 +57,7 @@ int main(int argc, char** argv) {
         return playRun(opt);
     } catch (const std::filesystem::filesystem_error& e) {
         // Each file call says its own error; this is the net under them.
-        std::fprintf(stderr, "lagoonetta: %s: %s\n", reef::utf8::quoted(e.path1().string()).c_str(),
+        std::fprintf(stderr, "lagoonetta: %s: %s\n", reef::utf8::quotedPath(e.path1().string()).c_str(),
                      e.code().message().c_str());
         return 2;
     }

@@ -58,6 +58,8 @@ const char* helpText() {
            "                        standard error (the trace records them all)\n"
            "  --stats               print start-up and frame figures to standard error at the end\n"
            "  --labels              write each image's file name over it (F2 in the window turns it on and off)\n"
+           "  --frame-times FILE    on the virtual clock, draw every frame as a window without a GPU\n"
+           "                        draws it and write each frame's wall time (ms) to FILE\n"
            "  --check-display       exit 0 when a window can be opened here, 1 (saying why) when not\n"
            "  --version             print the version and exit\n"
            "  --help                show this text\n"
@@ -128,13 +130,14 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
             if (!value(v) || v.empty()) return "--start needs a screen name (see --help)";
             o.startScreen = std::string(v);
         } else if (a == "--script" || a == "--trace" || a == "--assets" || a == "--data-dir" ||
-                   a == "--screenshot-dir") {
+                   a == "--screenshot-dir" || a == "--frame-times") {
             if (!value(v) || v.empty()) return std::string(a) + " needs a value";
             std::string s(v);
             if (a == "--script") o.script = s;
             else if (a == "--trace") o.trace = s;
             else if (a == "--assets") o.assets = s;
             else if (a == "--data-dir") o.dataDir = s;
+            else if (a == "--frame-times") o.frameTimes = s;
             else o.screenshotDir = s;
         } else {
             return "unknown option " + reef::utf8::quoted(a) + " (try --help)";

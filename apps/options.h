@@ -25,6 +25,7 @@ struct Options {
     bool checkDisplay = false;
     bool stats = false;  // figures for the benchmark table
     bool labels = false;  // each image's file name over it
+    std::string frameTimes;  // each frame's wall time, drawn as a window draws
     reef::log::Level logLevel = reef::log::Level::Warn;
 };
 

@@ -10,3 +10,6 @@ void installPlatform();
 // A renderer drawing into a width x height picture for screenshots (null
 // when this program cannot draw pictures).
 std::unique_ptr<reef::Renderer> makePictureRenderer(int width, int height);
+// A renderer that paints every frame as a window without a GPU does (null
+// when this program cannot draw pictures).
+std::unique_ptr<reef::Renderer> makeWindowLikeRenderer(int width, int height);

@@ -10,6 +10,7 @@
 void installPlatform() { reef::installHeadlessServices(); }
 
 std::unique_ptr<reef::Renderer> makePictureRenderer(int, int) { return nullptr; }
+std::unique_ptr<reef::Renderer> makeWindowLikeRenderer(int, int) { return nullptr; }
 
 int checkDisplay() {
     std::fprintf(stderr, "lagoonetta-headless opens no window\n");

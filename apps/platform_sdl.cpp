@@ -8,3 +8,7 @@ void installPlatform() { reef::installSdlServices(); }
 std::unique_ptr<reef::Renderer> makePictureRenderer(int width, int height) {
     return reef::makeOffscreenRenderer(width, height);
 }
+
+std::unique_ptr<reef::Renderer> makeWindowLikeRenderer(int width, int height) {
+    return reef::makeOffscreenRenderer(width, height, /*drawEveryFrame=*/true);
+}

@@ -28,8 +28,8 @@ DataDir defaultDataDir() {
     struct stat st{};
     std::string why = ::stat(tmp.c_str(), &st) != 0 ? std::strerror(errno) : !S_ISDIR(st.st_mode) ? "not a folder" : "";
     if (!why.empty())
-        return {{}, true, "HOME and XDG_DATA_HOME are unset, and the temporary folder " + reef::utf8::quoted(tmp) + " is " +
-                              "not usable (" + why + ")"};
+        return {{}, true, "HOME and XDG_DATA_HOME are unset, and the temporary folder " + reef::utf8::quotedPath(tmp) +
+                              " is not usable (" + why + ")"};
     return {tmp + (tmp.back() == '/' ? "" : "/") + "lagoonetta-" + std::to_string(::geteuid()), true, {}};
 }
 
@@ -70,8 +70,8 @@ std::optional<std::string> assetFolderProblem(const std::string& dir) {
         return std::nullopt;
     }
     const int e = errno;
-    if (e == ENOENT) return "asset folder not found: " + reef::utf8::quoted(dir);
-    return "cannot use asset folder " + reef::utf8::quoted(dir) + ": " +
+    if (e == ENOENT) return "asset folder not found: " + reef::utf8::quotedPath(dir);
+    return "cannot use asset folder " + reef::utf8::quotedPath(dir) + ": " +
            (e == ENOTDIR ? std::string("not a folder") : std::strerror(e));
 }
 

@@ -72,9 +72,9 @@ std::optional<std::string> writableFolder(const std::string& dir) {
 std::optional<std::string> assetFolderProblem(const std::string& dir) {
     std::error_code ec;
     const fs::file_status st = fs::status(reef::files::utf8Path(dir), ec);
-    if (st.type() == fs::file_type::not_found) return "asset folder not found: " + reef::utf8::quoted(dir);
-    if (ec) return "cannot use asset folder " + reef::utf8::quoted(dir) + ": " + ec.message();
-    if (!fs::is_directory(st)) return "cannot use asset folder " + reef::utf8::quoted(dir) + ": not a folder";
+    if (st.type() == fs::file_type::not_found) return "asset folder not found: " + reef::utf8::quotedPath(dir);
+    if (ec) return "cannot use asset folder " + reef::utf8::quotedPath(dir) + ": " + ec.message();
+    if (!fs::is_directory(st)) return "cannot use asset folder " + reef::utf8::quotedPath(dir) + ": not a folder";
     return std::nullopt;
 }
 

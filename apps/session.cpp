@@ -90,13 +90,13 @@ Session::Session(const Options& o) : opt_(o) {
     } else if (!opt_.trace.empty()) {
         std::string why;
         traceFile_ = openTrace(opt_.trace, why);
-        if (!traceFile_) { fail("cannot write trace " + opt_.trace + ": " + why); return; }
+        if (!traceFile_) { fail("cannot write trace " + utf8::quotedPath(opt_.trace) + ": " + why); return; }
         trace::toStream(traceFile_);
     }
 
     if (!opt_.screenshotDir.empty()) {
         if (auto why = writableFolder(opt_.screenshotDir)) {
-            fail("cannot write screenshots to " + opt_.screenshotDir + ": " + *why);
+            fail("cannot write screenshots to " + utf8::quotedPath(opt_.screenshotDir) + ": " + *why);
             return;
         }
     }
@@ -108,7 +108,10 @@ Session::Session(const Options& o) : opt_(o) {
     if (!dataDir.problem.empty()) { fail("no data folder: " + dataDir.problem); return; }
     const std::string& data = dataDir.path;
     files::OpenedFolder folder = files::openPrivateFolder(data, dataDir.shared ? files::Links::Refuse : files::Links::Follow);
-    if (!folder.failed.empty()) { fail("cannot create data folder " + data + ": " + folder.failed); return; }
+    if (!folder.failed.empty()) {
+        fail("cannot create data folder " + utf8::quotedPath(data) + ": " + folder.failed);
+        return;
+    }
     if (!folder.unsafe.empty()) {
         // Someone else could plant files there: play on, but keep nothing.
         log::printf("engine", "data folder %s refused (%s); settings will not be saved", data.c_str(), folder.unsafe.c_str());
@@ -187,7 +190,7 @@ int Session::finish(int status) {
     if (!traceFile_ && opt_.trace == "-" && std::fflush(stdout) != 0 && error.empty()) error = std::strerror(errno);
     traceFile_ = nullptr;
     if (!error.empty()) {
-        std::fprintf(stderr, "lagoonetta: cannot write trace %s: %s\n", opt_.trace.c_str(), error.c_str());
+        std::fprintf(stderr, "lagoonetta: cannot write trace %s: %s\n", utf8::quotedPath(opt_.trace).c_str(), error.c_str());
         if (status == 0) status = 1;
     }
     if (screenshotFailed_ && status == 0) status = 1;

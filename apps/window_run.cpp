@@ -19,6 +19,8 @@
 #include "engine/platform/url_opener.h"
 #include "engine/platform/log.h"
 #include "engine/render/file_name_overlay.h"
+#include "engine/platform/memory_policy.h"
+#include "engine/resources/image_preparer.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/storage/file_utils.h"
 #include "engine/backends/sdl/sdl_audio.h"
@@ -36,11 +38,18 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-// Frame figures for the stats line.
+// Frame figures for the stats line. Frames that slept waiting for an event
+// (paused, in the background) are counted apart: their wait is no work and
+// their interval no frame time.
 struct FrameStats {
-    long frames = 0;
-    double interval = 0, work = 0, worstWork = 0;
-    void add(double frameInterval, double frameWork) {
+    long frames = 0, idleFrames = 0;
+    double interval = 0, work = 0, worstWork = 0, idleWait = 0;
+    void add(double frameInterval, double frameWork, double wait) {
+        if (wait > 0) {
+            ++idleFrames;
+            idleWait += wait;
+            return;
+        }
         ++frames;
         interval += frameInterval;
         work += frameWork;
@@ -86,6 +95,7 @@ int checkDisplay() {
 
 int runWindowed(Session& s) {
     const Options& o = s.options();
+    returnLargeBlocksToSystem();
     // Fingers arrive as fingers; a mouse stays a mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -123,8 +133,11 @@ int runWindowed(Session& s) {
     Director* d = Director::getInstance();
     FileNameOverlay overlay(*renderer, o.labels);
     d->setRenderer(&overlay);
-    // Images are decoded once, at load; the renderer uploads those pixels.
-    TextureCache::get().setKeepPixels(true);
+    // The GPU path uploads the pixels decoded at load; pixman takes them
+    // from the preparer, decoded ahead on its worker.
+    const bool ownImages = renderer->decodesOwnImages();
+    TextureCache::get().setKeepPixels(!ownImages);
+    ImagePreparer::get().setEnabled(ownImages);
     s.start();
     SdlInput input({[] { if (auto* a = currentApplication()) a->applicationDidEnterBackground(); },
                     [] { if (auto* a = currentApplication()) a->applicationWillEnterForeground(); }});
@@ -145,7 +158,9 @@ int runWindowed(Session& s) {
         // Paused or in the background nothing moves: sleep until something
         // happens (a few frames a second keep the window drawn).
         const bool idle = d->isPaused() && !s.hasScript();
+        const Clock::time_point waitStart = Clock::now();
         bool waited = idle && SDL_WaitEventTimeout(&e, kIdleWaitMs);
+        const double wait = idle ? secondsSince(waitStart) : 0;
         while (waited || SDL_PollEvent(&e)) {
             waited = false;
             if (isLabelsKey(e)) {
@@ -169,21 +184,26 @@ int runWindowed(Session& s) {
         last = now;
         d->step(std::min(interval, kFrame));
         if (o.seconds && d->totalTime() >= *o.seconds) open = false;
-        const double work = secondsSince(frameStart) - renderer->lastPresentSeconds();
-        if (d->frameCount() > 1) figures.add(interval, work);
+        const double work = std::max(0.0, secondsSince(frameStart) - wait - renderer->lastPresentSeconds());
+        if (d->frameCount() > 1) figures.add(interval, work, wait);
 
         // Where the present does not wait for the screen, wait here.
         const double spent = secondsSince(frameStart);
         if (!idle && spent < kFrame * 0.75) SDL_Delay(Uint32((kFrame - spent) * 1000.0));
     }
 
-    if (stats && figures.frames > 0)
-        std::fprintf(stderr, "window: frames=%ld mean_frame_ms=%.3f mean_work_ms=%.3f worst_work_ms=%.3f\n", figures.frames,
-                     1000.0 * figures.interval / double(figures.frames), 1000.0 * figures.work / double(figures.frames),
-                     1000.0 * figures.worstWork);
+    if (stats && figures.frames + figures.idleFrames > 0) {
+        const double n = double(std::max(1L, figures.frames));
+        std::fprintf(stderr,
+                     "window: frames=%ld mean_frame_ms=%.3f mean_work_ms=%.3f worst_work_ms=%.3f idle_frames=%ld "
+                     "idle_wait_s=%.3f\n",
+                     figures.frames, 1000.0 * figures.interval / n, 1000.0 * figures.work / n, 1000.0 * figures.worstWork,
+                     figures.idleFrames, figures.idleWait);
+    }
     d->setRenderer(nullptr);
     AudioEngine::get().setBackend(nullptr);
     setUrlHandler(nullptr);
+    ImagePreparer::get().setEnabled(false);
     renderer.reset();
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -8,6 +8,7 @@
 #include "engine/resources/texture_cache.h"
 #include "engine/backends/software/offscreen_renderer.h"
 #include "engine/time/frame_time.h"
+#include "game/menus/popup/yes_no_popup.h"
 
 using namespace reef;
 
@@ -17,12 +18,47 @@ constexpr int kLastScreen = int(kScreenCount) - 1;
 // A screen is steady once every idle motion, blink and sound has come round
 // once and filled the texture and path caches.
 constexpr double kSteadyAfter = 30.0;
+// The splash moves on to the title after 8 s by itself: its rows warm up
+// less and start it again (untimed) before then, so they time the splash.
+constexpr double kSplashWarmup = 2.0, kSplashRestartAt = 7.5;
+
+double warmupOf(ScreenId id, double steady) { return id == ScreenId::Splash ? kSplashWarmup : steady; }
+
+// Starts the splash again, untimed, before it would move on.
+template <class Start>
+void keepOnSplash(benchmark::State& state, ScreenId id, const Start& start) {
+    if (id != ScreenId::Splash || Director::getInstance()->totalTime() < kSplashRestartAt) return;
+    state.PauseTiming();
+    start();
+    state.ResumeTiming();
+}
+
+// A picture pixman paints every frame, with images decoded at load, not in
+// the frame that first shows them (the cache forgets what earlier cases
+// loaded); undone when the case ends.
+struct Drawing {
+    std::unique_ptr<Renderer> r;
+    Drawing(benchmark::State& state, int w, int h) : r(makeOffscreenRenderer(w, h, /*drawEveryFrame=*/true)) {
+        if (!r) {
+            state.SkipWithError("no offscreen renderer in this build");
+            return;
+        }
+        bench::freshEngine();
+        TextureCache::get().clear();
+        TextureCache::get().setKeepPixels(true);
+    }
+    ~Drawing() {
+        Director::getInstance()->setRenderer(nullptr);
+        TextureCache::get().setKeepPixels(false);
+    }
+};
 }  // namespace
 
 // Engine update of one frame (actions, timers, per-frame updates), headless.
 static void BM_ScreenUpdate(benchmark::State& state) {
     ScreenId id = ScreenId(state.range(0));
-    if (!bench::startScreen(id, kSteadyAfter)) {
+    auto start = [id] { return bench::startScreen(id, warmupOf(id, kSteadyAfter)); };
+    if (!start()) {
         state.SkipWithError("the screen did not start");
         return;
     }
@@ -33,6 +69,7 @@ static void BM_ScreenUpdate(benchmark::State& state) {
     Director* d = Director::getInstance();
     std::uint64_t steadyFrames = 0, frames = 0;
     for (auto _ : state) {
+        keepOnSplash(state, id, start);
         Scene* shown = d->getRunningScene();
         const std::uint64_t before = alloc_counter::count();
         d->step(reef::kFrameSeconds);
@@ -48,32 +85,49 @@ BENCHMARK(BM_ScreenUpdate)->DenseRange(0, kLastScreen)->Unit(benchmark::kMicrose
 // Update plus drawing with the software renderer at 1024 x 768.
 static void BM_ScreenDraw(benchmark::State& state) {
     ScreenId id = ScreenId(state.range(0));
-    auto r = makeOffscreenRenderer(1024, 768, /*drawEveryFrame=*/true);
-    if (!r) {
-        state.SkipWithError("no offscreen renderer in this build");
-        return;
-    }
-    // Images decoded at load, as a window decodes them, not in the frame
-    // that first shows them (the cache forgets what earlier runs loaded).
-    bench::freshEngine();
-    TextureCache::get().clear();
-    TextureCache::get().setKeepPixels(true);
-    if (!bench::startScreen(id, 0.0)) {
-        TextureCache::get().setKeepPixels(false);
-        state.SkipWithError("the screen did not start");
-        return;
-    }
+    Drawing drawing(state, 1024, 768);
+    if (!drawing.r) return;
     // Two seconds drawn before the timing: pictures made at their first
     // drawing (premultiplied, stretched once) are loading, not what a
     // frame costs.
-    Director::getInstance()->setRenderer(r.get());
-    bench::frames(120);
-    for (auto _ : state) Director::getInstance()->step(reef::kFrameSeconds);
-    Director::getInstance()->setRenderer(nullptr);
-    TextureCache::get().setKeepPixels(false);
+    auto start = [&] {
+        Director::getInstance()->setRenderer(nullptr);
+        if (!bench::startScreen(id, 0.0)) return false;
+        Director::getInstance()->setRenderer(drawing.r.get());
+        bench::frames(120);
+        return true;
+    };
+    if (!start()) {
+        state.SkipWithError("the screen did not start");
+        return;
+    }
+    for (auto _ : state) {
+        keepOnSplash(state, id, start);
+        Director::getInstance()->step(reef::kFrameSeconds);
+    }
     state.SetLabel(screenIdName(id));
 }
 BENCHMARK(BM_ScreenDraw)->DenseRange(0, kLastScreen)->Unit(benchmark::kMillisecond);
+
+// Frames with the exit popup open over the pool (the water moves under the
+// popup's stacked dims), drawn with pixman at 1024 x 768 and 2560 x 1440.
+static void BM_PopupDraw(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    Drawing drawing(state, w, h);
+    if (!drawing.r) return;
+    Scene* pool = bench::startScreen(ScreenId::Pool, 0.0);
+    Ptr<YES_NO_Popup> popup = pool ? YES_NO_Popup::create() : nullptr;
+    if (!popup) {
+        state.SkipWithError("the popup did not open");
+        return;
+    }
+    pool->addChild(popup.get(), 100);
+    Director::getInstance()->setRenderer(drawing.r.get());
+    bench::frames(120);  // opened, its pictures made
+    for (auto _ : state) Director::getInstance()->step(reef::kFrameSeconds);
+    state.SetLabel(std::to_string(w) + "x" + std::to_string(h));
+}
+BENCHMARK(BM_PopupDraw)->Args({1024, 768})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
 
 // Building a screen again with its textures already decoded.
 static void BM_ScreenBuildWarm(benchmark::State& state) {

@@ -42,5 +42,12 @@ if command -v xvfb-run >/dev/null && [ -x /usr/bin/time ]; then
     /usr/bin/time -f "window_cpu_pct=%P" -o "$out/window.time" \
     "$build/lagoonetta" --start MainScreen --seconds 10 --data-dir "$data"
 fi
+echo "bench: frame times, every frame of the tour drawn as a window without a GPU draws it, 3 runs at 2 sizes"
+checked "$out/frames.log" "$root/tools/frame_bench.sh" "$out" "$build"
+rm -f "$out/window_memory.txt"
+if command -v xvfb-run >/dev/null && [ -x /usr/bin/time ]; then
+  echo "bench: window memory under Xvfb, each screen 7 s, then the tour (about 3 minutes)"
+  checked "$out/window_memory.log" "$root/tools/window_memory.sh" "$build" "$out/window_memory.txt"
+fi
 /usr/bin/python3 "$root/tools/bench_table.py" "$out"
 echo "bench: the table in Markdown: $out/table.md"

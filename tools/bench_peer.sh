@@ -4,16 +4,16 @@
 #   PEER_SIZES   sprite counts the peer runs (default "1000 10000"; add
 #                100000 for the largest, which takes the peer minutes to set up)
 #   PEER_FRAMES  frames the peer times (default 300)
-#   PEER_RUNS    runs of the peer at each count, the best one counts (default 1)
+#   PEER_RUNS    runs of the peer at each count (default 3)
 #   PEER_DIR     the peer's project (default ../shared/peers/godot-sprites)
-# Ours always runs 1,000, 10,000 and 100,000 sprites, five times each; the
-# best run counts, the one least disturbed by other work on the machine.
+# Ours always runs 1,000, 10,000 and 100,000 sprites, five times each. Each
+# side counts the median of its runs, the same statistic for both.
 set -euo pipefail
 build=${1:-build-bench}
 root=$(cd "$(dirname "$0")/.." && pwd)
 sizes=${PEER_SIZES:-1000 10000}
 frames=${PEER_FRAMES:-300}
-runs=${PEER_RUNS:-1}
+runs=${PEER_RUNS:-3}
 peer_src=${PEER_DIR:-$root/../shared/peers/godot-sprites}
 [ -d "$peer_src" ] || peer_src=/work/shared/peers/godot-sprites
 out="$build/bench-peer"

@@ -65,6 +65,11 @@ if draws:
         add(f"Update + software drawing (pixman), {b.get('label', '?')}", ms, "ms", "<= 1.5 ms", ms <= 1.5)
 else:
     add("Update + software drawing", None, "", "<= 1.5 ms", False)
+popups = {n.split("/")[1]: time_us(b) / 1000 for n, b in bench.items() if n.startswith("BM_PopupDraw/")}
+for width, target in (("1024", 1.0), ("2560", 4.0)):
+    ms = popups.get(width)
+    add(f"A frame with the exit popup open over the pool ({width} wide)", ms, "ms", f"<= {target:g} ms",
+        ms is not None and ms <= target)
 builds = [b for n, b in bench.items() if n.startswith("BM_ScreenBuildWarm/")]
 if builds:
     worst = max(builds, key=time_us)
@@ -121,6 +126,34 @@ try:
         cpu = float(m.group(1))
         add("A window at the title, software GL only (Xvfb), 60 frames a second", cpu, "% of a core", "< 30 %", cpu < 30)
 except OSError:
+    pass  # no Xvfb here: not measured
+
+# Every frame of the tour as a window draws it (tools/frame_bench.sh); the
+# first frame, start-up before any window shows, is left out of the worst.
+try:
+    frames = json.loads((out / "frames.json").read_text())
+except (OSError, ValueError):
+    frames = {}
+    errors.append(f"{out / 'frames.json'}: no frame times")
+for size, worst_target in (("1024x768", 16.7), ("2560x1440", 16.7)):
+    kinds = frames.get(f"now {size}", {})
+    if size == "1024x768":
+        steady = kinds.get("steady play")
+        add(f"Frame time, steady play, p99 ({size})", steady and steady[1], "ms", "<= 1 ms", bool(steady) and steady[1] <= 1)
+    played = {k: v for k, v in kinds.items() if not k.startswith("start-up")}
+    if played:
+        kind, v = max(played.items(), key=lambda kv: kv[1][2])
+        add(f"Frame time, worst frame of the tour ({size}, {kind})", v[2], "ms", f"<= {worst_target} ms",
+            v[2] <= worst_target)
+    else:
+        add(f"Frame time, worst frame of the tour ({size})", None, "", f"<= {worst_target} ms", False)
+try:
+    for line in (out / "window_memory.txt").read_text().splitlines():
+        _, name, kb = line.split()
+        mib = float(kb) / 1024
+        what = "the tour" if name == "tour" else name
+        add(f"Peak resident memory, a window (Xvfb, pixman), {what}", mib, "MiB", "<= 64 MiB", mib <= 64)
+except (OSError, ValueError):
     pass  # no Xvfb here: not measured
 
 # The same table in Markdown, for the README.

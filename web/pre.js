@@ -4,9 +4,10 @@
 // the page (Module.lagoonetta*, see apps/web/web_main.cpp).
 //
 // A page asks for a scripted run with ?script=URL&seed=N[&start=SCREEN]
-// [&seconds=S][&draw=1] (or by setting window.lagoonettaConfig = {script:
-// TEXT, seed, start, seconds, draw} before this script, with scriptPath and
-// files {path: TEXT} for the scripts it includes), the options of
+// [&seconds=S][&draw=1][&window=WxH] (or by setting
+// window.lagoonettaConfig = {script: TEXT, seed, start, seconds, draw,
+// window} before the page loads, with scriptPath and files {path: TEXT} for
+// the scripts it includes), the options of
 // `lagoonetta --headless`; `lagoonetta.finished` then resolves to {code,
 // trace}. With draw the frames show on the canvas and each script
 // screenshot stops the run until lagoonetta.resume().
@@ -20,6 +21,7 @@
   var draw = !!config.draw || query.get('draw') === '1';
   var seconds = config.seconds !== undefined ? config.seconds : query.get('seconds');
   var start = config.start !== undefined ? config.start : query.get('start');
+  var windowSize = config.window !== undefined ? config.window : query.get('window');
 
   // The default host only logs; a page replaces window.lagoonettaHost with
   // its own (ads, promotion, analytics). call() answers true when handled.
@@ -34,6 +36,13 @@
       },
     };
   }
+
+  // The program's own limit for a script file; what the settings store keeps.
+  var kScriptBytes = 1048576;
+  var kSavedLimits = { fileBytes: 1048576, totalBytes: 4 * 1048576, entries: 64 };
+  // A more-apps picture from an address: a PNG of at most 4 MiB.
+  var kMorePictureBytes = 4 * 1048576;
+  var morePictures = 0, lastMorePicture = null;
 
   var traceLines = [];
   // A play run is endless: keep its recent trace only.
@@ -52,11 +61,23 @@
     };
   }
 
+  // The loader made `lagoonetta.finished` already (a load can fail too).
+  var early = window.lagoonetta || {};
+  var finished = early.finished || new Promise(function (resolve) { early.resolveFinished = resolve; });
+  finishedResolve = early.resolveFinished;
   var api = window.lagoonetta = {
     scripted: scripted,
-    finished: new Promise(function (resolve) { finishedResolve = resolve; }),
+    finished: finished,
     trace: function () { return traceLines.join('\n') + (traceLines.length ? '\n' : ''); },
     stats: stats,
+    // A run that cannot start: the reason on the console, and `finished`
+    // resolves with the exit status (as the program's) and the message.
+    fail: function (code, message) {
+      console.error('lagoonetta: ' + message);
+      if (api.over) return;
+      api.over = true;
+      finishedResolve({ code: code, trace: api.trace(), error: message });
+    },
     // The next screenshot a scripted run with draw stops at (its name).
     nextScreenshot: function () {
       if (screenshotsReady.length) return Promise.resolve(screenshotsReady.shift());
@@ -75,6 +96,28 @@
       PauseView: callback('PauseView', []),
       ResumeView: callback('ResumeView', []),
       ScaleMyView: callback('ScaleMyView', ['string']),
+      // The more-apps picture from an address: fetched into the game's
+      // files, then handed over as getMorePath(path). Resolves to the path;
+      // rejects (the game's picture unchanged) with the reason.
+      getMoreUrl: function (address) {
+        var where = String(address).slice(0, 200);
+        return window.lagoonettaFetchLimited(String(address), kMorePictureBytes, 60000).then(function (bytes) {
+          var png = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+          if (bytes.length < 8 || png.some(function (b, i) { return bytes[i] !== b; })) throw new Error('not a PNG picture');
+          var path = '/more/more_app_' + (++morePictures) + '.png';
+          FS.mkdirTree('/more');
+          FS.writeFile(path, bytes);
+          api.host.getMorePath(path);
+          // One picture kept: the game has the new one.
+          if (lastMorePicture) try { FS.unlink(lastMorePicture); } catch (e) { /* already gone */ }
+          lastMorePicture = path;
+          return path;
+        }).catch(function (e) {
+          var message = 'cannot read the more-apps picture ' + where + ': ' + e.message;
+          console.warn('lagoonetta: ' + message);
+          throw new Error(message);
+        });
+      },
     },
   };
 
@@ -89,11 +132,17 @@
       persistSoon();
     }
   };
-  Module.lagoonettaFrame = function (workMs) {
+  Module.lagoonettaFrame = function (workMs, drawn) {
     var now = performance.now();
+    // The splash held at its end until the rest of the files is in.
+    if (!drawn) {
+      stats.heldFrames = (stats.heldFrames || 0) + 1;
+      return;
+    }
     if (stats.firstFrameMs === null) {
       stats.firstFrameMs = now;
       holdAudio();
+      (Module.lagoonettaOnFirstFrame || []).forEach(function (f) { f(); });
     }
     if (titleSeen && stats.firstTitleFrameMs === null) stats.firstTitleFrameMs = now;
     var s = stats.screens[screen] || (stats.screens[screen] = { frames: 0, workMs: 0, worstWorkMs: 0, intervalMs: 0 });
@@ -108,6 +157,7 @@
   };
   Module.lagoonettaFinished = function (code) {
     persistNow();
+    api.over = true;
     finishedResolve({ code: code, trace: api.trace() });
   };
   Module.lagoonettaOpenUrl = function (url) {
@@ -160,6 +210,7 @@
     if (draw) Module.arguments.push('--screenshot-dir', '/run/shots');
     if (seconds !== null && seconds !== undefined) Module.arguments.push('--seconds', String(seconds));
     if (start) Module.arguments.push('--start', String(start));
+    if (windowSize) Module.arguments.push('--window', String(windowSize));
   } else {
     Module.arguments = ['--data-dir', '/persist'];
   }
@@ -177,23 +228,21 @@
         FS.mkdirTree(scriptPath.slice(0, scriptPath.lastIndexOf('/')));
         FS.writeFile(scriptPath, config.script);
       } else if (scriptUrl) {
+        // Fetched as the program reads a script file: at most 1 MiB, and
+        // any failure ends the run with exit status 2 and the reason.
         addRunDependency('lagoonetta-script');
-        fetch(scriptUrl).then(function (r) {
-          if (!r.ok) throw new Error(scriptUrl + ': HTTP ' + r.status);
-          return r.text();
-        }).then(function (text) {
-          FS.writeFile('/run/visit.script', text);
+        window.lagoonettaFetchLimited(scriptUrl, kScriptBytes, 60000).then(function (bytes) {
+          FS.writeFile('/run/visit.script', bytes);
           removeRunDependency('lagoonetta-script');
         }, function (e) {
-          console.error('lagoonetta: cannot load the script: ' + e.message);
+          api.fail(2, 'cannot read script ' + scriptUrl.slice(0, 200) + ': ' + e.message);
         });
       }
     } else {
       FS.mkdir('/persist');
       FS.mount(IDBFS, {}, '/persist');
       addRunDependency('lagoonetta-settings');
-      FS.syncfs(true, function (err) {
-        if (err) console.warn('lagoonetta: saved settings not read:', err);
+      lagoonettaLoadSaved('/persist', kSavedLimits, function () {
         // A folder anyone may write in is refused for settings.
         FS.chmod('/persist', 448 /* 0700 */);
         removeRunDependency('lagoonetta-settings');

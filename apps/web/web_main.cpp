@@ -27,6 +27,7 @@
 #include "engine/backends/sdl/sdl_input.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "game/frame/app_delegate.h"
+#include "game/menus/splash/splash_layout.h"
 
 using namespace reef;
 
@@ -36,6 +37,7 @@ EM_JS(void, page_finished, (int code), { Module['lagoonettaFinished'](code); });
 EM_JS(void, page_frame, (double workMs, int drawn), { Module['lagoonettaFrame'](workMs, drawn); });
 EM_JS(void, page_open_url, (const char* url), { Module['lagoonettaOpenUrl'](UTF8ToString(url)); });
 EM_JS(int, page_width, (), { return window.innerWidth | 0; });
+EM_JS(int, page_holds_splash, (), { return Module['lagoonettaHoldSplash'] ? 1 : 0; });
 EM_JS(int, page_height, (), { return window.innerHeight | 0; });
 
 namespace {
@@ -59,6 +61,11 @@ struct WebRun {
     // A screenshot stops the run before that frame's step; resume() goes on.
     bool halted = false, stepPending = false;
     bool over = false;
+    // Play: the game is in the background while the page is hidden or
+    // turned to portrait (either one), back when neither holds.
+    bool hidden = false, turnedAway = false, inBackground = false;
+    // Play: game time stepped so far, for the splash's end.
+    double played = 0;
     Clock::time_point last;
 };
 WebRun* g_run = nullptr;
@@ -128,9 +135,28 @@ void playFrame() {
     const Clock::time_point now = Clock::now();
     const double interval = std::chrono::duration<double>(now - r.last).count();
     r.last = now;
+    const double dt = std::min(interval, kFrame);
+    // The rest of the pack loads while the splash plays; its last frame
+    // stays (with the page's progress bar) until the rest is in.
+    if (r.played < splash::kSceneChange && r.played + dt >= splash::kSceneChange - 0.5 * kFrame && page_holds_splash()) {
+        page_frame(1000.0 * secondsSince(frameStart), 0);
+        return;
+    }
+    r.played += dt;
     r.session->beforeFrame();
-    d->step(std::min(interval, kFrame));
+    d->step(dt);
     page_frame(1000.0 * secondsSince(frameStart), 1);
+}
+
+void updateBackground() {
+    WebRun& r = *g_run;
+    const bool away = r.hidden || r.turnedAway;
+    if (away == r.inBackground) return;
+    r.inBackground = away;
+    if (auto* a = currentApplication()) {
+        if (away) a->applicationDidEnterBackground();
+        else a->applicationWillEnterForeground();
+    }
 }
 
 void frame() {
@@ -151,6 +177,13 @@ void installSound() {
 }
 
 }  // namespace
+
+// Called by the page when a touch device turns to portrait (1) and back (0).
+extern "C" EMSCRIPTEN_KEEPALIVE void lagoonetta_setTurnedAway(int away) {
+    if (!g_run || g_run->scripted) return;
+    g_run->turnedAway = away != 0;
+    updateBackground();
+}
 
 // Called by the page once it has taken a screenshot.
 extern "C" EMSCRIPTEN_KEEPALIVE void lagoonetta_resume() {
@@ -181,7 +214,8 @@ int main(int argc, char** argv) {
         }
         const int w = r.scripted ? opt.width : std::max(page_width(), 1);
         const int h = r.scripted ? opt.height : std::max(page_height(), 1);
-        r.window = SDL_CreateWindow("Lagoonetta", 0, 0, w, h, SDL_WINDOW_RESIZABLE);
+        // The drawing buffer at the page's pixel ratio (bounded by the page).
+        r.window = SDL_CreateWindow("Lagoonetta", 0, 0, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         r.canvas = r.window ? SdlRenderer::forWindow(r.window, false) : nullptr;
         if (!r.canvas) {
             std::fprintf(stderr, "lagoonetta: cannot draw on the canvas (%s)\n", SDL_GetError());
@@ -189,6 +223,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (r.scripted) {
+            // At a pixel ratio above 1 the frames are as the program's at
+            // the buffer's size in pixels.
+            const Size px = r.canvas->outputSize();
+            opt.width = int(px.width);
+            opt.height = int(px.height);
             r.renderer = std::make_unique<CanvasRenderer>(*r.canvas, [](const std::string& name) {
                 g_run->halted = true;
                 page_screenshot(name.c_str());
@@ -217,8 +256,8 @@ int main(int argc, char** argv) {
     r.session->start();
     if (!r.scripted)
         r.input = std::make_unique<SdlInput>(SdlInput::Hooks{
-            [] { if (auto* a = currentApplication()) a->applicationDidEnterBackground(); },
-            [] { if (auto* a = currentApplication()) a->applicationWillEnterForeground(); }});
+            [] { g_run->hidden = true; updateBackground(); },
+            [] { g_run->hidden = false; updateBackground(); }});
     d->step(0);  // the first drawn frame
     r.untilScriptEnds = r.session->hasScript() && !opt.seconds;
     r.maxFrames = long((opt.seconds ? *opt.seconds : 60.0) * 60.0 + 0.5);

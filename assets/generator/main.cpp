@@ -11,6 +11,7 @@
 
 #include "drawing_batch.h"
 #include "image_painter.h"
+#include "image_sets.h"
 #include "manifest.h"
 #include "output_file.h"
 #include "particle_writer.h"
@@ -216,6 +217,14 @@ int main(int argc, char** argv) {
         const BatchResult drawn = renderDrawings(drawings, rasteriser, stamps, total);
         made += drawn.made;
         failed += drawn.failed;
+    }
+    if (!opt.only || *opt.only == Kind::Image) {
+        try {
+            writeFileAtomically(opt.out / "image-sets.tsv", imageSetsTable(entries));
+        } catch (const std::exception& why) {
+            std::cerr << "asset_pack: cannot write image-sets.tsv: " << why.what() << '\n';
+            ++failed;
+        }
     }
     try {
         stamps.save();

@@ -17,6 +17,8 @@ enum class Shortcut : std::uint8_t {
     TurnedLoop,    // "turned-loop": turned pictures and particles through our own loop
     ScaledCopies,  // "scaled-copies": upright stretched images copied once, then blitted
     KeptPlaces,    // "kept-places": a picture that barely moved is painted where it was
+    StackedBlends, // "stacked-blends": one translucent picture stacked in one place blended once
+    ImagesAhead,   // "images-ahead": a window's images decoded on a worker before they are drawn
     Count
 };
 

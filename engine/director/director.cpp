@@ -142,6 +142,7 @@ void Director::applyPendingScene() {
     Ptr<Scene> next = pending_;
     pending_ = nullptr;
     hasPending_ = false;
+    if (renderer_) renderer_->screenChanged();
     if (pendingFade_ > 0 && running_) {
         // The new scene enters now; the old one runs on under the colour.
         transition_ = make<FadeTransition>(running_.get(), next.get(), pendingFade_, pendingColour_);

@@ -90,4 +90,6 @@ std::string quoted(std::string_view s, std::size_t max) {
     return out;
 }
 
+std::string quotedPath(std::string_view s) { return quoted(s, 256); }
+
 }  // namespace reef::utf8

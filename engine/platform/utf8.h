@@ -25,4 +25,8 @@ void appendCut(std::string& out, std::string_view s, std::size_t max);
 // after a cut).
 std::string quoted(std::string_view s, std::size_t max = 40);
 
+// A path the user gave, quoted the same way but whole up to 256 bytes:
+// cut at 40, most real paths would lose their file name.
+std::string quotedPath(std::string_view s);
+
 }  // namespace reef::utf8

@@ -28,6 +28,7 @@ public:
     }
     void drawLabel(const Label& label, const Affine& world) override { inner_.drawLabel(label, world); }
     void fillScreen(Color4B colour) override { inner_.fillScreen(colour); }
+    void screenChanged() override { inner_.screenChanged(); }
     void endFrame() override;
     bool saveScreenshot(const std::string& path) override { return inner_.saveScreenshot(path); }
 

@@ -31,6 +31,8 @@ public:
     // Covers the whole design area (fades between scenes).
     virtual void fillScreen(Color4B colour) = 0;
     virtual void endFrame() {}
+    // A new scene is on: the last one's resources may go.
+    virtual void screenChanged() {}
     // Writes what the frame shows as a PNG; false when this backend cannot.
     virtual bool saveScreenshot(const std::string& path) { (void)path; return false; }
 };

@@ -11,6 +11,26 @@
 
 namespace reef {
 
+namespace {
+// Plain, so a share dropped at exit never finds it gone.
+std::uint64_t g_decodedBytes = 0;
+}  // namespace
+
+DecodedShare& DecodedShare::operator=(DecodedShare&& o) noexcept {
+    if (this != &o) {
+        giveBack();
+        bytes_ = std::exchange(o.bytes_, 0);
+    }
+    return *this;
+}
+
+void DecodedShare::giveBack() {
+    g_decodedBytes -= bytes_;
+    bytes_ = 0;
+}
+
+std::uint64_t TextureCache::decodedBytes() { return g_decodedBytes; }
+
 TextureCache& TextureCache::get() {
     static TextureCache c;
     return c;
@@ -27,9 +47,10 @@ bool TextureCache::decode(ImageDecoder& decoder, const std::string& path, Textur
     }
 }
 
-bool TextureCache::reserveDecoded(std::uint64_t bytes, const std::string& name) {
-    if (decodedBytes_ + bytes <= limits::kDecodedPictureBytes) {
-        decodedBytes_ += bytes;
+bool TextureCache::reserveDecoded(std::uint64_t bytes, const std::string& name, DecodedShare& share) {
+    if (g_decodedBytes + bytes <= limits::kDecodedPictureBytes) {
+        g_decodedBytes += bytes;
+        share.bytes_ += bytes;
         return true;
     }
     log::printf("engine", "image over the memory budget: %s (all pictures together may take %llu MiB)", name.c_str(),
@@ -50,6 +71,7 @@ Texture* TextureCache::texture(std::string_view name) {
     ImageDecoder* decoder = imageDecoder();
     std::string problem = "no image decoder";
     auto pixels = keepPixels_ ? std::make_unique<Image>() : nullptr;
+    DecodedShare share;  // given back unless the pixels are kept
     const std::uint64_t bytes = std::uint64_t(header.width) * std::uint64_t(header.height) * 4;
     if (interruptRequested()) {
         // The run is ending: nothing more is decoded.
@@ -64,17 +86,18 @@ Texture* TextureCache::texture(std::string_view name) {
         t->width = header.width;
         t->height = header.height;
         t->ok = true;
-    } else if (keepPixels_ && !reserveDecoded(bytes, key)) {
+    } else if (keepPixels_ && !reserveDecoded(bytes, key, share)) {
         // Refused before decoding; the line is out.
     } else if (decoder && decode(*decoder, t->path, *t, pixels.get(), problem)) {
         // A GIF's frame may be larger than its header says: what was
         // decoded is what counts.
         const std::uint64_t got = std::uint64_t(t->width) * std::uint64_t(t->height) * 4;
-        if (keepPixels_ && got > bytes && !reserveDecoded(got - bytes, key)) {
+        if (keepPixels_ && got > bytes && !reserveDecoded(got - bytes, key, share)) {
             t->width = t->height = 0;
         } else {
             t->ok = true;
             t->pixels = std::move(pixels);
+            t->share = std::move(share);
         }
     } else {
         t->width = t->height = 0;
@@ -90,8 +113,9 @@ Texture* TextureCache::texture(std::string_view name) {
 void TextureCache::clear() {
     if (onRelease)
         for (auto& [k, t] : textures_) onRelease(*t);
+    // The textures' shares go with them; pixels a renderer took stay counted
+    // until it drops them.
     textures_.clear();
-    decodedBytes_ = 0;
 }
 
 }  // namespace reef

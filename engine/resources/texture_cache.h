@@ -6,10 +6,27 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/resources/image_decoder.h"
 
 namespace reef {
+
+// Decoded pixels taken from the budget of every picture together, given
+// back when the share is dropped; it goes where the pixels go.
+class DecodedShare {
+public:
+    DecodedShare() = default;
+    DecodedShare(DecodedShare&& o) noexcept : bytes_(std::exchange(o.bytes_, 0)) {}
+    DecodedShare& operator=(DecodedShare&& o) noexcept;
+    ~DecodedShare() { giveBack(); }
+    std::uint64_t bytes() const { return bytes_; }
+    void giveBack();
+
+private:
+    friend class TextureCache;
+    std::uint64_t bytes_ = 0;
+};
 
 struct Texture {
     std::string name;  // as asked for
@@ -18,6 +35,9 @@ struct Texture {
     bool ok = false;
     // Pixels kept for a drawing backend (null when only the size counts).
     std::unique_ptr<Image> pixels;
+    // What the decoded pixels take of the budget, while drawn from this
+    // texture (a renderer that takes the pixels takes it too).
+    DecodedShare share;
     // Drawing backend's handle (owned by the backend).
     void* gpu = nullptr;
 };
@@ -32,12 +52,12 @@ public:
     void setKeepPixels(bool keep) { keepPixels_ = keep; }
     bool keepPixels() const { return keepPixels_; }
     void clear();
-    // Decoded pixels asked for so far, within the budget of every picture together.
-    std::uint64_t decodedBytes() const { return decodedBytes_; }
-    // Takes `bytes` of decoded pixels from that budget, for a renderer that
-    // decodes a picture itself; false (with one line naming it) when they
-    // would pass it.
-    bool reserveDecoded(std::uint64_t bytes, const std::string& name);
+    // Decoded pixels held now, within the budget of every picture together.
+    static std::uint64_t decodedBytes();
+    // Adds `bytes` of decoded pixels from that budget to `share` (also for a
+    // renderer that decodes a picture itself); false (with one line naming
+    // it) when they would pass it.
+    static bool reserveDecoded(std::uint64_t bytes, const std::string& name, DecodedShare& share);
     std::size_t size() const { return textures_.size(); }
     // Called when a texture is dropped, so a backend can free its handle.
     void (*onRelease)(Texture&) = nullptr;
@@ -50,7 +70,6 @@ private:
     };
     std::unordered_map<std::string, std::unique_ptr<Texture>, Hash, std::equal_to<>> textures_;
     bool keepPixels_ = false;
-    std::uint64_t decodedBytes_ = 0;
     static bool decode(ImageDecoder& decoder, const std::string& path, Texture& t, Image* pixels, std::string& problem);
 };
 

@@ -1,5 +1,7 @@
 #include "game/frame/screen_table.h"
 
+#include "game/frame/screen_images.h"
+
 #include <array>
 
 #include "game/activities/bath/bath_view.h"
@@ -21,7 +23,11 @@ const ScreenInfo& screenInfo(ScreenId id) { return kScreens[std::size_t(id)]; }
 
 std::span<const ScreenInfo> allScreens() { return kScreens; }
 
-reef::Ptr<reef::Scene> createScreenScene(ScreenId id) { return kFactories[std::size_t(id)](); }
+reef::Ptr<reef::Scene> createScreenScene(ScreenId id) {
+    reef::Ptr<reef::Scene> s = kFactories[std::size_t(id)]();
+    prepareImagesAfterBuilding(id);
+    return s;
+}
 
 const char* screenIdName(ScreenId id) { return screenInfo(id).name; }
 

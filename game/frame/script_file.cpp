@@ -109,7 +109,7 @@ bool load(const std::string& path, const std::string& label, int depth, std::siz
 ScriptFile loadScriptFile(const std::string& path) {
     ScriptFile out;
     std::size_t budget = reef::script::kMaxScriptBytes;
-    if (load(path, path, 0, budget, out)) {
+    if (load(path, reef::utf8::quotedPath(path), 0, budget, out)) {
         // A route leads to an activity.
         for (std::size_t i = 0; i < out.commands.size() && out.error.empty(); ++i) {
             const reef::script::Command& c = out.commands[i];

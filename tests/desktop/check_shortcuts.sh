@@ -10,7 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # The shortcuts that are not exact (their pictures keep the reference bound).
-inexact=${INEXACT_SHORTCUTS:-kept-places}
+inexact=${INEXACT_SHORTCUTS:-kept-places,stacked-blends}
 
 declare -A start=([bath]=BathView [pool]=Pool_View [spa]=Princess_Phase3 [party]=DanceParty)
 runs=("tour|$root/apps/scripts/tour.script|")

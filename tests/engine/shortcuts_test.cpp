@@ -19,6 +19,7 @@ TEST(Shortcuts, ParsesTheListREEF_DISABLETakes) {
         {"damage", bitOf(Shortcut::Damage)},
         {"scaled-copies, kept-places", bitOf(Shortcut::ScaledCopies) | bitOf(Shortcut::KeptPlaces)},
         {",steady-plans,,", bitOf(Shortcut::SteadyPlans)},
+        {"stacked-blends,images-ahead", bitOf(Shortcut::StackedBlends) | bitOf(Shortcut::ImagesAhead)},
         {"all", reef::kAllShortcuts},
         {"occlusion,all", reef::kAllShortcuts},
     };

@@ -49,18 +49,18 @@ TEST_F(ScriptFiles, IncludedCommandsTakeTheIncludeLinesPlace) {
     EXPECT_EQ(f.commands[2].op, Op::Dump);
     EXPECT_EQ(f.commands[3].op, Op::Quit);
     EXPECT_NE(f.where[2].find("'deeper.script': line 1"), std::string::npos) << f.where[2];
-    EXPECT_NE(f.where[3].find("main.script: line 3"), std::string::npos) << f.where[3];
+    EXPECT_NE(f.where[3].find("main.script': line 3"), std::string::npos) << f.where[3];
 }
 
 TEST_F(ScriptFiles, BadIncludesAreErrorsNamingTheLine) {
     write("bad.script", "wait 1\nfly 3\n");
     fs::create_directories(fs::path(h.dataDir) / "folder");
     expectRefused({
-        {"wait 1\ninclude\n", "main.script: line 2: include needs a file"},
-        {"include nowhere.script\n", "main.script: line 1: cannot read script"},
+        {"wait 1\ninclude\n", "main.script': line 2: include needs a file"},
+        {"include nowhere.script\n", "main.script': line 1: cannot read script"},
         {"include bad.script\n", "'bad.script': line 2: "},
         {"include main.script\n", "nest deeper than 8"},
-        {"include folder\n", "main.script: line 1: cannot read script"},
+        {"include folder\n", "main.script': line 1: cannot read script"},
     });
 }
 
@@ -73,7 +73,7 @@ TEST_F(ScriptFiles, RoutesNameAnActivity) {
     EXPECT_EQ(good.commands[0].op, Op::Route);
     EXPECT_EQ(good.commands[0].name, "BathView");
     expectRefused({
-        {"wait 1\nroute MainScreen\n", "main.script: line 2: route needs an activity's screen (BathView, Pool_View, "},
+        {"wait 1\nroute MainScreen\n", "main.script': line 2: route needs an activity's screen (BathView, Pool_View, "},
         {"route Nowhere\n", "not 'Nowhere'"},
         {"route\n", "bad arguments for 'route'"},
         {"route BathView Pool_View\n", "bad arguments for 'route'"},

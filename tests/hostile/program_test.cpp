@@ -33,16 +33,17 @@ Outcome run(const TempDir& dir, const std::string& args, const std::string& env 
     return r;
 }
 
-// Starts the program in the background (standard error to errFile when
-// given); the caller waits for it.
-pid_t spawn(const std::vector<std::string>& args, const std::string& errFile = "") {
+// Starts the program (or `bin` before it) in the background, standard
+// error to errFile when given; the arguments reach it as bytes, no shell
+// between. The caller waits for it.
+pid_t spawn(const std::vector<std::string>& args, const std::string& errFile = "", const char* bin = LAGOONETTA_BIN) {
     const pid_t child = fork();
     if (child != 0) return child;
     if (!errFile.empty() && !std::freopen(errFile.c_str(), "w", stderr)) _exit(126);
-    std::vector<char*> argv{const_cast<char*>(LAGOONETTA_BIN)};
+    std::vector<char*> argv{const_cast<char*>(bin)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(LAGOONETTA_BIN, argv.data());
+    execv(bin, argv.data());
     _exit(127);
 }
 
@@ -69,15 +70,15 @@ TEST(Program, BadInputIsRefusedWithAShortMessageAndNoHang) {
         {"--headless --seconds 1e300", 2, "--seconds needs"},
         {"--headless --seconds 2e17", 2, "--seconds needs"},
         {"--monkey 1e300", 2, "--monkey needs"},
-        {"--headless --script " + dir.path.string(), 2, "cannot read script " + dir.path.string() + ": a folder"},
-        {"--headless --script /dev/zero", 2, "cannot read script /dev/zero: not a regular file"},
+        {"--headless --script " + dir.path.string(), 2, "cannot read script '" + dir.path.string() + "': a folder"},
+        {"--headless --script /dev/zero", 2, "cannot read script '/dev/zero': not a regular file"},
         {"--headless --script " + (dir / "fifo"), 2, "not a regular file"},
         {"--headless --script " + (dir / "big.script"), 2, "larger than 1048576 bytes"},
         {"--headless --script " + (dir / "bom.script"), 0, ""},
         {"--headless --seconds 0.1 --screenshot-dir " + (dir / "file/pictures"), 2, "cannot write screenshots to"},
-        {"--headless --seconds 0.1 --trace /dev/full", 1, "cannot write trace /dev/full: No space left on device"},
+        {"--headless --seconds 0.1 --trace /dev/full", 1, "cannot write trace '/dev/full': No space left on device"},
         {"\"$(cat " + (dir / "word") + ")\"", 2, "unknown option '\\x01\\x01"},
-        {"--headless --seconds 0.1 --data-dir " + (dir / "file"), 2, "cannot create data folder " + (dir / "file") + ": not a folder"},
+        {"--headless --seconds 0.1 --data-dir " + (dir / "file"), 2, "cannot create data folder '" + (dir / "file") + "': not a folder"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(dir, c.args.find("--data-dir") == std::string::npos ? c.args + " " + data : c.args);
@@ -181,12 +182,12 @@ TEST(Program, AClosedPipeOrAFifoWithoutAReaderIsAFailedTraceNotADeathOrAHang) {
     const int raw = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 1) << readAll(err);
-    EXPECT_NE(readAll(err).find("lagoonetta: cannot write trace -: Broken pipe"), std::string::npos) << readAll(err);
+    EXPECT_NE(readAll(err).find("lagoonetta: cannot write trace '-': Broken pipe"), std::string::npos) << readAll(err);
 
     ::mkfifo((dir / "fifo").c_str(), 0600);
     const Outcome r = run(dir, "--headless --seconds 0.1 --trace " + (dir / "fifo") + data);
     EXPECT_EQ(r.status, 2) << r.err;
-    EXPECT_NE(r.err.find("cannot write trace " + (dir / "fifo") + ": a FIFO no process reads"), std::string::npos)
+    EXPECT_NE(r.err.find("cannot write trace '" + (dir / "fifo") + "': a FIFO no process reads"), std::string::npos)
         << r.err;
 }
 
@@ -207,6 +208,42 @@ TEST(Program, IncludeNamesInErrorsAreShortAndEscaped) {
         EXPECT_EQ(r.err.find_first_of("\x1b\x07"), std::string::npos) << r.err;
         EXPECT_TRUE(validUtf8Lines(r.err)) << r.err;
         EXPECT_LT(r.err.size(), 400u);
+    }
+}
+
+TEST(Program, PathsAndWordsInErrorsAreEscapedAndCut) {
+    TempDir dir("path-echo");
+    std::ofstream(dir / "file") << "x";
+    const std::string bad = "\x1b[31m\x07\xff", shown = "\\x1b[31m\\x07\\xff";
+    const std::string longName(5000, 'n'), cut = "'" + std::string(256, 'n') + "'... (5000 bytes): ";
+    struct Case { std::vector<std::string> args; std::string says; };
+    const Case cases[] = {
+        {{"--script", dir / (bad + ".script")}, "cannot read script '" + (dir / (shown + ".script")) + "': No such file"},
+        {{"--script", longName}, "cannot read script " + cut},
+        {{"--trace", dir / ("nowhere/" + bad)}, "cannot write trace '" + (dir / ("nowhere/" + shown)) + "': No such file"},
+        {{"--trace", longName}, "cannot write trace " + cut + "File name too long"},
+        {{"--screenshot-dir", dir / ("file/" + bad)}, "cannot write screenshots to '" + (dir / ("file/" + shown)) + "': "},
+        {{"--screenshot-dir", longName}, "cannot write screenshots to " + cut + "File name too long"},
+        {{"--data-dir", dir / ("file/" + bad)}, "cannot create data folder '" + (dir / ("file/" + shown)) + "': "},
+        {{"--data-dir", longName}, "cannot create data folder " + cut},
+        {{"--assets", dir / bad}, "asset folder not found: '" + (dir / shown) + "'"},
+        {{"--start", bad}, "unknown screen '" + shown + "' for --start"},
+    };
+    const std::string err = dir / "stderr";
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"60", LAGOONETTA_BIN, "--headless", "--seconds", "0.1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        if (c.args[0] != "--data-dir") args.insert(args.end(), {"--data-dir", dir / "data"});
+        const pid_t child = spawn(args, err, "/usr/bin/timeout");
+        ASSERT_GE(child, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::string text = readAll(err);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << c.args[0] << "\n" << text;
+        EXPECT_NE(text.find(c.says), std::string::npos) << c.args[0] << "\n" << text;
+        EXPECT_EQ(text.find_first_of("\x1b\x07"), std::string::npos) << text;
+        EXPECT_TRUE(validUtf8Lines(text)) << text;
+        EXPECT_LT(text.size(), 600u) << c.args[0];
     }
 }
 

@@ -69,4 +69,10 @@ TEST(TextSafety, EchoedInputIsShortAndEscaped) {
         {std::string(1 << 20, 'w'), "'" + std::string(40, 'w') + "'... (1048576 bytes)"},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8::quoted(c.in), c.out);
+
+    // A path keeps its file name up to 256 bytes; past that it is cut alike.
+    const std::string deep = "/home/someone/" + std::string(200, 'd') + "/run.jsonl";
+    EXPECT_EQ(utf8::quotedPath(deep), "'" + deep + "'");
+    EXPECT_EQ(utf8::quotedPath(std::string(5000, 'p')), "'" + std::string(256, 'p') + "'... (5000 bytes)");
+    EXPECT_EQ(utf8::quotedPath("t\x1b\x07\xff"), "'t\\x1b\\x07\\xff'");
 }

@@ -79,6 +79,27 @@ TEST_F(MixerTest, EachEffectHasItsChannelUntilStopped) {
     EXPECT_FALSE(audio->isPlaying(3));
 }
 
+// A stop fades the sound out (a cut mid-wave clicks): the id is gone at
+// once, the channel ends a moment later. Paused, the fade waits for the resume.
+TEST_F(MixerTest, AStoppedEffectFadesOutInsteadOfBeingCut) {
+    ASSERT_TRUE(audio->playEffect(1, file("long.wav"), true, 1, 0, 1));
+    ASSERT_TRUE(audio->playEffect(2, file("long.wav"), true, 1, 0, 1));
+    const int one = audio->channelOf(1), two = audio->channelOf(2);
+    audio->pauseAllEffects();
+    audio->stopEffect(1);
+    audio->stopAllEffects();
+    EXPECT_FALSE(audio->isPlaying(1));
+    EXPECT_FALSE(audio->isPlaying(2));
+    for (int ch : {one, two}) EXPECT_EQ(Mix_FadingChannel(ch), MIX_FADING_OUT) << ch;
+    audio->resumeAllEffects();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((Mix_Playing(one) || Mix_Playing(two)) && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    EXPECT_FALSE(Mix_Playing(one) || Mix_Playing(two));
+    // The faded channels are free again.
+    ASSERT_TRUE(audio->playEffect(3, file("long.wav"), true, 1, 0, 1));
+    EXPECT_TRUE(audio->channelOf(3) == one || audio->channelOf(3) == two) << audio->channelOf(3);
+}
+
 // An id that has ended must not stop whatever plays on its old channel now.
 TEST_F(MixerTest, AFinishedIdNeverStopsTheChannelsNextSound) {
     ASSERT_TRUE(audio->playEffect(10, file("tone.wav"), false, 1, 0, 1));

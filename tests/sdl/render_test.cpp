@@ -261,6 +261,33 @@ TEST_F(RenderTest, KeptPixelsAreUploadedThenDropped) {
     EXPECT_TRUE(near(pic->at(100, 100), kGrey, 0)) << str(pic->at(100, 100));
 }
 
+// The budget of decoded pictures counts what is held now: pixels a renderer
+// took from the cache stay counted after the cache lets go of them, a second
+// renderer's own copy counts while it lives, and each is given back when freed.
+TEST_F(RenderTest, DecodedPicturesGiveTheirBudgetBackWhenFreed) {
+    auto view = frame(256, 192);
+    const std::uint64_t before = TextureCache::decodedBytes(), both = (64 * 32 + 8 * 8) * 4;
+    TextureCache::get().setKeepPixels(true);
+    Ptr<Node> root = stage();
+    Ptr<Sprite> s = Sprite::create("quarters.png");
+    s->setPosition(512, 384);
+    root->addChild(s.get());
+    EXPECT_EQ(TextureCache::decodedBytes(), before + both);
+    auto first = std::make_unique<PixmanRenderer>(256, 192), second = std::make_unique<PixmanRenderer>(256, 192);
+    draw(*first, root.get());
+    EXPECT_EQ(TextureCache::decodedBytes(), before + both) << "taken over, not decoded again";
+    draw(*second, root.get());
+    EXPECT_EQ(TextureCache::decodedBytes(), before + 2 * both);
+    second.reset();
+    EXPECT_EQ(TextureCache::decodedBytes(), before + both);
+    s = nullptr;
+    root = nullptr;
+    TextureCache::get().clear();
+    EXPECT_EQ(TextureCache::decodedBytes(), before + both) << "the first renderer still holds them";
+    first.reset();
+    EXPECT_EQ(TextureCache::decodedBytes(), before);
+}
+
 // Offscreen frames are only recorded until a picture is asked for (the
 // headless tour stays fast); benchmarks can have every frame drawn.
 TEST_F(RenderTest, OffscreenDrawsOnDemandOrEveryFrame) {
@@ -437,6 +464,38 @@ TEST_F(PixmanEveryFrame, CachesStayBoundedUnderChangingBarsAndTints) {
     EXPECT_TRUE(near(at(*pic, bar->convertToWorldSpace({16, 24})), kRed));
     EXPECT_TRUE(near(at(*pic, bar->convertToWorldSpace({48, 24})), kGrey));
     EXPECT_TRUE(near(at(*pic, {800, 384}), {200, 0, 255, 255})) << str(at(*pic, {800, 384}));
+}
+
+// A stack of one translucent picture in one place (a popup's dims) is
+// blended once as the picture laid over itself: the colour is that of the
+// copies blended one by one, at the picture's own size and stretched, and
+// a copy that moves away from the stack is drawn on its own again.
+TEST_F(PixmanEveryFrame, StackedTranslucentCopiesLookLikeOneByOne) {
+    writePng(dir.file("dim.png"), 8, 8, [](int, int) { return Color4B{0, 0, 0, 77}; });
+    for (float scale : {1.0f, 200.0f}) {
+        SCOPED_TRACE(scale);
+        Ptr<Node> root = stage();
+        std::vector<Sprite*> dims;
+        for (int i = 0; i < 5; ++i) {
+            Ptr<Sprite> d = Sprite::create("dim.png");
+            d->setPosition(512, 384);
+            d->setScale(scale);
+            root->addChild(d.get());
+            dims.push_back(d.get());
+        }
+        auto layers = [](int n) {
+            Color4B c = kGrey;
+            for (int i = 0; i < n; ++i) c = over({0, 0, 0, 255}, 77, c);
+            return c;
+        };
+        std::unique_ptr<Picture> pic;
+        for (int f = 0; f < 3; ++f) pic = draw(r, root.get());
+        EXPECT_TRUE(near(at(*pic, {512, 384}), layers(5))) << str(at(*pic, {512, 384}));
+        // Moved off the middle: the small one leaves it, the large one still covers it.
+        dims.back()->setPosition(900, 700);
+        for (int f = 0; f < 3; ++f) pic = draw(r, root.get());
+        EXPECT_TRUE(near(at(*pic, {512, 384}), layers(scale > 1 ? 5 : 4))) << str(at(*pic, {512, 384}));
+    }
 }
 
 // A slow sway moves a turned picture a fraction of a pixel a frame: it is

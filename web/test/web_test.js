@@ -14,6 +14,9 @@ const path = require('path');
 const zlib = require('zlib');
 const { execFileSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
+const { hostileRoutes, scriptFetchChecks, savedRecordChecks } = require('./hostile_page');
+const { loadingChecks, phoneChecks, installChecks, moreAppsChecks, slowNetworkBudgets } = require('./page_checks');
+const { watchPage } = require('./page_watch');
 
 function option(name, fallback) {
   const i = process.argv.indexOf('--' + name);
@@ -27,6 +30,10 @@ const repo = path.resolve(option('repo'));
 const shotsDir = option('shots', '');
 const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
+// WEB_TEST_ONLY=play,hostile runs those groups only (while working on them).
+const only = (process.env.WEB_TEST_ONLY || '').split(',').filter(Boolean);
+const want = (group) => !only.length || only.includes(group);
+
 const failures = [];
 function check(ok, what) {
   console.log((ok ? 'ok   ' : 'FAIL ') + what);
@@ -37,25 +44,57 @@ function check(ok, what) {
 const W = 1024, H = 768;
 const at = (x, y) => [x * W / 1024, H - y * H / 768];
 
-function serve(dir) {
+// control.failOnce: names answered 404 once; control.hold: name -> a
+// promise the answer waits for.
+function serve(dir, routes = {}, control = { failOnce: new Set(), hold: {} }) {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                  '.data': 'application/octet-stream' };
+                  '.data': 'application/octet-stream', '.json': 'application/json', '.png': 'image/png',
+                  '.webmanifest': 'application/manifest+json' };
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    if (routes[name]) return routes[name](req, res);
+    const base = name.slice(1);
+    if (control.failOnce.delete(base)) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    if (control.hold[base]) {
+      const wait = control.hold[base];
+      delete control.hold[base];
+      wait.then(() => answer(name, res, req));
+      return;
+    }
+    answer(name, res, req);
+  });
+  // Precompressed copies where the build made them, as a server that
+  // serves them would (brotli first).
+  function answer(name, res, req) {
     const file = path.join(dir, name === '/' ? 'index.html' : name);
     if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404);
       res.end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
+    const accepts = String(req.headers['accept-encoding'] || '');
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' };
+    let body = file;
+    for (const [enc, ext] of [['br', '.br'], ['gzip', '.gz']]) {
+      if (accepts.includes(enc) && fs.existsSync(file + ext)) {
+        headers['Content-Encoding'] = enc;
+        body = file + ext;
+        break;
+      }
+    }
+    headers['Content-Length'] = fs.statSync(body).size;
+    res.writeHead(200, headers);
+    fs.createReadStream(body).pipe(res);
+  }
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 // A native headless run of a script (text, or a file that may include others).
-function nativeRun(script, { seed = 1, start = '', shots = '', file = '' } = {}) {
+function nativeRun(script, { seed = 1, start = '', shots = '', file = '', window = '' } = {}) {
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'lagoonetta-web-'));
   const scriptFile = file || path.join(tmp, 'run.script');
   if (!file) fs.writeFileSync(scriptFile, script);
@@ -63,6 +102,7 @@ function nativeRun(script, { seed = 1, start = '', shots = '', file = '' } = {})
                 path.join(tmp, 'data')];
   if (start) args.push('--start', start);
   if (shots) args.push('--screenshot-dir', shots);
+  if (window) args.push('--window', window);
   const out = execFileSync(nativeProgram, args, { maxBuffer: 1 << 30, stdio: ['ignore', 'pipe', 'ignore'] });
   fs.rmSync(tmp, { recursive: true, force: true });
   return out.toString('utf8');
@@ -72,16 +112,10 @@ function nativeRun(script, { seed = 1, start = '', shots = '', file = '' } = {})
 async function openPage(browser, url, config) {
   const page = await browser.newPage();
   await page.setViewport({ width: W, height: H, hasTouch: true });
-  const errors = [];
-  page.on('console', (m) => {
-    if (m.type() === 'error') errors.push(m.text());
-    if (process.env.WEB_TEST_VERBOSE) console.log('  [page ' + m.type() + '] ' + m.text());
-  });
-  page.on('pageerror', (e) => errors.push(String(e)));
-  page.on('requestfailed', (r) => errors.push('request failed: ' + r.url()));
+  const { errors, warnings } = watchPage(page);
   if (config) await page.evaluateOnNewDocument((c) => { window.lagoonettaConfig = c; }, config);
   await page.goto(url);
-  return { page, errors };
+  return { page, errors, warnings };
 }
 
 async function scriptedRun(browser, url, config) {
@@ -137,12 +171,15 @@ async function comparePictures(page, pngA, pngB) {
 }
 
 async function waitForTrace(page, pattern, timeoutMs) {
-  await page.waitForFunction((p) => window.lagoonetta && window.lagoonetta.trace().includes(p), { timeout: timeoutMs, polling: 200 }, pattern);
+  await page.waitForFunction((p) => window.lagoonetta && window.lagoonetta.trace && window.lagoonetta.trace().includes(p), { timeout: timeoutMs, polling: 200 }, pattern);
 }
 
 async function main() {
-  const server = await serve(pageDir);
-  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const sent = {};
+  const control = { failOnce: new Set(), hold: {} };
+  const server = await serve(pageDir, hostileRoutes(sent), control);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const url = `${origin}/index.html`;
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
                 '--autoplay-policy=user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
@@ -155,13 +192,23 @@ async function main() {
     const gz = (f) => zlib.gzipSync(fs.readFileSync(path.join(pageDir, f)), { level: 9 }).length;
     budgets.wasmJsBytes = size('index.wasm') + size('index.js');
     budgets.wasmJsGzipBytes = gz('index.wasm') + gz('index.js');
-    budgets.dataBytes = size('index.data');
+    budgets.dataBytes = size('index.data') + size('rest.data');
     budgets.htmlBytes = size('index.html');
     check(budgets.wasmJsBytes < 3 * 1024 * 1024, `wasm + JS under 3 MB (${(budgets.wasmJsBytes / 1048576).toFixed(2)} MB)`);
 
-    await playChecks(browser, url, budgets);
-    await pictureChecks(browser, url);
-    await traceChecks(browser, url);
+    if (want('play')) await playChecks(browser, url, budgets);
+    if (want('hostile')) {
+      await savedRecordChecks({ browser, origin, check, openPage });
+      await scriptFetchChecks({ browser, origin, sent, check, openPage });
+    }
+    const shared = { browser, origin, control, pageDir, check, comparePictures, nativeRun, shotsDir, budgets };
+    if (want('page')) await loadingChecks(shared);
+    if (want('phone')) await phoneChecks(shared);
+    if (want('install')) await installChecks(shared);
+    if (want('more')) await moreAppsChecks(shared);
+    if (want('slow')) await slowNetworkBudgets(shared);
+    if (want('pictures')) await pictureChecks(browser, url);
+    if (want('traces')) await traceChecks(browser, url);
   } finally {
     await browser.close();
     server.close();
@@ -170,12 +217,20 @@ async function main() {
   console.log(`  download: wasm ${fmtMB(fs.statSync(path.join(pageDir, 'index.wasm')).size)} + JS ${fmtMB(fs.statSync(path.join(pageDir, 'index.js')).size)}` +
               ` = ${fmtMB(budgets.wasmJsBytes)} (gzip ${fmtMB(budgets.wasmJsGzipBytes)}), data ${fmtMB(budgets.dataBytes)},` +
               ` total ${fmtMB(budgets.wasmJsBytes + budgets.dataBytes + budgets.htmlBytes)}`);
-  console.log(`  first drawn frame (splash): ${budgets.firstFrameMs.toFixed(0)} ms after page load (aim 2000 ms)`);
-  console.log(`  first drawn title frame: ${budgets.firstTitleFrameMs.toFixed(0)} ms after page load (the splash holds 8 s of it)`);
-  for (const [name, s] of Object.entries(budgets.screens)) {
-    console.log(`  ${name}: ${s.frames} frames, ${s.fps.toFixed(1)} fps, frame work mean ${s.meanWorkMs.toFixed(2)} ms, worst ${s.worstWorkMs.toFixed(2)} ms`);
+  if (budgets.slow) {
+    const b = budgets.slow;
+    console.log(`  slow network (1.6 Mbit/s, 150 ms, precompressed): loading screen ${b.loading.toFixed(0)} ms,` +
+                ` first splash frame ${(b.splash / 1000).toFixed(1)} s, title ${(b.title / 1000).toFixed(1)} s,` +
+                ` ${(b.bytes / 1048576).toFixed(2)} MB sent`);
   }
-  console.log(`  busiest screen: ${budgets.busiest} (${budgets.screens[budgets.busiest].meanWorkMs.toFixed(2)} ms a frame)`);
+  if (budgets.screens) {
+    console.log(`  first drawn frame (splash): ${budgets.firstFrameMs.toFixed(0)} ms after page load (aim 2000 ms)`);
+    console.log(`  first drawn title frame: ${budgets.firstTitleFrameMs.toFixed(0)} ms after page load (the splash holds 8 s of it)`);
+    for (const [name, s] of Object.entries(budgets.screens)) {
+      console.log(`  ${name}: ${s.frames} frames, ${s.fps.toFixed(1)} fps, frame work mean ${s.meanWorkMs.toFixed(2)} ms, worst ${s.worstWorkMs.toFixed(2)} ms`);
+    }
+    console.log(`  busiest screen: ${budgets.busiest} (${budgets.screens[budgets.busiest].meanWorkMs.toFixed(2)} ms a frame)`);
+  }
   if (failures.length) {
     console.log(`web-test: ${failures.length} check(s) failed`);
     process.exit(1);
@@ -188,9 +243,9 @@ function fmtMB(n) { return (n / 1048576).toFixed(2) + ' MB'; }
 // A player's run: real time, real clicks.
 async function playChecks(browser, url, budgets) {
   const { page, errors } = await openPage(browser, url);
-  await page.waitForFunction(() => window.lagoonetta && window.lagoonetta.stats.firstFrameMs !== null, { timeout: 120000, polling: 100 });
-  const loading = await page.$eval('#loading', (e) => e.classList.contains('done'));
-  check(loading, 'the progress bar goes once the data file is in');
+  await page.waitForFunction(() => window.lagoonetta && window.lagoonetta.stats && window.lagoonetta.stats.firstFrameMs !== null, { timeout: 120000, polling: 100 });
+  const loading = await page.$eval('#loading', (e) => e.hidden);
+  check(loading, 'the loading screen goes with the first frame');
   await waitForTrace(page, '"ev":"scene","name":"MainScreen"', 120000);
   await page.waitForFunction(() => window.lagoonetta.stats.firstTitleFrameMs !== null, { timeout: 30000, polling: 100 });
   await new Promise((r) => setTimeout(r, 2500));  // the title's name has dropped in
@@ -332,6 +387,7 @@ async function pictureChecks(browser, url) {
   const nativeDir = fs.mkdtempSync(path.join(os.tmpdir(), 'lagoonetta-shots-'));
   nativeRun(script, { shots: nativeDir });
   const { page, errors } = await openPage(browser, url, { script, seed: 1, draw: true });
+  await page.waitForFunction(() => window.lagoonetta && window.lagoonetta.nextScreenshot, { timeout: 120000 });
   for (const name of ['splash', 'title']) {
     const got = await page.evaluate(() => window.lagoonetta.nextScreenshot());
     const web = await page.screenshot({ type: 'png' });
@@ -366,11 +422,22 @@ async function traceChecks(browser, url) {
     runs.push({ name: activity, file, start: starts[activity] || '', seed: 1 });
     runs.push({ name: activity + ' (seed 7)', file, start: starts[activity] || '', seed: 7 });
   }
+  // Text measured as on the desktop: every screen's dump, and each
+  // activity's settings panel with the exit popup it opens.
+  for (const screen of ['SplashScreen', 'MainScreen', 'LevelSelection'])
+    runs.push({ name: `${screen} dumped`, text: 'wait 3\ndump\n', start: screen, seed: 1 });
+  for (const activity of Object.values(starts))
+    runs.push({ name: `${activity} dumped, then its panel's exit popup`, text: 'wait 3\ndump\ntap 70 698\nwait 1.5\ndump\n',
+                start: activity, seed: 1, popup: true });
   for (const run of runs) {
-    const native = nativeRun('', { file: run.file, seed: run.seed, start: run.start });
+    const native = run.text ? nativeRun(run.text, { seed: run.seed, start: run.start })
+                            : nativeRun('', { file: run.file, seed: run.seed, start: run.start });
+    if (run.popup) check(native.split('\n').filter((l) => l.includes('"ev":"dump"')).pop().includes('"Yes"'),
+                         `${run.name}: the native dump holds the popup`);
     const t0 = Date.now();
-    const { result, errors } = await scriptedRun(browser, url,
-      { scriptPath: inPage(run.file), files, seed: run.seed, start: run.start || undefined });
+    const config = run.text ? { script: run.text, seed: run.seed, start: run.start }
+                            : { scriptPath: inPage(run.file), files, seed: run.seed, start: run.start || undefined };
+    const { result, errors } = await scriptedRun(browser, url, config);
     const ms = Date.now() - t0;
     const lines = native.split('\n').length - 1;
     const same = result.code === 0 && result.trace === native;

@@ -20,6 +20,8 @@ namespace {
 // on the mixer's thread, or inside a halt on ours).
 std::atomic<SdlMixerAudio*> g_open{nullptr};
 constexpr int kStartChannels = 32;
+// A sound cut mid-wave clicks; one stopped fades out over this long.
+constexpr int kStopFadeMs = 8;
 
 // Music's bytes once they are known to be safe for the mixer; nothing
 // (with one log line naming the file) otherwise.
@@ -210,12 +212,22 @@ int SdlMixerAudio::mixerVolumeOf(unsigned id) const {
     return ch < 0 ? -1 : Mix_Volume(ch, -1);
 }
 
-void SdlMixerAudio::stopEffect(unsigned id) {
-    // An ended or unknown id stops nothing.
-    if (const int ch = channelOf(id); ch >= 0) Mix_HaltChannel(ch);
+void SdlMixerAudio::fadeOut(int channel) {
+    // Stopped at once for the engine; the channel stays busy for the fade
+    // (a paused one until it resumes, when the fade is found over).
+    ids_[std::size_t(channel)].store(0);
+    Mix_FadeOutChannel(channel, kStopFadeMs);
 }
 
-void SdlMixerAudio::stopAllEffects() { Mix_HaltChannel(-1); }
+void SdlMixerAudio::stopEffect(unsigned id) {
+    // An ended or unknown id stops nothing.
+    if (const int ch = channelOf(id); ch >= 0) fadeOut(ch);
+}
+
+void SdlMixerAudio::stopAllEffects() {
+    for (int ch = 0; ch < channels_ && ch < kMaxChannels; ++ch)
+        if (ids_[std::size_t(ch)].load() != 0 && Mix_Playing(ch)) fadeOut(ch);
+}
 void SdlMixerAudio::pauseAllEffects() { Mix_Pause(-1); }
 void SdlMixerAudio::resumeAllEffects() { Mix_Resume(-1); }
 

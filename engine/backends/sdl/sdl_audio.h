@@ -63,6 +63,7 @@ private:
     Mix_Chunk* chunk(const std::string& path);
     int freeChannel();
     void applyVolume(int channel);
+    void fadeOut(int channel);
 
     bool ownsAudio_;
     int channels_;

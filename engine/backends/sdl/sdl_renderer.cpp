@@ -390,6 +390,8 @@ SDL_Texture* SdlRenderer::textureOf(const Texture& ct) {
             if (shared.tex) SDL_UpdateTexture(shared.tex, nullptr, img->argb.data(), img->width * 4);
             else problem = SDL_GetError();
         }
+        // The texture keeps its share of the pictures' budget: the uploaded
+        // copy takes what the pixels did.
         t.pixels.reset();
         if (shared.tex) {
             SDL_SetTextureBlendMode(shared.tex, SDL_BLENDMODE_BLEND);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/backends/sdl/gpu_presence.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/platform/log.h"
 
@@ -68,7 +69,10 @@ bool drawsInSoftware(SDL_Renderer* renderer) {
 std::unique_ptr<WindowRenderer> openWindowRenderer(SDL_Window* window, bool vsync) {
     if (!window) return nullptr;
     const char* asked = std::getenv("LAGOONETTA_RENDERER");
-    if (!(asked && std::string_view(asked) == "software")) {
+    const bool software = asked && std::string_view(asked) == "software";
+    if (!software && displayDrawsInSoftware()) {
+        log::printf("engine", "no GPU on this display; drawing with pixman");
+    } else if (!software) {
         SDL_Renderer* r =
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (r && !drawsInSoftware(r)) {
@@ -113,11 +117,13 @@ void SurfaceWindow::beginFrame() {
         pixman_.resize(int(s.width), int(s.height));
         wholeWindow_ = true;
     }
+    presentSeconds_ = 0;  // a frame that presents nothing took none
     pixman_.beginFrame();
 }
 
 void SurfaceWindow::present(const std::uint32_t* pixels, int width, int height, int stride) {
     const Uint64 t0 = SDL_GetPerformanceCounter();
+    presentSeconds_ = 0;  // nothing sent is no time spent
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface || surface->w != width || surface->h != height) {
         wholeWindow_ = true;  // resized under us: shown once the sizes agree

@@ -21,6 +21,9 @@ public:
     virtual double lastPresentSeconds() const = 0;
     // "renderer NAME, vsync on|off" for the stats line.
     virtual std::string describe() const = 0;
+    // Decodes images itself at their first drawing (from the image
+    // preparer), so none are decoded when a scene is built.
+    virtual bool decodesOwnImages() const { return false; }
 };
 
 // Null (with a log line) when the window cannot be drawn into at all.
@@ -50,11 +53,13 @@ public:
     void drawLabel(const Label& label, const Affine& world) override { pixman_.drawLabel(label, world); }
     void fillScreen(Color4B colour) override { pixman_.fillScreen(colour); }
     void endFrame() override { pixman_.endFrame(); }
+    void screenChanged() override { pixman_.screenChanged(); }
     bool saveScreenshot(const std::string& path) override { return pixman_.saveScreenshot(path); }
 
     Size outputSize() const override { return pixman_.outputSize(); }
     double lastPresentSeconds() const override { return presentSeconds_; }
     std::string describe() const override { return "renderer pixman (window surface), vsync off"; }
+    bool decodesOwnImages() const override { return true; }
     // What the last frame sent to the window.
     const std::vector<PixmanRenderer::Box>& painted() const { return pixman_.lastPainted(); }
 

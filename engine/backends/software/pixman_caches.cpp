@@ -1,15 +1,17 @@
 // The renderer's caches: images, texts, sub-rectangle views, opacity masks,
-// tinted and scaled copies, and their bounds.
+// tinted, scaled and stacked copies, and their bounds.
 #include "engine/backends/software/pixman_pic.h"
 
 #include <pixman.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
 #include "engine/platform/interrupt.h"
 #include "engine/platform/log.h"
+#include "engine/resources/image_preparer.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/label.h"
 #include "engine/text/text_raster.h"
@@ -24,22 +26,67 @@ std::size_t PixmanRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const 
 }
 
 PixmanRenderer::Pic* PixmanRenderer::imageOf(const Texture& ct) {
-    // Pixels the cache kept (a window decodes at load) are taken over.
-    Texture& t = const_cast<Texture&>(ct);
     auto [it, fresh] = images_.try_emplace(&ct);
-    Loaded* l = it->second.get();
-    if (!fresh && l->path == t.path) return l->pic.get();
-    if (!l) {
-        it->second = std::make_unique<Loaded>();
-        l = it->second.get();
+    if (!it->second) it->second = std::make_unique<Loaded>();
+    Loaded& l = *it->second;
+    l.lastRaster = rasters_;
+    if (fresh || l.path != ct.path) {
+        load(const_cast<Texture&>(ct), &l);
+        if (l.pic) ImagePreparer::get().holding(l.path, true);
     }
+    return l.pic.get();
+}
+
+void PixmanRenderer::screenChanged() {
+    changedAt_ = rasters_;
+    evictAt_ = rasters_ + kKeepAfterChange;
+}
+
+void PixmanRenderer::dropImagesUnusedSince(std::uint64_t raster) {
+    // Over the budget, the largest images go first (backgrounds; the small
+    // parts screens share stay); those the new screen drew stay whatever
+    // they cost.
+    std::vector<std::pair<std::size_t, const Texture*>> idle;
+    std::size_t bytes = 0;
+    for (const auto& [t, l] : images_) {
+        const std::size_t size = l->pic ? l->pic->bits.size() * 4 : 0;
+        bytes += size;
+        // What the next screens may show stays too.
+        if (l->lastRaster <= raster && !ImagePreparer::get().wanted(l->path)) idle.emplace_back(size, t);
+    }
+    std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [last, t] : idle) {
+        if (bytes <= kMaxIdleImageBytes) break;
+        auto it = images_.find(t);
+        if (const Pic* pic = it->second->pic.get()) {
+            bytes -= pic->bits.size() * 4;
+            ImagePreparer::get().holding(it->second->path, false);
+            dropCopiesOf(pic);
+        }
+        images_.erase(it);
+    }
+}
+
+void PixmanRenderer::load(Texture& t, Loaded* l) {
+    // Pixels the cache kept (the GPU path decodes at load) are taken over.
     l->path = t.path;
     if (l->pic) dropCopiesOf(l->pic.get());
     l->pic.reset();
+    l->share.giveBack();
     if (t.pixels && !t.pixels->argb.empty()) {
         l->pic = premultiplied(*t.pixels);
         t.pixels.reset();
-        return l->pic.get();
+        l->share = std::move(t.share);
+        return;
+    }
+    // Decoded ahead on the preparer's worker where it was asked for; it
+    // counts against the pictures' budget once it is ours.
+    if (std::optional<Image> ready = ImagePreparer::get().take(t.path)) {
+        const std::uint64_t got = std::uint64_t(ready->width) * std::uint64_t(ready->height) * 4;
+        if (!TextureCache::reserveDecoded(got, t.name, l->share)) return;
+        l->pic = premultiplied(*ready);
+        if (l->pic) return;
+        l->share.giveBack();
     }
     Image img;
     std::string problem = "no image decoder";
@@ -51,18 +98,20 @@ PixmanRenderer::Pic* PixmanRenderer::imageOf(const Texture& ct) {
     // A run being stopped decodes nothing more, and says nothing of it.
     bool refused = interruptRequested();
     const bool wanted = !refused && !t.path.empty() && dec;
-    if (wanted && !TextureCache::get().reserveDecoded(bytes, t.name)) {
+    if (wanted && !TextureCache::reserveDecoded(bytes, t.name, l->share)) {
         refused = true;
     } else if (wanted && dec->read(t.path, w, h, &img, problem)) {
         const std::uint64_t got = std::uint64_t(w) * std::uint64_t(h) * 4;
-        refused = got > bytes && !TextureCache::get().reserveDecoded(got - bytes, t.name);
+        refused = got > bytes && !TextureCache::reserveDecoded(got - bytes, t.name, l->share);
         if (!refused) l->pic = premultiplied(img);
         if (!l->pic) problem = "no pixels";
     }
+    if (!l->pic) l->share.giveBack();
     if (!l->pic && !refused && !interruptRequested()) {
-        if (log::once("cannot draw " + t.path)) log::printf("engine", "cannot draw %s: %s", t.name.c_str(), problem.c_str());
+        // Worded as the header check words it, so one line names a bad picture
+        // however it was reached.
+        if (log::once("cannot draw " + t.path)) log::printf("engine", "image unreadable: %s (%s)", t.name.c_str(), problem.c_str());
     }
-    return l->pic.get();
 }
 
 PixmanRenderer::Pic* PixmanRenderer::textOf(const Label& l) {
@@ -146,14 +195,64 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int 
     if (churn.since + kChurnWindow < rasters_) churn = {rasters_, 0};
     if (everyFrame_ && churn.made >= kCopiesInWindow) return nullptr;
     ++churn.made;
+    // Past the bound on their bytes, the copies drawn longest ago go first
+    // (all at once would make the ones still in use again and again); only
+    // a frame whose own copies fill it draws directly.
+    const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+    if (scaledBytes_ + bytes > maxScaledBytes()) dropOldCopies(maxScaledBytes() - std::min(bytes, maxScaledBytes()));
+    if (scaledBytes_ + bytes > maxScaledBytes()) return nullptr;
     auto copy = std::make_unique<Pic>(w, h);
     if (!copy->img) return nullptr;
+    scaledBytes_ += bytes;
     setStretch(d.src, &t, d.smooth);
     pixman_image_composite32(PIXMAN_OP_SRC, d.src, nullptr, copy->img, 0, 0, 0, 0, 0, 0, w, h);
     setStretch(d.src, nullptr, false);
     copy->measure();
     s.pic = std::move(copy);
     return s.pic.get();
+}
+
+void PixmanRenderer::dropOldCopies(std::size_t keep) {
+    countScaledBytes();
+    std::vector<std::pair<std::uint64_t, ScaledKey>> old;
+    for (const auto& [k, c] : scaled_)
+        if (c->pic && c->lastRaster < rasters_) old.emplace_back(c->lastRaster, k);
+    std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [last, k] : old) {
+        if (scaledBytes_ <= keep) break;
+        auto it = scaled_.find(k);
+        scaledBytes_ -= it->second->pic->bits.size() * 4;
+        scaled_.erase(it);
+    }
+}
+
+void PixmanRenderer::countScaledBytes() {
+    scaledBytes_ = 0;
+    for (const auto& [k, c] : scaled_)
+        if (c->pic) scaledBytes_ += c->pic->bits.size() * 4;
+}
+
+PixmanRenderer::Pic* PixmanRenderer::stackOf(Pic& pic, int times) {
+    for (auto& [n, p] : pic.stacks)
+        if (n == times) return p.get();
+    auto copy = std::make_unique<Pic>(pic.w, pic.h);
+    if (!copy->img) return nullptr;
+    // Laid over itself n times, a premultiplied pixel of alpha a grows by
+    // 1 + q + ... + q^(n-1), q = 1 - a: every channel, rounded once.
+    std::array<float, 256> grow{};
+    for (int a = 0; a < 256; ++a) {
+        const double q = 1.0 - a / 255.0;
+        grow[std::size_t(a)] = a == 0 ? 0.0f : float((1.0 - std::pow(q, times)) / (1.0 - q));
+    }
+    std::transform(pic.bits.begin(), pic.bits.end(), copy->bits.begin(), [&](std::uint32_t p) {
+        const float g = grow[p >> 24];
+        auto ch = [&](int shift) { return std::min(255u, std::uint32_t(float((p >> shift) & 255) * g + 0.5f)) << shift; };
+        return ch(24) | ch(16) | ch(8) | ch(0);
+    });
+    copy->smooth = pic.smooth;
+    copy->measure();
+    pic.stacks.emplace_back(times, std::move(copy));
+    return pic.stacks.back().second.get();
 }
 
 void PixmanRenderer::dropCopiesOf(const Pic* pic) {
@@ -178,7 +277,10 @@ static void trim(PixmanRenderer::Pic& pic) {
         pic.views.clear();
     }
     if (pic.tints.size() > kMaxTintsPerImage) pic.tints.clear();
+    constexpr std::size_t kMaxStacks = 4;
+    if (pic.stacks.size() > kMaxStacks) pic.stacks.clear();
     for (auto& [k, t] : pic.tints) trim(*t);
+    for (auto& [n, s] : pic.stacks) trim(*s);
 }
 
 void PixmanRenderer::trimCaches() {

@@ -13,6 +13,8 @@
 
 #include "engine/backends/software/pixman_renderer.h"
 #include "engine/resources/image_decoder.h"
+#include "engine/resources/texture_cache.h"
+#include "engine/resources/premultiply.h"
 
 namespace reef {
 
@@ -89,6 +91,9 @@ struct PixmanRenderer::Pic {
         cx0 = bl, cx1 = br, cy0 = bt, cy1 = bb;
     }
     std::vector<std::pair<std::uint32_t, std::unique_ptr<Pic>>> tints;
+    // The picture laid over itself N times (keyed by N): a stack of the same
+    // translucent picture drawn as one.
+    std::vector<std::pair<int, std::unique_ptr<Pic>>> stacks;
     struct View {
         int x, y, w, h;
         pixman_image_t* img;
@@ -96,6 +101,13 @@ struct PixmanRenderer::Pic {
     std::vector<View> views;
 
     Pic(int width, int height) : w(width), h(height), bits(std::size_t(width) * std::size_t(height), 0) {
+        img = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, bits.data(), w * 4);
+    }
+    // Takes the decoded pixels over (no second copy), premultiplied here
+    // unless they came so.
+    Pic(Image& from, bool premultipliedAlready) : w(from.width), h(from.height), bits(std::move(from.argb)) {
+        bits.resize(std::size_t(w) * std::size_t(h));
+        if (!premultipliedAlready) premultiplyAll(bits);
         img = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, bits.data(), w * 4);
     }
     ~Pic() {
@@ -109,6 +121,8 @@ struct PixmanRenderer::Pic {
 struct PixmanRenderer::Loaded {
     std::string path;
     std::unique_ptr<Pic> pic;  // null: the file would not load
+    DecodedShare share;        // what pic takes of the pictures' budget
+    std::uint64_t lastRaster = 0;
 };
 
 struct PixmanRenderer::Text {
@@ -126,20 +140,12 @@ constexpr std::size_t kMaxScaledCopies = 512;
 constexpr std::size_t kMaxTintsPerImage = 16;
 constexpr int kMaxCopySide = 4096;
 
-inline std::uint32_t premultiply(std::uint32_t argb) {
-    const std::uint32_t a = argb >> 24;
-    if (a == 255) return argb;
-    if (a == 0) return 0;
-    auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-    return a << 24 | mul((argb >> 16) & 255) << 16 | mul((argb >> 8) & 255) << 8 | mul(argb & 255);
-}
-
-inline std::unique_ptr<PixmanRenderer::Pic> premultiplied(const Image& img) {
+// The image's pixels taken over (img is left empty).
+inline std::unique_ptr<PixmanRenderer::Pic> premultiplied(Image& img) {
     if (img.width <= 0 || img.height <= 0 || img.argb.size() < std::size_t(img.width) * std::size_t(img.height))
         return nullptr;
-    auto p = std::make_unique<PixmanRenderer::Pic>(img.width, img.height);
+    auto p = std::make_unique<PixmanRenderer::Pic>(img, img.premultiplied);
     if (!p->img) return nullptr;
-    std::transform(img.argb.begin(), img.argb.begin() + std::ptrdiff_t(p->bits.size()), p->bits.begin(), premultiply);
     p->measure();
     return p;
 }

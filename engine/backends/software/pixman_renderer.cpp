@@ -143,6 +143,7 @@ void PixmanRenderer::rasterise() {
         drawn_.push_back(resolve(commands_[i]));
         if (on(Shortcut::KeptPlaces) && i < previous_.size()) keepPlace(drawn_.back(), previous_[i]);
     }
+    if (on(Shortcut::StackedBlends)) drawStacksAsOne();
     // Only what changed since the last painted frame is painted again: the
     // boxes of every command that differs (before and now). A pixel outside
     // them is covered by the same commands in the same order as before.
@@ -162,19 +163,20 @@ void PixmanRenderer::rasterise() {
     }
     for (const Box& b : damage_) paintBox(b, drawn_.size(), 0);
     std::swap(drawn_, previous_);
+    // The last screen's images go once the new one has shown a while.
+    if (evictAt_ && rasters_ >= evictAt_) {
+        dropImagesUnusedSince(changedAt_);
+        evictAt_ = 0;
+    }
     // Scaled copies not drawn for a while go (their ids are never reused,
     // so a later copy cannot pass for an old one), and old counts of copies.
     // An animation's frames come round every few seconds: their copies are
-    // kept that long, within a bound on the bytes they hold.
+    // kept that long (the bound on their bytes is kept as each is made).
     if (rasters_ % 60 == 0) {
         constexpr std::uint64_t kUnusedFrames = 600;
-        constexpr std::size_t kMaxScaledBytes = std::size_t(64) << 20;
-        std::size_t bytes = 0;
-        for (const auto& [k, c] : scaled_)
-            if (c->pic) bytes += c->pic->bits.size() * 4;
-        const std::uint64_t unused = bytes > kMaxScaledBytes ? 60 : kUnusedFrames;
-        std::erase_if(scaled_, [&](const auto& e) { return e.second->lastRaster + unused < rasters_; });
+        std::erase_if(scaled_, [&](const auto& e) { return e.second->lastRaster + kUnusedFrames < rasters_; });
         std::erase_if(churn_, [this](const auto& e) { return e.second.since + 240 < rasters_; });
+        countScaledBytes();
     }
 }
 

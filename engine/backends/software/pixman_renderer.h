@@ -18,6 +18,7 @@
 // the picture is in pixels, stretched by picture / design and flipped in y.
 // A frame's commands are kept until the next frame begins, so a screenshot
 // draws the last frame; by default the picture is painted only then.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     void drawLabel(const Label& label, const Affine& world) override;
     void fillScreen(Color4B colour) override;
     void endFrame() override;
+    // Images not drawn in the first frames of a new screen are freed.
+    void screenChanged() override;
     // The last frame, as an RGB PNG.
     bool saveScreenshot(const std::string& path) override;
 
@@ -115,6 +118,8 @@ private:
                 bool flipX, Color4B colour);
     void rasterise();
     Pic* imageOf(const Texture& t);
+    void load(Texture& t, Loaded* into);
+    void dropImagesUnusedSince(std::uint64_t raster);
     Pic* textOf(const Label& l);
     struct Drawn;
     // The upright stretch d of `shown` painted once into a w x h picture
@@ -141,6 +146,7 @@ private:
         int ox = 0, oy = 0;                  // where the transform's origin lies
         Vec2 px[4];                          // transformed: the quad's corners
         Box core{0, 0, 0, 0};                // blits: opaque pixels, copied
+        Pic* pic = nullptr;                  // the picture shown (blits, transformed)
         bool turned = false;                 // not upright: blended by our own loop
         bool smooth = false;                 // upright stretches: filtered, not hard pixels
         bool operator==(const Drawn& o) const;
@@ -153,6 +159,9 @@ private:
     // A transformed command whose corners all moved less than a fraction
     // of a pixel is painted where it was painted last.
     static void keepPlace(Drawn& d, const Drawn& before);
+    // Runs of one translucent picture blended in one place, blended once.
+    void drawStacksAsOne();
+    Pic* stackOf(Pic& pic, int times);
     void paint(const Drawn& d, const Box& area);
     // The pixels a command makes opaque whatever lies below: an opaque
     // copy, the opaque core of a blended image, a solid fill.
@@ -163,6 +172,10 @@ private:
     void paintBox(const Box& b, std::size_t below, int depth);
     void addDamage(int x0, int y0, int x1, int y1);
     void dropCopiesOf(const Pic* pic);
+    void countScaledBytes();
+    // Scaled copies not drawn this painting, oldest first, until at most
+    // `keep` bytes of copies are left.
+    void dropOldCopies(std::size_t keep);
     bool on(Shortcut s) const { return (shortcuts_ & bitOf(s)) != 0; }
     // The plain path of turned pictures and particles: pixman's own.
     void paintTurnedWithPixman(const Drawn& d, int x0, int y0, int x1, int y1);
@@ -180,11 +193,22 @@ private:
     std::vector<Box> damage_;
     bool fullDamage_ = true;
     std::uint64_t frames_ = 0, rasters_ = 0;
+    // Two seconds of a new screen: whatever it draws has been drawn.
+    static constexpr std::uint64_t kKeepAfterChange = 120;
+    // Images of earlier screens kept (bytes), for coming back to them.
+    static constexpr std::size_t kMaxIdleImageBytes = std::size_t(24) << 20;
+    std::uint64_t changedAt_ = 0, evictAt_ = 0;
     std::unique_ptr<Pic> white_;  // untextured particles
     pixman_image_t* opacity_[256] = {};
     std::unordered_map<const Texture*, std::unique_ptr<Loaded>> images_;
     std::unordered_map<std::string, std::unique_ptr<Text>> texts_;
     std::unordered_map<ScaledKey, std::unique_ptr<Scaled>, ScaledKeyHash> scaled_;
+    // Bytes the scaled copies hold, and the bound on them: three full
+    // pictures, at least 32 MiB.
+    std::size_t scaledBytes_ = 0;
+    std::size_t maxScaledBytes() const {
+        return std::max(std::size_t(32) << 20, 3 * std::size_t(width_) * std::size_t(height_) * 4);
+    }
     // Copies made lately of each part of an image (sizes left 0).
     struct Churn {
         std::uint64_t since = 0;

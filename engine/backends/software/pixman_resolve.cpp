@@ -1,5 +1,5 @@
 // A command resolved into what will be painted: which path, which pixels,
-// where; and the kept places of transformed pictures.
+// where; the kept places of transformed pictures, and stacks blended once.
 #include "engine/backends/software/pixman_pic.h"
 
 #include <pixman.h>
@@ -152,6 +152,7 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
         d.path = Path::Transformed;
         d.smooth = shown->smooth;
         d.srcId = shown->id;
+        d.pic = shown;
         d.sx = c.sx, d.sy = c.sy, d.sw = c.sw, d.sh = c.sh;
         std::copy(c.px, c.px + 4, d.px);
         // Painted once into a copy of its own, blitted from then on.
@@ -178,6 +179,7 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
     d.path = Path::Transformed;
     d.turned = !upright;
     d.srcId = shown->id;
+    d.pic = shown;
     d.sx = c.sx, d.sy = c.sy, d.sw = c.sw, d.sh = c.sh;  // which part of the image
     std::copy(c.px, c.px + 4, d.px);
     return d;
@@ -193,6 +195,7 @@ bool PixmanRenderer::blitFrom(Drawn& d, Pic& shown, int dx, int dy, int sx, int 
     d.path = Path::Blit;
     d.src = shown.img;
     d.srcId = shown.id;
+    d.pic = &shown;
     d.sx = d.x0 - dx, d.sy = d.y0 - dy;
     d.op = shown.opaque && !d.mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
     if (on(Shortcut::OpaqueCores) && !d.mask && d.op == PIXMAN_OP_OVER && shown.cx1 > shown.cx0) {
@@ -217,6 +220,40 @@ void PixmanRenderer::keepPlace(Drawn& d, const Drawn& before) {
     d.t = before.t, d.turned = before.turned, d.smooth = before.smooth, d.ox = before.ox, d.oy = before.oy;
     d.x0 = before.x0, d.y0 = before.y0, d.x1 = before.x1, d.y1 = before.y1;
     std::copy(before.px, before.px + 4, d.px);
+}
+
+// The same translucent picture blended again and again in one place (a
+// popup's stacked dims) is blended once, as the picture laid over itself
+// that many times: the same pixels within rounding, a fraction of the cost.
+// The others of the run paint nothing; the count of commands stays, so the
+// frames still line up command by command.
+void PixmanRenderer::drawStacksAsOne() {
+    auto same = [](const Drawn& a, const Drawn& b) {
+        const bool blit = b.path == Path::Blit && b.op == PIXMAN_OP_OVER && b.core.x1 <= b.core.x0;
+        const bool upright = b.path == Path::Transformed && !b.turned && b.sw == a.sw && b.sh == a.sh &&
+                             b.ox == a.ox && b.oy == a.oy && std::memcmp(&b.t, &a.t, sizeof b.t) == 0;
+        return (blit || upright) && b.path == a.path && b.pic == a.pic && !b.mask && b.x0 == a.x0 && b.y0 == a.y0 &&
+               b.x1 == a.x1 && b.y1 == a.y1 && b.sx == a.sx && b.sy == a.sy;
+    };
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        Drawn& first = drawn_[i];
+        if (!first.pic || !same(first, first)) continue;
+        std::size_t end = i + 1;
+        while (end < drawn_.size() && same(first, drawn_[end])) ++end;
+        const int times = int(end - i);
+        if (times < 2) continue;
+        Pic* stack = stackOf(*first.pic, times);
+        pixman_image_t* src = !stack                      ? nullptr
+                              : first.path == Path::Blit ? stack->img
+                                                         : view(*stack, first.sx, first.sy, first.sw, first.sh);
+        if (!src) continue;
+        first.src = src;
+        first.srcId = stack->id;
+        first.pic = stack;
+        if (first.path == Path::Blit && stack->opaque) first.op = PIXMAN_OP_SRC;
+        for (std::size_t k = i + 1; k < end; ++k) drawn_[k] = Drawn{};
+        i = end - 1;
+    }
 }
 
 }  // namespace reef

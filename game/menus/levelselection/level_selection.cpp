@@ -12,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "game/frame/globals.h"
 #include "game/frame/scale.h"
+#include "game/frame/screen_images.h"
 #include "game/frame/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/bridge/google_analytics.h"
@@ -35,6 +36,7 @@ Sprite* addSprite(Node* parent, const std::string& file, Vec2 at) {
 
 // The scene change at the end of a button's wait.
 ActionPtr thenOpen(ScreenId id) {
+    prepareImagesFor(id);  // decoded during the wait
     return Sequence::create({DelayTime::create(kLeaveDelay), CallFunc::create([id] {
                                  Ptr<Scene> next = createScreenScene(id);
                                  if (next) Director::getInstance()->replaceScene(next.get());

@@ -1,0 +1,20 @@
+#include "engine/platform/memory_policy.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace reef {
+
+void returnLargeBlocksToSystem() {
+#if defined(__GLIBC__)
+    // A fixed threshold: glibc would otherwise raise it after each large
+    // free, keeping the next image's pixels in the heap for good.
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // The image worker's arena gives back what it frees too.
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+#endif
+}
+
+}  // namespace reef
