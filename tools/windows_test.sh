@@ -11,7 +11,8 @@
 #   and of hostile asset files over the pack (too large, a folder, bombs);
 # - settings under %APPDATA%\Lagoonetta, and in a folder with non-ASCII
 #   letters in its name;
-# - a folder open to all refused as on Linux; another writer's entries kept
+# - the data folder held (not movable) while the program runs; a folder open
+#   to all refused as on Linux; another writer's entries kept
 #   while the program saves beside it (tools/settings_writer.py);
 # - a short kill test (tools/kill_test.sh): a save killed mid-write leaves
 #   the old file or the new one.
@@ -157,6 +158,21 @@ wine_run --headless --seconds 1 --data-dir "$odd/data" >/dev/null 2>&1
 [ -f "$odd/data/settings.xml" ] || fail "no settings in a folder with non-ASCII letters"
 echo "windows_test: settings saved in %APPDATA%\\Lagoonetta and under \"$(basename "$odd")\""
 
+# While the program runs, its data folder is held: Windows will not move
+# it away (nor so let a link take its place); once it is done, it moves.
+rm -rf "$work/held" "$work/held-moved"
+mkdir "$work/held"
+wine "$exe" --headless --seconds 100000 --data-dir "$work/held" --trace "$work/held.jsonl" >/dev/null 2>&1 &
+game=$!
+for _ in $(seq 400); do grep -q '"ev":"scene"' "$work/held.jsonl" 2>/dev/null && break; sleep 0.05; done
+move_held() { wine cmd /c move "$(winepath -w "$work/held")" "$(winepath -w "$work/held-moved")" >/dev/null 2>&1 || true; }
+move_held
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+[ -d "$work/held" ] && [ ! -e "$work/held-moved" ] || fail "the data folder was moved while the program ran"
+move_held
+[ -d "$work/held-moved" ] || fail "the data folder could not be moved after the run either: the check proves nothing"
+
 # A folder open to everyone to write in is refused, in the same words.
 for who in native wine; do
   rm -rf "$work/open" && mkdir "$work/open" && chmod 0777 "$work/open"
@@ -180,7 +196,8 @@ wait "$game" || fail "the program saving beside another writer failed"
 kept=$(grep -c '"tool-' "$work/two/settings.xml" || true)
 [ "$kept" = "$written" ] || fail "$kept of the other writer's $written entries kept"
 grep -q 'key="Scale_Ratio" type="float" value="0.76"' "$work/two/settings.xml" || fail "the program's last save is lost"
-echo "windows_test: a folder open to all is refused; beside another writer, its $written entries and ours are kept"
+echo "windows_test: the data folder is held while the program runs; a folder open to all is refused;" \
+  "beside another writer, its $written entries and ours are kept"
 
 KILL_TEST_LAUNCHER=wine KILL_TEST_PROGRAM=$exe KILL_TEST_WINDOW_MS=1500 \
   tools/kill_test.sh "$win" "${KILL_TRIALS:-20}"
