@@ -71,7 +71,8 @@ struct OpenedFolder {
 // Opens dir, creating it (mode 0700, its parents as needed) when missing.
 // With Links::Refuse a link at dir itself is refused, never followed. The
 // checks are made on what was opened: a folder of ours, writable neither
-// by others nor by a group not ours, unless sticky.
+// by others nor by a group not ours, unless sticky (Windows: the same told
+// from its owner and access list, and no sticky bit).
 OpenedFolder openPrivateFolder(const std::string& dir, Links links);
 
 #ifndef _WIN32

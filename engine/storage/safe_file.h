@@ -27,7 +27,8 @@ ReadResult readRegularAt(const Folder& dir, const std::string& name, std::size_t
 
 // Replaces the file name in dir with data: a fresh temporary file beside it (created
 // exclusively, never through a link, mode 0600), synced, renamed over the
-// file, then the folder synced. False with the reason in error.
+// file, then the folder synced (Windows: written and moved through to the
+// disk). False with the reason in error.
 bool replaceAtomicallyAt(const Folder& dir, const std::string& name, std::string_view data, std::string& error);
 
 // Temporary files a killed save of name left behind (their writer gone).
