@@ -20,7 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/backends/sdl/window_renderer.h"
-#include "tests/sdl/render_fixture.h"
+#include "tests/render/render_fixture.h"
 
 using namespace reef;
 using namespace sdltest;
