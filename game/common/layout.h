@@ -6,12 +6,15 @@
 //
 //   {.row = 47, .file = "P4_button01.png", .z = 50, .x = 550, .y = 220, .scale = Scale::Mean,
 //    .idle = {Loop::ScaleMean, 0.5f, 1.03f, 0.97f}, .handle = Handle::DrinkButton},
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/actions/action.h"
 #include "engine/scene/node.h"
+#include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 
 namespace layout {
@@ -92,6 +95,7 @@ struct Row {
     const char* file = nullptr;  // a pattern with %d for the chosen rows
     Parent parent{};
     int z = 0;
+    float globalZ = 0;  // drawn in that global order; 0 leaves it alone
     float x = 0, y = 0;
     Pos pos = Pos::Design;
     Inset inset = Inset::None;
@@ -168,6 +172,7 @@ void startIdle(const IdleLoop& loop, reef::Node* n);
 template <class Handle, class Parent>
 void place(const Row<Handle, Parent>& r, reef::Node* node, reef::Node* parent) {
     parent->addChild(node, r.z);
+    if (r.globalZ != 0) node->setGlobalZOrder(r.globalZ);
     startIdle(r.idle, node);
 }
 
@@ -179,6 +184,26 @@ reef::Sprite* addSprite(const Row<Handle, Parent>& r, reef::Node* parent, const 
     if (!n) return nullptr;
     place(r, n.get(), parent);
     return n->kind() == reef::NodeKind::Sprite ? static_cast<reef::Sprite*>(n.get()) : nullptr;
+}
+
+// addSprite() under the node the row's parent names in `parents`, the nodes
+// a screen's rows hang from: the first is the screen, and one not built yet
+// stands for the screen too.
+template <class Handle, class Parent, std::size_t N>
+reef::Sprite* addSprite(const Row<Handle, Parent>& r, const std::array<reef::Node*, N>& parents,
+                        const char* file = nullptr) {
+    reef::Node* parent = parents[static_cast<std::size_t>(r.parent)];
+    return addSprite(r, parent ? parent : parents[0], file);
+}
+
+// make() and place() for a bar row, its bar at `percent`.
+template <class Handle, class Parent>
+reef::ProgressTimer* addBar(const Row<Handle, Parent>& r, reef::Node* parent, float percent) {
+    reef::Ptr<reef::Node> n = make(r);
+    auto* bar = static_cast<reef::ProgressTimer*>(n.get());
+    bar->setPercentage(percent);
+    place(r, bar, parent);
+    return bar;
 }
 
 // The words a table is written in: `using namespace layout::words;`.

@@ -1,86 +1,101 @@
-// The garden's rows as the title and the party take them: a taken row is the
-// garden's row with the screen's number and exactly the changes it names, and
-// the water keeps each screen's own step (0.7 on the title, 0.7f elsewhere),
-// which the traces depend on.
+// The title and the dance party stand in the same garden: every picture both
+// show stands at the same place, dressed the same and moving at the same
+// pace, apart from the few places where one screen moves it on purpose.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/activities/party/party_tables.h"
-#include "game/common/garden_layout.h"
 #include "game/menus/title/title_layout.h"
 
 namespace {
 
 using namespace layout::words;
-enum class H : unsigned char { None, Face };
-using Garden = garden::Rows<H>;
-using Row = layout::Row<H>;
 
-// The fields a change may touch, compared one by one so a failure names it.
-void expectSameApartFromChanges(const Row& got, const Row& from) {
-    EXPECT_EQ(got.kind, from.kind);
-    EXPECT_EQ(std::string_view(got.file ? got.file : ""), std::string_view(from.file ? from.file : ""));
-    EXPECT_EQ(got.parent, from.parent);
-    EXPECT_EQ(got.z, from.z);
-    EXPECT_EQ(got.pos, from.pos);
-    EXPECT_EQ(got.anchored, from.anchored);
-    EXPECT_EQ(got.ax, from.ax);
-    EXPECT_EQ(got.ay, from.ay);
-    EXPECT_EQ(got.scale, from.scale);
-    EXPECT_EQ(got.k, from.k);
-    EXPECT_EQ(got.ky, from.ky);
-    EXPECT_EQ(got.chosen, from.chosen);
-}
+// What the player sees of a row, from either screen's table.
+struct Seen {
+    std::string file;
+    Kind kind;
+    float x, y;
+    Pos pos;
+    Inset inset;
+    Scale scale;
+    float k, ky;
+    int opacity;
+    Loop loop;
+    double d;
+};
 
-TEST(GardenTake, ChangesTheNamedFieldsAndKeepsTheRest) {
-    const Row& lids = Garden::kBoyLids;
-    struct Case {
-        const char* what;
-        garden::Change<H> change;
-        float x, y;
-        Inset inset;
-        int opacity;
-        Loop loop;
-        H handle;
-    };
-    const Case cases[] = {
-        {"nothing", {}, lids.x, lids.y, lids.inset, lids.opacity, lids.idle.loop, H::None},
-        {"a place", {.x = 404, .y = 492}, 404, 492, lids.inset, lids.opacity, lids.idle.loop, H::None},
-        {"only y", {.y = 1}, lids.x, 1, lids.inset, lids.opacity, lids.idle.loop, H::None},
-        {"inset", {.inset = Inset::PlusI5Height}, lids.x, lids.y, Inset::PlusI5Height, lids.opacity,
-         lids.idle.loop, H::None},
-        {"opacity", {.opacity = 200}, lids.x, lids.y, lids.inset, 200, lids.idle.loop, H::None},
-        {"idle", {.idle = IdleLoop{Loop::ScaleTo, 1, 2, 3}}, lids.x, lids.y, lids.inset, lids.opacity,
-         Loop::ScaleTo, H::None},
-        {"handle", {.handle = H::Face}, lids.x, lids.y, lids.inset, lids.opacity, lids.idle.loop, H::Face},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Row r = garden::take(38, lids, c.change);
-        EXPECT_EQ(r.row, 38);
-        EXPECT_EQ(r.x, c.x);
-        EXPECT_EQ(r.y, c.y);
-        EXPECT_EQ(r.inset, c.inset);
-        EXPECT_EQ(r.opacity, c.opacity);
-        EXPECT_EQ(r.idle.loop, c.loop);
-        EXPECT_EQ(r.handle, c.handle);
-        expectSameApartFromChanges(r, lids);
-    }
-}
-
-// The step of a table's water frames; -1 when it shows no water.
 template <class Table>
-double waterStep(const Table& table) {
+std::vector<Seen> seen(const Table& table) {
+    std::vector<Seen> out;
     for (const auto& r : table)
-        if (r.file && std::string_view(r.file) == Garden::kWater.file) return r.idle.d;
-    return -1;
+        if (r.file && r.kind != Kind::Particles)  // each screen's radio plays where its radio is
+            out.push_back({r.file, r.kind, r.x, r.y, r.pos, r.inset, r.scale, r.k, r.ky, r.opacity,
+                           r.idle.loop, r.idle.d});
+    return out;
 }
 
-TEST(GardenTake, WaterKeepsEachScreensStep) {
-    EXPECT_EQ(waterStep(title::kRows), 0.7);
-    EXPECT_EQ(waterStep(party::kScenery), double(0.7f));
-    EXPECT_NE(0.7, double(0.7f));
+// Where the party shows the garden otherwise than the title does, on purpose.
+struct Difference {
+    const char* file;
+    const char* what;
+};
+constexpr Difference kDifferences[] = {
+    {"phase3_Eyebrow_L.png", "x"},    // the title's brow 3 points right
+    {"P4B_boy_eye_ani_1_03.png", "x"},  // the party's boy blinks from his own place
+    {"P4B_boy_eye_ani_1_03.png", "y"},
+    {"L-chair.png", "inset"},
+    {"water-fill.png", "opacity"},
+    {"top_tree_right.png", "inset"},
+};
+
+bool expected(const std::string& file, std::string_view what) {
+    for (const Difference& d : kDifferences)
+        if (file == d.file && what == d.what) return true;
+    return false;
+}
+
+TEST(Garden, TitleAndPartyShowTheSameGardenApartFromTheirOwnPlaces) {
+    const std::vector<Seen> title = seen(title::kRows), party = seen(party::kScenery);
+    std::vector<std::string> found;  // file/field of each difference met
+    int shared = 0;
+    std::vector<bool> used(party.size());
+    for (const Seen& t : title) {
+        // The next unused party row with that picture (the clouds share one).
+        size_t i = 0;
+        while (i < party.size() && (used[i] || party[i].file != t.file)) ++i;
+        if (i == party.size()) continue;
+        used[i] = true;
+        ++shared;
+        const Seen& p = party[i];
+        SCOPED_TRACE(t.file);
+        EXPECT_EQ(t.kind, p.kind);
+        EXPECT_EQ(t.pos, p.pos);
+        EXPECT_EQ(t.scale, p.scale);
+        EXPECT_EQ(t.k, p.k);
+        EXPECT_EQ(t.ky, p.ky);
+        EXPECT_EQ(t.loop, p.loop);
+        // The title's water steps 0.7 s as a double, the party's as a float:
+        // the same pace to the eye.
+        EXPECT_NEAR(t.d, p.d, 1e-6);
+        const struct {
+            const char* what;
+            bool same;
+        } fields[] = {{"x", t.x == p.x},
+                      {"y", t.y == p.y},
+                      {"inset", t.inset == p.inset},
+                      {"opacity", t.opacity == p.opacity}};
+        for (const auto& f : fields) {
+            EXPECT_EQ(f.same, !expected(t.file, f.what)) << f.what;
+            if (!f.same) found.push_back(t.file + "/" + f.what);
+        }
+    }
+    EXPECT_GE(shared, 40) << "the garden's pictures found on both screens";
+    EXPECT_EQ(found.size(), std::size(kDifferences)) << "each listed difference met once";
 }
 
 }  // namespace

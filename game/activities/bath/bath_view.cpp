@@ -41,13 +41,7 @@ Row atRaw(const char* image, int z, Vec2 p, float scale, std::uint8_t opacity) {
 
 // ---------------------------------------------------------------- building
 
-Sprite* BathView::place(const Row& r, const char* image) {
-    Node* parent = this;
-    if (r.parent == P::Body && p_.body) parent = p_.body;
-    if (r.parent == P::Face && p_.face) parent = p_.face;
-    if (r.parent == P::ShampooInHand && p_.shampooInHand) parent = p_.shampooInHand;
-    return layout::addSprite(r, parent, image);
-}
+std::array<Node*, 4> BathView::parents() { return {this, p_.body, p_.face, p_.shampooInHand}; }
 
 bool BathView::init() {
     if (!begin(ScreenId::Bath)) return false;
@@ -65,8 +59,8 @@ bool BathView::init() {
     s_.bodyFoamIndex = 1;
     s_.stageCount = 0;
 
-    p_.toolHand = place(kToolHand);
-    p_.background = place(kBackground);
+    p_.toolHand = layout::addSprite(kToolHand, parents());
+    p_.background = layout::addSprite(kBackground, parents());
     if (Ptr<SettingPanel> panel = SettingPanel::create()) {
         addChild(panel.get(), kPanelZ);
         p_.settingPanel = panel.get();
@@ -74,10 +68,10 @@ bool BathView::init() {
     buildCharacter();
     buildPanel();
 
-    p_.circle = place(kCircle);
+    p_.circle = layout::addSprite(kCircle, parents());
     p_.circle->runAction(RepeatForever::create(EaseBounceInOut(Sequence::create(
         {ScaleTo::create(kCircleShrinkSecs, kCircleSmall), ScaleTo::create(kCircleGrowSecs, kCircleBig)}))));
-    p_.hintHand = place(kHintHand);
+    p_.hintHand = layout::addSprite(kHintHand, parents());
     p_.hintHand->setFlippedX(true);
 
     buildWater();
@@ -92,7 +86,7 @@ bool BathView::init() {
 
     buildDrops();
     buildProgress();
-    p_.towelInHand = place(kTowelInHand);
+    p_.towelInHand = layout::addSprite(kTowelInHand, parents());
 
     once("breath_animation_start", kBreathStartAfter, [this] { breath_animation_start(); });
     schedule("charEyeBlink", [this](float) { charEyeBlink(); }, kBlinkEvery);
@@ -103,23 +97,23 @@ bool BathView::init() {
 }
 
 void BathView::buildCharacter() {
-    p_.body = place(kBody);
+    p_.body = layout::addSprite(kBody, parents());
     // Standing on its feet: centred at the row's y whatever the image's height.
     const float h = p_.body->getContentSize().height;
     p_.body->setPosition(designPoint(kBody.x, kBody.y - h / 2));
 
-    p_.face = place(kFace);
-    p_.ear = place(kEar);
-    p_.browL = place(kBrowL);
-    p_.browR = place(kBrowR);
-    p_.hair = place(kHair);
+    p_.face = layout::addSprite(kFace, parents());
+    p_.ear = layout::addSprite(kEar, parents());
+    p_.browL = layout::addSprite(kBrowL, parents());
+    p_.browR = layout::addSprite(kBrowR, parents());
+    p_.hair = layout::addSprite(kHair, parents());
     p_.hair->setScaleX(kHairScaleX);
-    p_.eyeBackL = place(kEyeBackL);
-    p_.eyeballL = place(kEyeballL);
-    p_.eyeBackR = place(kEyeBackR);
-    p_.eyeballR = place(kEyeballR);
-    p_.lids = place(kLids);
-    p_.lips = place(kLips);
+    p_.eyeBackL = layout::addSprite(kEyeBackL, parents());
+    p_.eyeballL = layout::addSprite(kEyeballL, parents());
+    p_.eyeBackR = layout::addSprite(kEyeBackR, parents());
+    p_.eyeballR = layout::addSprite(kEyeballR, parents());
+    p_.lids = layout::addSprite(kLids, parents());
+    p_.lips = layout::addSprite(kLips, parents());
 
     s_.eyes.left = p_.eyeballL;
     s_.eyes.right = p_.eyeballR;
@@ -128,24 +122,24 @@ void BathView::buildCharacter() {
 }
 
 void BathView::buildPanel() {
-    p_.toolPanel = place(kToolPanel);
-    for (int i = 0; i < 3; ++i) p_.shampooIcons[i] = place(kShampooIcons[i]);
-    for (int i = 0; i < 3; ++i) p_.flowerIcons[i] = place(kFlowerIcons[i]);
-    for (int i = 0; i < 3; ++i) p_.soapIcons[i] = place(kSoapIcons[i]);
-    for (int i = 0; i < 3; ++i) p_.bubbleIcons[i] = place(kBubbleIcons[i]);
-    p_.towelIcon = place(kTowelIcon);
+    p_.toolPanel = layout::addSprite(kToolPanel, parents());
+    for (int i = 0; i < 3; ++i) p_.shampooIcons[i] = layout::addSprite(kShampooIcons[i], parents());
+    for (int i = 0; i < 3; ++i) p_.flowerIcons[i] = layout::addSprite(kFlowerIcons[i], parents());
+    for (int i = 0; i < 3; ++i) p_.soapIcons[i] = layout::addSprite(kSoapIcons[i], parents());
+    for (int i = 0; i < 3; ++i) p_.bubbleIcons[i] = layout::addSprite(kBubbleIcons[i], parents());
+    p_.towelIcon = layout::addSprite(kTowelIcon, parents());
 }
 
 void BathView::buildWater() {
-    p_.tubBack = place(kTubBack);
-    p_.tubFront = place(kTubFront);
-    p_.overflowBack = place(kOverflowBack);
-    p_.overflowSide = place(kOverflowSide);
-    p_.tapStream = place(kTapStream);
+    p_.tubBack = layout::addSprite(kTubBack, parents());
+    p_.tubFront = layout::addSprite(kTubFront, parents());
+    p_.overflowBack = layout::addSprite(kOverflowBack, parents());
+    p_.overflowSide = layout::addSprite(kOverflowSide, parents());
+    p_.tapStream = layout::addSprite(kTapStream, parents());
 }
 
 void BathView::buildTools() {
-    p_.floatingFlowers = place(kFloatingFlowers);
+    p_.floatingFlowers = layout::addSprite(kFloatingFlowers, parents());
     const Vec2 drift = designPoint(kFlowerDrift.x, kFlowerDrift.y);
     p_.floatingFlowers->runAction(RepeatForever::create(Sequence::create(
         {MoveBy::create(kFlowerDriftSecs, drift), MoveBy::create(kFlowerDriftSecs, Vec2(-drift.x, -drift.y))})));
@@ -159,29 +153,29 @@ void BathView::buildTools() {
         p_.bubbleParticles[c] = p.get();
     }
 
-    p_.bathFoam = place(kBathFoam);
+    p_.bathFoam = layout::addSprite(kBathFoam, parents());
     const Vec2 sway = designPoint(kFoamDrift.x, kFoamDrift.y);
     p_.bathFoam->runAction(RepeatForever::create(Sequence::create(
         {MoveBy::create(kFoamDriftSecs, sway), MoveBy::create(kFoamDriftSecs, Vec2(-sway.x, -sway.y))})));
 
-    p_.soapInHand = place(kSoapInHand);
+    p_.soapInHand = layout::addSprite(kSoapInHand, parents());
     for (int i = 0; i < kBodyFoams; ++i) {
         char name[64];
         std::snprintf(name, sizeof name, kBodyFoamPattern, i + 1);
-        p_.bodyFoams[i] = place(kBodyFoam, name);
+        p_.bodyFoams[i] = layout::addSprite(kBodyFoam, parents(), name);
     }
 
-    p_.shampooInHand = place(kShampooInHand);
-    p_.shampooCap = place(kShampooCap);
-    p_.shampooStream = place(kShampooStream);
+    p_.shampooInHand = layout::addSprite(kShampooInHand, parents());
+    p_.shampooCap = layout::addSprite(kShampooCap, parents());
+    p_.shampooStream = layout::addSprite(kShampooStream, parents());
     p_.shampooStream->setRotation(kShampooStreamRotation);
-    p_.shampooBlob = place(kShampooBlob);
+    p_.shampooBlob = layout::addSprite(kShampooBlob, parents());
 
     const float m = mean();
     for (std::size_t i = 0; i < kHairFoam.size(); ++i) {
         const Row r{.file = kFoamPartImage, .z = kFoamPartZ, .x = kHairFoam[i].x, .y = kHairFoam[i].y,
                     .scale = Scale::Mean, .k = kFoamPartScale, .opacity = 0};
-        Sprite* part = place(r);
+        Sprite* part = layout::addSprite(r, parents());
         part->runAction(RepeatForever::create(Sequence::create(
             {ScaleTo::create(kFoamPartStep, m * kFoamPartSwell), ScaleTo::create(kFoamPartStep, m * kFoamPartScale)})));
         // Neighbours turn against each other.
@@ -194,7 +188,7 @@ void BathView::buildTools() {
 
 void BathView::buildDrops() {
     for (std::size_t i = 0; i < kDrops.size(); ++i) {
-        Sprite* d = place(atRaw(kDropImage, kDropZ, kDrops[i], kDropScale, kDropOpacity));
+        Sprite* d = layout::addSprite(atRaw(kDropImage, kDropZ, kDrops[i], kDropScale, kDropOpacity), parents());
         d->setVisible(false);
         // Each drop keeps its own pace; they drip from the start, shown or not.
         const float secs = float(random::range(kDripLo, kDripHi, "drip pace") / kDripDivisor);
@@ -211,14 +205,10 @@ void BathView::buildDrops() {
 }
 
 void BathView::buildProgress() {
-    p_.progressBack = place(kProgressBack);
-    Ptr<Node> n = layout::make(kProgressBar);
-    auto* bar = static_cast<ProgressTimer*>(n.get());
-    bar->setBarChangeRate(kProgressRate);
-    bar->setMidpoint(kProgressMidpoint);
-    bar->setPercentage(0);
-    layout::place(kProgressBar, bar, this);
-    p_.progress = bar;
+    p_.progressBack = layout::addSprite(kProgressBack, parents());
+    p_.progress = layout::addBar(kProgressBar, this, 0);
+    p_.progress->setBarChangeRate(kProgressRate);
+    p_.progress->setMidpoint(kProgressMidpoint);
 }
 
 // ---------------------------------------------------------------- face rig

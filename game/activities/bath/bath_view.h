@@ -148,7 +148,8 @@ protected:
 
 private:
     // ---- building (bath_view.cpp)
-    reef::Sprite* place(const bath::Row& row, const char* image = nullptr);
+    // The nodes the rows hang from, in the order of bath::Parent.
+    std::array<reef::Node*, 4> parents();
     void buildCharacter();
     void buildPanel();
     void buildWater();

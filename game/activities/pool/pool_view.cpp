@@ -79,12 +79,7 @@ Ptr<Action> squashLoop(double delay) {
 
 // ---------------------------------------------------------------- building
 
-Sprite* Pool_View::place(const Row& r) {
-    Node* parent = r.parent == Parent::Layer ? static_cast<Node*>(this)
-                   : r.parent == Parent::ChairLayer ? static_cast<Node*>(p_.chairLayer)
-                                                    : static_cast<Node*>(p_.faceLayer);
-    return layout::addSprite(r, parent);
-}
+std::array<Node*, 3> Pool_View::parents() { return {this, p_.chairLayer, p_.faceLayer}; }
 
 void Pool_View::buildClouds() {
     // Each cloud keeps its own crossing time and its own wait before every
@@ -103,16 +98,16 @@ void Pool_View::buildClouds() {
 
 void Pool_View::buildScenery() {
     const float m = mean();
-    p_.handIndicator = place(kHand);
+    p_.handIndicator = layout::addSprite(kHand, parents());
     p_.handIndicator->setRotation(kHandBuildRotation);
-    place(kRock);
-    place(kHome);
-    place(kTree);
-    place(kLeftTree1);
-    place(kLeftTree2);
-    place(kRightTree);
+    layout::addSprite(kRock, parents());
+    layout::addSprite(kHome, parents());
+    layout::addSprite(kTree, parents());
+    layout::addSprite(kLeftTree1, parents());
+    layout::addSprite(kLeftTree2, parents());
+    layout::addSprite(kRightTree, parents());
 
-    Sprite* umbrella = place(kUmbrella);
+    Sprite* umbrella = layout::addSprite(kUmbrella, parents());
     umbrella->setPositionY(float(kUmbrella.y * ScaleY()) - umbrella->getContentSize().height / 2);
     umbrella->runAction(RepeatForever::create(Sequence::create({
         Spawn::create({RotateTo::create(1.2, -5),
@@ -121,7 +116,7 @@ void Pool_View::buildScenery() {
                        Sequence::create({ScaleTo::create(1.1, 0.98f * m), ScaleTo::create(1.1, m)})}),
     })));
 
-    place(kChair);
+    layout::addSprite(kChair, parents());
     for (std::size_t i = 0; i < kObjects.size(); ++i) {
         const PoolObject& o = kObjects[i];
         char image[64];
@@ -136,18 +131,18 @@ void Pool_View::buildScenery() {
             case Idle::Squash: s->runAction(squashLoop(delay)); break;
         }
     }
-    place(kDeck);
+    layout::addSprite(kDeck, parents());
 
-    p_.poolWater = place(kPoolWater);
+    p_.poolWater = layout::addSprite(kPoolWater, parents());
     scheduleOnce("water_ani", [this](float) { water_ani(); }, kFrameLoopStart);
 
-    p_.ball = place(kBall);
+    p_.ball = layout::addSprite(kBall, parents());
     p_.ball->runAction(squeezeLoop(kBallPulseDelay, 1.1f, 0.9f, 1.0f));
-    p_.tube = place(kTube);
+    p_.tube = layout::addSprite(kTube, parents());
     p_.tube->runAction(squeezeLoop(random::real(kTubePulseDelayLo, kTubePulseDelayHi, "tube pulse delay"), 1.1f, 0.9f, 1.0f));
 
     // The duck paddles left, turns, paddles back, turns; twice a cycle.
-    Sprite* duck = place(kDuck);
+    Sprite* duck = layout::addSprite(kDuck, parents());
     const float travel = kDuckTravel * Director::getInstance()->getWinSize().width / 1024.0f;
     const float sx = float(ScaleX()), sy = float(ScaleY());
     duck->runAction(RepeatForever::create(Repeat::create(
@@ -155,35 +150,35 @@ void Pool_View::buildScenery() {
                           MoveBy::create(kDuckRightSecs, {travel, 0}), ScaleTo::create(kDuckFlipSecs, sx, sy)}),
         2)));
 
-    place(kTable);
-    p_.tableDrinkA = place(kTableDrinkA);
+    layout::addSprite(kTable, parents());
+    p_.tableDrinkA = layout::addSprite(kTableDrinkA, parents());
     p_.tableDrinkA->setOpacity(255);
     p_.tableDrinkA->runAction(drinkLoop());
-    p_.tableDrinkB = place(kTableDrinkB);
+    p_.tableDrinkB = layout::addSprite(kTableDrinkB, parents());
     p_.tableDrinkB->runAction(drinkLoop());
-    p_.heldDrink = place(kHeldDrink);
+    p_.heldDrink = layout::addSprite(kHeldDrink, parents());
     p_.heldDrink->setOpacity(0);
 
     p_.chairLayer = addGirlLayer(this);
-    place(kChairHandle);
+    layout::addSprite(kChairHandle, parents());
 }
 
 void Pool_View::buildGirl() {
     p_.faceLayer = addGirlLayer(this);
     Character_Breathing();
 
-    p_.bodySprite = place(kBody);
-    p_.browL = place(kBrowL);
-    p_.browR = place(kBrowR);
-    p_.eyeBackL = place(kEyeBackL);
-    p_.eyeBackR = place(kEyeBackR);
-    p_.eyeBallL = place(kEyeBallL);
-    p_.eyeBallR = place(kEyeBallR);
-    p_.faceSprite = place(kFace);
-    p_.hairSprite = place(kHair);
-    place(kEar);
-    p_.lipsSprite = place(kLips);
-    p_.blinkSprite = place(kBlink);
+    p_.bodySprite = layout::addSprite(kBody, parents());
+    p_.browL = layout::addSprite(kBrowL, parents());
+    p_.browR = layout::addSprite(kBrowR, parents());
+    p_.eyeBackL = layout::addSprite(kEyeBackL, parents());
+    p_.eyeBackR = layout::addSprite(kEyeBackR, parents());
+    p_.eyeBallL = layout::addSprite(kEyeBallL, parents());
+    p_.eyeBallR = layout::addSprite(kEyeBallR, parents());
+    p_.faceSprite = layout::addSprite(kFace, parents());
+    p_.hairSprite = layout::addSprite(kHair, parents());
+    layout::addSprite(kEar, parents());
+    p_.lipsSprite = layout::addSprite(kLips, parents());
+    p_.blinkSprite = layout::addSprite(kBlink, parents());
 
     schedule("eye_animation_girl", [this](float) { eye_animation_girl(); }, kBlinkEvery);
     s_.eyeRestLeft = p_.eyeBallL->getPosition();
@@ -195,7 +190,7 @@ void Pool_View::buildGirl() {
     eyes_.factor = s_.eyeFollowFactor;
 
     scheduleChairVoices();
-    p_.drinkHand = place(kDrinkHand);
+    p_.drinkHand = layout::addSprite(kDrinkHand, parents());
     p_.drinkHand->setVisible(true);
 }
 
@@ -218,19 +213,19 @@ bool Pool_View::init() {
 
     demoClass::AISPromotion_HideMoreButton();
 
-    place(kSand);
-    place(kSky);
+    layout::addSprite(kSand, parents());
+    layout::addSprite(kSky, parents());
     buildClouds();
 
     s_.eyeFollowFactor = kEyeFollowFactor;
     // Stays 0 for the rest of the process: the bath and the party read it.
     I5_Height = 0;
 
-    p_.waterSurface = place(kWaterSurface);
+    p_.waterSurface = layout::addSprite(kWaterSurface, parents());
     s_.toysOpen = true;
     scheduleOnce("bg_anim", [this](float) { bg_anim(); }, kFrameLoopStart);
 
-    place(kMountain);
+    layout::addSprite(kMountain, parents());
     scheduleOnce("indicationAction", [this](float) { indicationAction(); }, kWelcomeDelay);
 
     Ptr<SettingPanel> panel = SettingPanel::create();

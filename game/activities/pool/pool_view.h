@@ -2,6 +2,8 @@
 // Level 2: the princess in a deck chair by the pool. Drinks from the side
 // table, a swim to the ball or to the ring, and back to the chair; the third
 // different thing she has done sets off the reward.
+#include <array>
+
 #include "engine/scene/sprite.h"
 #include "game/frame/screen_layer.h"
 #include "game/common/face_rig.h"
@@ -82,7 +84,8 @@ protected:
 
 private:
     // building (pool_view.cpp)
-    reef::Sprite* place(const pool::Row& r);
+    // The nodes the rows hang from, in the order of pool::Parent.
+    std::array<reef::Node*, 3> parents();
     void buildClouds();
     void buildScenery();
     void buildGirl();

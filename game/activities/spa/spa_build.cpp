@@ -26,16 +26,6 @@ using layout::at;
 
 namespace {
 
-
-// An empty water bar, added to the screen.
-ProgressTimer* addEmptyBar(const Row& r, Node* parent) {
-    Ptr<Node> n = layout::make(r);
-    auto* bar = static_cast<ProgressTimer*>(n.get());
-    bar->setPercentage(0);
-    layout::place(r, bar, parent);
-    return bar;
-}
-
 Ptr<ParticleSystem> stoppedParticles(const char* file) {
     Ptr<ParticleSystem> p = ParticleSystem::create(file);
     p->stopSystem();
@@ -77,7 +67,7 @@ void Princess_Phase3::buildScenery() {
     addSprite(kLounger, this);
     addSprite(Garden::kTub, this);
 
-    p_.tubWater = addEmptyBar(Garden::kTubWater, this);
+    p_.tubWater = layout::addBar(Garden::kTubWater, this, 0);
 
     Ptr<Layer> bodyLayer = Layer::create();
     addChild(bodyLayer.get());
@@ -88,7 +78,7 @@ void Princess_Phase3::buildScenery() {
 
     addSprite(kBody, p_.bodyLayer);
 
-    p_.waterFill = addEmptyBar(kWaterFill, this);
+    p_.waterFill = layout::addBar(kWaterFill, this, 0);
 
     p_.tapStream = addSprite(kTapStream, this);
     p_.tapStream->setScaleX(float(ScaleX()));

@@ -20,15 +20,8 @@ using namespace reef;
 
 namespace {
 
-// A row's sprite, drawn above the activity.
-Sprite* addOnTop(const popup::Row& row, Node* parent) {
-    Sprite* s = layout::addSprite(row, parent);
-    s->setGlobalZOrder(popup::kGlobalZ);
-    return s;
-}
-
 Sprite* addButton(Node* container, const popup::Row& row, const popup::ButtonText& text) {
-    Sprite* b = addOnTop(row, container);
+    Sprite* b = layout::addSprite(row, container);
     Ptr<Label> l = Label::createWithTTF(text.text, popup::kFont, text.size);
     const Size cs = b->getContentSize();
     l->setPosition(cs.width / 2, cs.height / 2);
@@ -60,7 +53,7 @@ bool YES_NO_Popup::init() {
     popup::Row dim = popup::kDim;
     dim.x = frame.dim.x;
     dim.y = frame.dim.y;
-    p_.dim = addOnTop(dim, this);
+    p_.dim = layout::addSprite(dim, this);
     popup::Row copy = popup::kDimCopy;
     copy.x = p_.dim->getContentSize().width / 2;
     copy.y = p_.dim->getContentSize().height / 2;
@@ -73,7 +66,7 @@ bool YES_NO_Popup::init() {
     addChild(c.get());
     p_.container = c.get();
 
-    p_.board = addOnTop(popup::kBoard, p_.container);
+    p_.board = layout::addSprite(popup::kBoard, p_.container);
     p_.yes = addButton(p_.container, popup::kYes, popup::kYesText);
     p_.no = addButton(p_.container, popup::kNo, popup::kNoText);
 

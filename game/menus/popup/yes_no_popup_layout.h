@@ -13,16 +13,16 @@ using Row = layout::Row<layout::NoHandle>;
 inline constexpr float kGlobalZ = 500.0f;
 
 // Stands where the frame says (frameFor, below).
-inline constexpr Row kDim{.file = "Complete_PopupBg.png", .pos = Pos::Raw, .scale = Scale::XY};
+inline constexpr Row kDim{.file = "Complete_PopupBg.png", .globalZ = kGlobalZ, .pos = Pos::Raw, .scale = Scale::XY};
 // Copies stacked inside the dim background, at its centre: five layers
 // darken together.
 inline constexpr int kDimCopies = 4;
 inline constexpr Row kDimCopy{.file = "Complete_PopupBg.png", .z = 1, .pos = Pos::Raw};
 
 // In the container.
-inline constexpr Row kBoard{.file = "Exit_Popup.png", .x = 884, .y = 576, .scale = Scale::XY};
-inline constexpr Row kYes{.file = "Exit_PopupBtn.png", .x = 745, .y = 520, .scale = Scale::XY};
-inline constexpr Row kNo{.file = "Exit_PopupBtn.png", .x = 887, .y = 520, .scale = Scale::XY};
+inline constexpr Row kBoard{.file = "Exit_Popup.png", .globalZ = kGlobalZ, .x = 884, .y = 576, .scale = Scale::XY};
+inline constexpr Row kYes{.file = "Exit_PopupBtn.png", .globalZ = kGlobalZ, .x = 745, .y = 520, .scale = Scale::XY};
+inline constexpr Row kNo{.file = "Exit_PopupBtn.png", .globalZ = kGlobalZ, .x = 887, .y = 520, .scale = Scale::XY};
 // Without the more-apps button, No moves into its place.
 inline constexpr float kNoShiftWithoutMoreApps = 140.0f;
 

@@ -82,15 +82,21 @@ protected:
         return root;
     }
 
-    // Draws the tree as the director does and reads the picture back.
-    // One frame of the tree, as the director draws it.
-    static void paint(reef::Renderer& r, reef::Node* root) {
+    // A frame begun and the tree drawn into it as the director draws it,
+    // left open for more drawing.
+    static void begin(reef::Renderer& r, reef::Node* root) {
         std::vector<reef::DrawItem> items;
         r.beginFrame();
         reef::buildDrawList(root, reef::Affine(), true, items);
         for (auto& it : items) it.node->draw(r, it.world);
+    }
+    // One frame of the tree, as the director draws it.
+    static void paint(reef::Renderer& r, reef::Node* root) {
+        begin(r, root);
         r.endFrame();
     }
+
+    // Draws the tree as the director does and reads the picture back.
 
     std::unique_ptr<Picture> draw(reef::Renderer& r, reef::Node* root, const std::string& name = "frame.png") {
         paint(r, root);

@@ -20,7 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/backends/sdl/window_renderer.h"
-#include "tests/sdl/render_fixture.h"
+#include "tests/render/render_fixture.h"
 
 using namespace reef;
 using namespace sdltest;
@@ -177,10 +177,7 @@ TEST_F(RenderTest, ParticlesAreTurnedSquaresInOneBatchPerSystem) {
     for (auto& r : pictures(1024, 768)) {
         SCOPED_TRACE(nameOf(*r));
         Ptr<Node> root = stage();
-        std::vector<DrawItem> items;
-        r->beginFrame();
-        buildDrawList(root.get(), Affine(), true, items);
-        for (auto& it : items) it.node->draw(*r, it.world);
+        begin(*r, root.get());
         auto* sdl = dynamic_cast<SdlRenderer*>(r.get());
         const std::size_t before = sdl ? sdl->batchCount() : 0;
         // No texture: plain squares in the particles' colours. The system sits
@@ -209,10 +206,7 @@ TEST_F(RenderTest, FadeCoversTheWholeFrame) {
     for (auto& r : pictures(320, 240)) {
         SCOPED_TRACE(nameOf(*r));
         Ptr<Node> root = stage();
-        std::vector<DrawItem> items;
-        r->beginFrame();
-        buildDrawList(root.get(), Affine(), true, items);
-        for (auto& it : items) it.node->draw(*r, it.world);
+        begin(*r, root.get());
         r->fillScreen({255, 255, 255, 128});
         r->endFrame();
         ASSERT_TRUE(r->saveScreenshot(dir.file("f.png")));
@@ -295,11 +289,7 @@ TEST_F(RenderTest, OffscreenDrawsOnDemandOrEveryFrame) {
         auto r = frame(64, 48);
         r->setDrawEveryFrame(everyFrame);
         Ptr<Node> root = stage();
-        std::vector<DrawItem> items;
-        r->beginFrame();
-        buildDrawList(root.get(), Affine(), true, items);
-        for (auto& it : items) it.node->draw(*r, it.world);
-        r->endFrame();
+        paint(*r, root.get());
         Uint8 px[4] = {};
         SDL_Rect one{10, 10, 1, 1};
         ASSERT_EQ(SDL_RenderReadPixels(r->sdl(), &one, SDL_PIXELFORMAT_RGBA32, px, 4), 0) << SDL_GetError();

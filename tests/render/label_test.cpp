@@ -8,7 +8,7 @@
 
 #include "engine/scene/label.h"
 #include "engine/backends/sdl/text_textures.h"
-#include "tests/sdl/render_fixture.h"
+#include "tests/render/render_fixture.h"
 
 using namespace reef;
 using namespace sdltest;
