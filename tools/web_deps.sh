@@ -65,7 +65,7 @@ jobs=${JOBS:-8}
 mkdir -p "$cache/build" "$prefix"
 # shellcheck source=tools/debian_sources.sh
 . "$(dirname "$0")/debian_sources.sh"
-fetch_sources "${packages[@]}"
+fetch_sources "${packages[@]}" >&2  # standard output names the folder only
 
 # em_build NAME CMAKE_ARGS...: configure, build and install one library.
 em_build() {
