@@ -12,7 +12,8 @@
 # - settings under %APPDATA%\Lagoonetta, and in a folder with non-ASCII
 #   letters in its name;
 # - the data folder held (not movable) while the program runs; a folder open
-#   to all refused as on Linux; another writer's entries kept
+#   to all refused as on Linux, and (as root) another user's; another
+#   writer's entries kept
 #   while the program saves beside it (tools/settings_writer.py);
 # - a short kill test (tools/kill_test.sh): a save killed mid-write leaves
 #   the old file or the new one.
@@ -182,6 +183,16 @@ for who in native wine; do
 done
 grep -q 'refused (anyone may write in it)' "$work/wine-open.log" || fail "no refusal: $(cat "$work/wine-open.log")"
 cmp -s "$work/native-open.jsonl" "$work/wine-open.jsonl" || fail "the refusal of a folder open to all differs"
+# Another user's folder (only root can hand one away): refused too, the
+# owner named as Windows names users.
+if [ "$(id -u)" -eq 0 ]; then
+  rm -rf "$work/theirs" && mkdir "$work/theirs" && chown nobody "$work/theirs"
+  wine_run --headless --seconds 1 --data-dir "$work/theirs" 2>"$work/wine-theirs.log" >/dev/null ||
+    fail "the program stopped on another user's folder"
+  grep -q 'refused (it belongs to another user (S-1-' "$work/wine-theirs.log" ||
+    fail "another user's folder not refused: $(cat "$work/wine-theirs.log")"
+  [ ! -e "$work/theirs/settings.xml" ] || fail "the program saved in another user's folder"
+fi
 
 # Two writers at once lose none of each other's entries: the program saving
 # 300 times, and a tool adding entries under the same lock meanwhile.
@@ -196,7 +207,7 @@ wait "$game" || fail "the program saving beside another writer failed"
 kept=$(grep -c '"tool-' "$work/two/settings.xml" || true)
 [ "$kept" = "$written" ] || fail "$kept of the other writer's $written entries kept"
 grep -q 'key="Scale_Ratio" type="float" value="0.76"' "$work/two/settings.xml" || fail "the program's last save is lost"
-echo "windows_test: the data folder is held while the program runs; a folder open to all is refused;" \
+echo "windows_test: the data folder is held while the program runs; a folder open to all$([ "$(id -u)" -eq 0 ] && echo " or another user's") is refused;" \
   "beside another writer, its $written entries and ours are kept"
 
 KILL_TEST_LAUNCHER=wine KILL_TEST_PROGRAM=$exe KILL_TEST_WINDOW_MS=1500 \
