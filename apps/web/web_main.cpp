@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/frame_driver.h"
 #include "apps/options.h"
 #include "apps/session.h"
 #include "apps/web/canvas_renderer.h"
@@ -39,7 +40,6 @@ EM_JS(int, page_width, (), { return window.innerWidth | 0; });
 EM_JS(int, page_height, (), { return window.innerHeight | 0; });
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 // A scripted run gives the browser back its thread this often.
 constexpr double kSliceSeconds = 0.012;
 using Clock = std::chrono::steady_clock;
@@ -53,13 +53,11 @@ struct WebRun {
     std::unique_ptr<Renderer> renderer;  // what the director draws with
     std::unique_ptr<SdlInput> input;
     bool scripted = false;
-    // Scripted: frames run so far and the limit, as the headless program.
-    long frames = 0, maxFrames = 0;
-    bool untilScriptEnds = false;
-    // A screenshot stops the run before that frame's step; resume() goes on.
-    bool halted = false, stepPending = false;
+    // The headless program's rules when scripted, the window's in play. A
+    // screenshot holds the run before that frame's step; resume() goes on.
+    std::unique_ptr<FrameDriver> driver;
+    Clock::time_point frameStart;
     bool over = false;
-    Clock::time_point last;
 };
 WebRun* g_run = nullptr;
 
@@ -74,25 +72,16 @@ void finish(int code) {
     page_finished(code);
 }
 
-// The same frames as the headless program: the script's input, then a step
-// of 1/60 s, until the script ends, quits or the time is up.
-void scriptedSlice() {
+// Scripted runs give the thread back each slice; play runs one frame.
+void frame() {
     WebRun& r = *g_run;
-    Director* d = Director::getInstance();
+    if (r.over) return;
     const Clock::time_point start = Clock::now();
-    while (!r.halted && secondsSince(start) < kSliceSeconds) {
-        if (!(r.untilScriptEnds || r.frames < r.maxFrames)) return finish(0);
-        if (!r.stepPending) {
-            r.session->beforeFrame();
-            if (r.session->quitRequested()) return finish(0);
-            r.stepPending = true;
-            if (r.halted) return;
-        }
-        r.stepPending = false;
-        d->step(kFrame);
-        ++r.frames;
-        if (r.session->hasScript() && r.session->scriptDone()) return finish(0);
-    }
+    do {
+        const FrameDriver::Status st = r.driver->frame();
+        if (st == FrameDriver::Status::Over) return finish(0);
+        if (st == FrameDriver::Status::Held) return;
+    } while (r.scripted && secondsSince(start) < kSliceSeconds);
 }
 
 Size windowPoints(SDL_Window* w) {
@@ -102,15 +91,13 @@ Size windowPoints(SDL_Window* w) {
 }
 
 // Real time: the canvas follows the page, events become touches.
-void playFrame() {
+bool pumpPage() {
     WebRun& r = *g_run;
-    Director* d = Director::getInstance();
-    const Clock::time_point frameStart = Clock::now();
     const int pw = page_width(), ph = page_height();
     int ww = 0, wh = 0;
     SDL_GetWindowSize(r.window, &ww, &wh);
     if (pw > 0 && ph > 0 && (pw != ww || ph != wh)) SDL_SetWindowSize(r.window, pw, ph);
-    GLView* view = d->getOpenGLView();
+    GLView* view = Director::getInstance()->getOpenGLView();
     if (view) {
         const Size px = r.canvas->outputSize();
         if (!(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
@@ -123,23 +110,7 @@ void playFrame() {
             e.window.event = e.window.event == SDL_WINDOWEVENT_HIDDEN ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
         r.input->handle(e, *view, windowPoints(r.window));
     }
-    // Measured, but never more than one frame: a stall (a hidden page)
-    // must not fast-forward the game.
-    const Clock::time_point now = Clock::now();
-    const double interval = std::chrono::duration<double>(now - r.last).count();
-    r.last = now;
-    r.session->beforeFrame();
-    d->step(std::min(interval, kFrame));
-    page_frame(1000.0 * secondsSince(frameStart), 1);
-}
-
-void frame() {
-    if (g_run->over) return;
-    if (g_run->scripted) {
-        if (!g_run->halted) scriptedSlice();
-    } else {
-        playFrame();
-    }
+    return true;
 }
 
 void installSound() {
@@ -154,7 +125,7 @@ void installSound() {
 
 // Called by the page once it has taken a screenshot.
 extern "C" EMSCRIPTEN_KEEPALIVE void lagoonetta_resume() {
-    if (g_run) g_run->halted = false;
+    if (g_run && g_run->driver) g_run->driver->resume();
 }
 
 int main(int argc, char** argv) {
@@ -190,7 +161,7 @@ int main(int argc, char** argv) {
         }
         if (r.scripted) {
             r.renderer = std::make_unique<CanvasRenderer>(*r.canvas, [](const std::string& name) {
-                g_run->halted = true;
+                if (g_run->driver) g_run->driver->hold();
                 page_screenshot(name.c_str());
             });
         }
@@ -220,9 +191,21 @@ int main(int argc, char** argv) {
             [] { if (auto* a = currentApplication()) a->applicationDidEnterBackground(); },
             [] { if (auto* a = currentApplication()) a->applicationWillEnterForeground(); }});
     d->step(0);  // the first drawn frame
-    r.untilScriptEnds = r.session->hasScript() && !opt.seconds;
-    r.maxFrames = long((opt.seconds ? *opt.seconds : 60.0) * 60.0 + 0.5);
-    r.last = Clock::now();
+    if (r.scripted) {
+        r.driver = std::make_unique<FrameDriver>(sessionPlay(*r.session), FrameDriver::Clock::Virtual,
+                                                 scriptedRules(opt, r.session->hasScript()));
+    } else {
+        r.driver = std::make_unique<FrameDriver>(
+            sessionPlay(*r.session), FrameDriver::Clock::Real, playRules(opt),
+            FrameDriver::FrontEnd{[] {
+                                      g_run->frameStart = Clock::now();
+                                      return pumpPage();
+                                  },
+                                  [] {
+                                      page_frame(1000.0 * secondsSince(g_run->frameStart), 1);
+                                      return true;
+                                  }});
+    }
     if (!r.scripted) page_frame(0.0, 1);
     emscripten_set_main_loop(frame, 0, 0);
     return 0;
