@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "apps/frame_driver.h"
 #include "apps/frontends.h"
 #include "apps/platform.h"
 #include "apps/session.h"
-#include "apps/stop_signal.h"
 #include "engine/director/director.h"
 #include "engine/platform/memory_policy.h"
 #include "engine/resources/image_preparer.h"
@@ -43,21 +43,20 @@ int runFrameTimes(Session& s) {
     s.start();
     d->step(0);
     std::fprintf(out, "0\t%.4f\t%.4f\n", d->totalTime(), ms(t0));
-    const bool untilScriptEnds = s.hasScript() && !o.seconds;
-    const long maxFrames = reef::framesIn(o.seconds ? *o.seconds : 60.0);
-    for (long f = 1; untilScriptEnds || f <= maxFrames; ++f) {
-        if (stopSignal()) break;
-        t0 = Clock::now();
-        s.beforeFrame();
-        if (s.quitRequested()) break;
-        d->step(reef::kFrameSeconds);
-        std::fprintf(out, "%ld\t%.4f\t%.4f\n", f, d->totalTime(), ms(t0));
-        // A window's frame lasts 1/60 s: the preparer's worker has the rest
-        // of it, as it would there.
-        ImagePreparer::get().waitIdle(t0 + std::chrono::duration_cast<Clock::duration>(
-                                               std::chrono::duration<double>(reef::kFrameSeconds)));
-        if (s.hasScript() && s.scriptDone()) break;
-    }
+    FrameDriver driver(sessionPlay(s), FrameDriver::Clock::Virtual, scriptedRules(o, s.hasScript()),
+                       {[&] {
+                            t0 = Clock::now();
+                            return true;
+                        },
+                        [&] {
+                            std::fprintf(out, "%ld\t%.4f\t%.4f\n", driver.frames(), d->totalTime(), ms(t0));
+                            // A window's frame lasts 1/60 s: the preparer's worker has the rest
+                            // of it, as it would there.
+                            ImagePreparer::get().waitIdle(t0 + std::chrono::duration_cast<Clock::duration>(
+                                                                   std::chrono::duration<double>(reef::kFrameSeconds)));
+                            return true;
+                        }});
+    driver.run();
     d->setRenderer(nullptr);
     ImagePreparer::get().setEnabled(false);
     const bool written = std::fclose(out) == 0;

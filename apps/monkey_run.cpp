@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "apps/frame_driver.h"
 #include "apps/frontends.h"
 #include "apps/monkey_dice.h"
 #include "apps/monkey_screen.h"
 #include "apps/monkey_steering.h"
 #include "apps/session.h"
-#include "apps/stop_signal.h"
 #include "engine/backends/headless/headless_renderer.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
@@ -212,21 +212,39 @@ int runMonkey(Session& s) {
         if (downstream) downstream(line);
     });
     s.start();
-    const long frames = reef::framesIn(*o.monkey);
-    long played = 0;
-    for (long f = 0; f < frames && !stopSignal() && reef::trace::streamError().empty(); ++f, ++played) {
-        m.frame();
-        d->step(reef::kFrameSeconds);
-        std::string bad = m.check();
-        if (!bad.empty()) {
-            std::fprintf(stderr, "monkey: invariant broken at frame %ld (t=%.3f): %s\nmonkey: seed %llu\nmonkey: last inputs:\n",
-                         f, d->totalTime(), bad.c_str(), static_cast<unsigned long long>(o.seed));
-            for (auto& in : m.inputs) std::fprintf(stderr, "  %s\n", in.c_str());
-            m.steering.report(stderr);
-            d->setRenderer(nullptr);
-            return 1;
-        }
+    // No script: the monkey's own input each frame, its invariants after.
+    EndRules rules;
+    rules.seconds = *o.monkey;
+    rules.atDirectorEnd = false;
+    bool broken = false;
+    // The input is the monkey's own: a --script beside it is not played.
+    FramePlay play = sessionPlay(s);
+    play.scriptStep = [] {};
+    play.quitRequested = play.hasScript = [] { return false; };
+    FrameDriver driver(std::move(play), FrameDriver::Clock::Virtual, rules,
+                       {[&m] {
+                            m.frame();
+                            return true;
+                        },
+                        [&] {
+                            const std::string bad = m.check();
+                            if (bad.empty()) return true;
+                            std::fprintf(stderr,
+                                         "monkey: invariant broken at frame %ld (t=%.3f): %s\nmonkey: seed %llu\nmonkey: last "
+                                         "inputs:\n",
+                                         driver.frames() - 1, d->totalTime(), bad.c_str(),
+                                         static_cast<unsigned long long>(o.seed));
+                            for (auto& in : m.inputs) std::fprintf(stderr, "  %s\n", in.c_str());
+                            m.steering.report(stderr);
+                            broken = true;
+                            return false;
+                        }});
+    driver.run();
+    if (broken) {
+        d->setRenderer(nullptr);
+        return 1;
     }
+    const long played = driver.frames();
     // A stopped run counts what it played, not what was asked.
     std::fprintf(stderr, "monkey: %ld frames with seed %llu, no invariant broken\n", played,
                  static_cast<unsigned long long>(o.seed));

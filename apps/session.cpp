@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "apps/asset_folders.h"
+#include "apps/frame_driver.h"
 #include "apps/program_paths.h"
 #include "apps/platform.h"
 #include "engine/audio/audio.h"
@@ -222,4 +223,15 @@ void Session::screenshot(const std::string& name) {
         log::printf("engine", "screenshot %s not saved", path.c_str());
         screenshotFailed_ = true;
     }
+}
+
+FramePlay sessionPlay(Session& s) {
+    auto d = [] { return Director::getInstance(); };
+    return {[&s] { s.beforeFrame(); },
+            [&s] { return s.quitRequested(); },
+            [&s] { return s.hasScript(); },
+            [&s] { return s.scriptDone(); },
+            [d] { return d()->isEndRequested(); },
+            [d](double dt) { d()->step(dt); },
+            [d] { return d()->totalTime(); }};
 }

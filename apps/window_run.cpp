@@ -9,9 +9,9 @@
 #include <memory>
 #include <string_view>
 
+#include "apps/frame_driver.h"
 #include "apps/frontends.h"
 #include "apps/session.h"
-#include "apps/stop_signal.h"
 #include "apps/window_conventions.h"
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
@@ -144,12 +144,13 @@ int runWindowed(Session& s) {
 
     FullscreenToggle fullscreen;
     FrameStats figures;
-    Clock::time_point last = Clock::now();
-    bool open = true;
-    while (open) {
-        const Clock::time_point frameStart = Clock::now();
+    Clock::time_point frameStart;
+    bool idle = false;
+    double wait = 0;
+    // Events, and the exact fit following the window's pixels.
+    auto pump = [&] {
+        frameStart = Clock::now();
         GLView* view = d->getOpenGLView();
-        // The exact fit follows the window's pixels.
         if (view) {
             const Size px = renderer->outputSize();
             if (!(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
@@ -157,10 +158,11 @@ int runWindowed(Session& s) {
         SDL_Event e;
         // Paused or in the background nothing moves: sleep until something
         // happens (a few frames a second keep the window drawn).
-        const bool idle = d->isPaused() && !s.hasScript();
+        idle = d->isPaused() && !s.hasScript();
         const Clock::time_point waitStart = Clock::now();
         bool waited = idle && SDL_WaitEventTimeout(&e, kIdleWaitMs);
-        const double wait = idle ? secondsSince(waitStart) : 0;
+        wait = idle ? secondsSince(waitStart) : 0;
+        bool open = true;
         while (waited || SDL_PollEvent(&e)) {
             waited = false;
             if (isLabelsKey(e)) {
@@ -171,26 +173,17 @@ int runWindowed(Session& s) {
                 open = false;
             }
         }
-        // The title's back key with no host to take over ends a window run.
-        if (d->isEndRequested()) open = false;
-        if (!open || stopSignal()) break;
-        s.beforeFrame();
-        if (s.quitRequested()) break;
-
-        // Measured, but never more than one frame: a stall must not
-        // fast-forward the game.
-        const Clock::time_point now = Clock::now();
-        const double interval = std::chrono::duration<double>(now - last).count();
-        last = now;
-        d->step(std::min(interval, kFrame));
-        if (o.seconds && d->totalTime() >= *o.seconds) open = false;
+        return open;
+    };
+    FrameDriver driver(sessionPlay(s), FrameDriver::Clock::Real, playRules(o), {pump, [&] {
         const double work = std::max(0.0, secondsSince(frameStart) - wait - renderer->lastPresentSeconds());
-        if (d->frameCount() > 1) figures.add(interval, work, wait);
-
+        if (d->frameCount() > 1) figures.add(driver.lastInterval(), work, wait);
         // Where the present does not wait for the screen, wait here.
         const double spent = secondsSince(frameStart);
         if (!idle && spent < kFrame * 0.75) SDL_Delay(Uint32((kFrame - spent) * 1000.0));
-    }
+        return true;
+    }});
+    driver.run();
 
     if (stats && figures.frames + figures.idleFrames > 0) {
         const double n = double(std::max(1L, figures.frames));

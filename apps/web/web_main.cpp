@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/frame_driver.h"
 #include "apps/options.h"
 #include "apps/session.h"
 #include "apps/web/canvas_renderer.h"
@@ -26,6 +27,7 @@
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_input.h"
 #include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/time/frame_time.h"
 #include "game/frame/app_delegate.h"
 #include "game/menus/splash/splash_layout.h"
 
@@ -35,13 +37,12 @@ EM_JS(void, page_trace_line, (const char* text, int bytes), { Module['lagoonetta
 EM_JS(void, page_screenshot, (const char* name), { Module['lagoonettaScreenshot'](UTF8ToString(name)); });
 EM_JS(void, page_finished, (int code), { Module['lagoonettaFinished'](code); });
 EM_JS(void, page_frame, (double workMs, int drawn), { Module['lagoonettaFrame'](workMs, drawn); });
+EM_JS(int, page_holds_splash, (), { return Module['lagoonettaHoldSplash'] ? 1 : 0; });
 EM_JS(void, page_open_url, (const char* url), { Module['lagoonettaOpenUrl'](UTF8ToString(url)); });
 EM_JS(int, page_width, (), { return window.innerWidth | 0; });
-EM_JS(int, page_holds_splash, (), { return Module['lagoonettaHoldSplash'] ? 1 : 0; });
 EM_JS(int, page_height, (), { return window.innerHeight | 0; });
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 // A scripted run gives the browser back its thread this often.
 constexpr double kSliceSeconds = 0.012;
 using Clock = std::chrono::steady_clock;
@@ -55,18 +56,18 @@ struct WebRun {
     std::unique_ptr<Renderer> renderer;  // what the director draws with
     std::unique_ptr<SdlInput> input;
     bool scripted = false;
-    // Scripted: frames run so far and the limit, as the headless program.
-    long frames = 0, maxFrames = 0;
-    bool untilScriptEnds = false;
-    // A screenshot stops the run before that frame's step; resume() goes on.
-    bool halted = false, stepPending = false;
-    bool over = false;
+    // The headless program's rules when scripted, the window's in play. A
+    // screenshot holds the run before that frame's step; resume() goes on.
+    std::unique_ptr<FrameDriver> driver;
+    Clock::time_point frameStart;
     // Play: the game is in the background while the page is hidden or
     // turned to portrait (either one), back when neither holds.
     bool hidden = false, turnedAway = false, inBackground = false;
-    // Play: game time stepped so far, for the splash's end.
+    // Play: game time stepped so far, for the splash's end; whether this
+    // frame stepped (the page's progress bar shows while it does not).
     double played = 0;
-    Clock::time_point last;
+    bool stepped = false;
+    bool over = false;
 };
 WebRun* g_run = nullptr;
 
@@ -81,71 +82,22 @@ void finish(int code) {
     page_finished(code);
 }
 
-// The same frames as the headless program: the script's input, then a step
-// of 1/60 s, until the script ends, quits or the time is up.
-void scriptedSlice() {
+// Scripted runs give the thread back each slice; play runs one frame.
+void frame() {
     WebRun& r = *g_run;
-    Director* d = Director::getInstance();
+    if (r.over) return;
     const Clock::time_point start = Clock::now();
-    while (!r.halted && secondsSince(start) < kSliceSeconds) {
-        if (!(r.untilScriptEnds || r.frames < r.maxFrames)) return finish(0);
-        if (!r.stepPending) {
-            r.session->beforeFrame();
-            if (r.session->quitRequested()) return finish(0);
-            r.stepPending = true;
-            if (r.halted) return;
-        }
-        r.stepPending = false;
-        d->step(kFrame);
-        ++r.frames;
-        if (r.session->hasScript() && r.session->scriptDone()) return finish(0);
-    }
+    do {
+        const FrameDriver::Status st = r.driver->frame();
+        if (st == FrameDriver::Status::Over) return finish(0);
+        if (st == FrameDriver::Status::Held) return;
+    } while (r.scripted && secondsSince(start) < kSliceSeconds);
 }
 
 Size windowPoints(SDL_Window* w) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(w, &ww, &wh);
     return {float(ww), float(wh)};
-}
-
-// Real time: the canvas follows the page, events become touches.
-void playFrame() {
-    WebRun& r = *g_run;
-    Director* d = Director::getInstance();
-    const Clock::time_point frameStart = Clock::now();
-    const int pw = page_width(), ph = page_height();
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(r.window, &ww, &wh);
-    if (pw > 0 && ph > 0 && (pw != ww || ph != wh)) SDL_SetWindowSize(r.window, pw, ph);
-    GLView* view = d->getOpenGLView();
-    if (view) {
-        const Size px = r.canvas->outputSize();
-        if (!(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
-    }
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (!view) continue;
-        // A hidden page is an app in the background.
-        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_SHOWN))
-            e.window.event = e.window.event == SDL_WINDOWEVENT_HIDDEN ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
-        r.input->handle(e, *view, windowPoints(r.window));
-    }
-    // Measured, but never more than one frame: a stall (a hidden page)
-    // must not fast-forward the game.
-    const Clock::time_point now = Clock::now();
-    const double interval = std::chrono::duration<double>(now - r.last).count();
-    r.last = now;
-    const double dt = std::min(interval, kFrame);
-    // The rest of the pack loads while the splash plays; its last frame
-    // stays (with the page's progress bar) until the rest is in.
-    if (r.played < splash::kSceneChange && r.played + dt >= splash::kSceneChange - 0.5 * kFrame && page_holds_splash()) {
-        page_frame(1000.0 * secondsSince(frameStart), 0);
-        return;
-    }
-    r.played += dt;
-    r.session->beforeFrame();
-    d->step(dt);
-    page_frame(1000.0 * secondsSince(frameStart), 1);
 }
 
 void updateBackground() {
@@ -159,13 +111,27 @@ void updateBackground() {
     }
 }
 
-void frame() {
-    if (g_run->over) return;
-    if (g_run->scripted) {
-        if (!g_run->halted) scriptedSlice();
-    } else {
-        playFrame();
+// Real time: the canvas follows the page, events become touches.
+bool pumpPage() {
+    WebRun& r = *g_run;
+    const int pw = page_width(), ph = page_height();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(r.window, &ww, &wh);
+    if (pw > 0 && ph > 0 && (pw != ww || ph != wh)) SDL_SetWindowSize(r.window, pw, ph);
+    GLView* view = Director::getInstance()->getOpenGLView();
+    if (view) {
+        const Size px = r.canvas->outputSize();
+        if (!(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
     }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (!view) continue;
+        // A hidden page is an app in the background.
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_SHOWN))
+            e.window.event = e.window.event == SDL_WINDOWEVENT_HIDDEN ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+        r.input->handle(e, *view, windowPoints(r.window));
+    }
+    return true;
 }
 
 void installSound() {
@@ -187,7 +153,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void lagoonetta_setTurnedAway(int away) {
 
 // Called by the page once it has taken a screenshot.
 extern "C" EMSCRIPTEN_KEEPALIVE void lagoonetta_resume() {
-    if (g_run) g_run->halted = false;
+    if (g_run && g_run->driver) g_run->driver->resume();
 }
 
 int main(int argc, char** argv) {
@@ -222,14 +188,14 @@ int main(int argc, char** argv) {
             page_finished(1);
             return 1;
         }
+        // At a pixel ratio above 1 the frames are as the program's at
+        // the buffer's size in pixels.
+        const Size px = r.canvas->outputSize();
+        opt.width = int(px.width);
+        opt.height = int(px.height);
         if (r.scripted) {
-            // At a pixel ratio above 1 the frames are as the program's at
-            // the buffer's size in pixels.
-            const Size px = r.canvas->outputSize();
-            opt.width = int(px.width);
-            opt.height = int(px.height);
             r.renderer = std::make_unique<CanvasRenderer>(*r.canvas, [](const std::string& name) {
-                g_run->halted = true;
+                if (g_run->driver) g_run->driver->hold();
                 page_screenshot(name.c_str());
             });
         }
@@ -259,9 +225,32 @@ int main(int argc, char** argv) {
             [] { g_run->hidden = true; updateBackground(); },
             [] { g_run->hidden = false; updateBackground(); }});
     d->step(0);  // the first drawn frame
-    r.untilScriptEnds = r.session->hasScript() && !opt.seconds;
-    r.maxFrames = long((opt.seconds ? *opt.seconds : 60.0) * 60.0 + 0.5);
-    r.last = Clock::now();
+    if (r.scripted) {
+        r.driver = std::make_unique<FrameDriver>(sessionPlay(*r.session), FrameDriver::Clock::Virtual,
+                                                 scriptedRules(opt, r.session->hasScript()));
+    } else {
+        // The rest of the pack loads while the splash plays; its last frame
+        // stays (with the page's progress bar) until the rest is in.
+        FramePlay play = sessionPlay(*r.session);
+        play.step = [step = play.step](double dt) {
+            WebRun& w = *g_run;
+            const double change = splash::kSceneChange - 0.5 * reef::kFrameSeconds;
+            w.stepped = !(w.played < splash::kSceneChange && w.played + dt >= change && page_holds_splash());
+            if (!w.stepped) return;
+            w.played += dt;
+            step(dt);
+        };
+        r.driver = std::make_unique<FrameDriver>(
+            std::move(play), FrameDriver::Clock::Real, playRules(opt),
+            FrameDriver::FrontEnd{[] {
+                                      g_run->frameStart = Clock::now();
+                                      return pumpPage();
+                                  },
+                                  [] {
+                                      page_frame(1000.0 * secondsSince(g_run->frameStart), g_run->stepped ? 1 : 0);
+                                      return true;
+                                  }});
+    }
     if (!r.scripted) page_frame(0.0, 1);
     emscripten_set_main_loop(frame, 0, 0);
     return 0;
