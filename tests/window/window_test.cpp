@@ -62,7 +62,15 @@ protected:
     }
     // The picture SDL draws has the window's real size.
     void expectPictureFitsWindow(int w, int h) {
-        const RealSize real = x11WindowSize(window);
+        // A window manager on a loaded machine may answer late: up to 5 s.
+        RealSize real = x11WindowSize(window);
+        for (int i = 0; i < 500 && !(real.known && real.width == w && real.height == h && pixels().x == w &&
+                                     pixels().y == h);
+             ++i) {
+            SDL_PumpEvents();
+            SDL_Delay(10);
+            real = x11WindowSize(window);
+        }
         ASSERT_TRUE(real.known);
         EXPECT_EQ(real.width, w);
         EXPECT_EQ(real.height, h);

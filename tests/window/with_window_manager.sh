@@ -8,8 +8,9 @@ home=$(mktemp -d)
 HOME=$home fluxbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null; wait $wm 2>/dev/null; rm -rf "$home"' EXIT
-# The manager announces itself on the root window once it runs.
-for _ in $(seq 100); do
+# The manager announces itself on the root window once it runs (its first
+# start writes its settings, slow on a loaded machine: up to a minute).
+for _ in $(seq 600); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
