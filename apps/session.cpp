@@ -216,6 +216,7 @@ void Session::screenshot(const std::string& name) {
         log::printf("engine", "screenshot %s skipped: no --screenshot-dir", name.c_str());
         return;
     }
+    if (taker_) return taker_(name);
     const std::string path = opt_.screenshotDir + "/" + name + ".png";
     Renderer* r = Director::getInstance()->renderer();
     // A renderer that can save says why it did not.

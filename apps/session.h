@@ -31,8 +31,11 @@ public:
     bool hasScript() const { return static_cast<bool>(player_); }
 
     const Options& options() const { return opt_; }
-    // Saves the current frame as DIR/NAME.png through the renderer.
+    // Saves the current frame as DIR/NAME.png through the renderer, or
+    // hands NAME to the taker set (the page takes its canvas's picture).
     void screenshot(const std::string& name);
+    using ScreenshotTaker = std::function<void(const std::string& name)>;
+    void takeScreenshotsWith(ScreenshotTaker t) { taker_ = std::move(t); }
 
 private:
     bool useAssets(const std::function<void(const std::string&)>& fail);
@@ -41,6 +44,7 @@ private:
     std::FILE* traceFile_ = nullptr;
     bool finished_ = false;
     bool screenshotFailed_ = false;
+    ScreenshotTaker taker_;
     std::unique_ptr<reef::script::Player> player_;
     ScreenId startId_ = ScreenId::Splash;
 };

@@ -25,7 +25,7 @@
 #include "engine/storage/file_utils.h"
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_input.h"
-#include "engine/backends/sdl/window_renderer.h"
+#include "engine/backends/sdl/window_drawing.h"
 #include "engine/time/frame_time.h"
 #include "game/frame/app_delegate.h"
 
@@ -112,8 +112,8 @@ int runWindowed(Session& s) {
     }
     SDL_Window* window = SDL_CreateWindow("Lagoonetta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                           SDL_WINDOW_RESIZABLE);
-    std::unique_ptr<WindowRenderer> renderer = window ? openWindowRenderer(window, true) : nullptr;
-    if (!renderer) {
+    std::unique_ptr<WindowDrawing> drawing = window ? openWindowDrawing(window, true) : nullptr;
+    if (!drawing) {
         std::fprintf(stderr, "lagoonetta: cannot open a window (%s); running headless\n", SDL_GetError());
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
@@ -127,15 +127,15 @@ int runWindowed(Session& s) {
     const bool stats = o.stats;
     if (stats) {
         const char* video = SDL_GetCurrentVideoDriver();
-        std::fprintf(stderr, "window: video %s, %s\n", video ? video : "?", renderer->describe().c_str());
+        std::fprintf(stderr, "window: video %s, %s\n", video ? video : "?", drawing->describe().c_str());
     }
 
     Director* d = Director::getInstance();
-    FileNameOverlay overlay(*renderer, o.labels);
+    FileNameOverlay overlay(drawing->renderer(), o.labels);
     d->setRenderer(&overlay);
     // The GPU path uploads the pixels decoded at load; pixman takes them
     // from the preparer, decoded ahead on its worker.
-    const bool ownImages = renderer->decodesOwnImages();
+    const bool ownImages = drawing->decodesOwnImages();
     TextureCache::get().setKeepPixels(!ownImages);
     ImagePreparer::get().setEnabled(ownImages);
     s.start();
@@ -151,10 +151,8 @@ int runWindowed(Session& s) {
     auto pump = [&] {
         frameStart = Clock::now();
         GLView* view = d->getOpenGLView();
-        if (view) {
-            const Size px = renderer->outputSize();
-            if (!(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
-        }
+        const Size px = drawing->followWindow();
+        if (view && !(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
         SDL_Event e;
         // Paused or in the background nothing moves: sleep until something
         // happens (a few frames a second keep the window drawn).
@@ -176,7 +174,7 @@ int runWindowed(Session& s) {
         return open;
     };
     FrameDriver driver(sessionPlay(s), FrameDriver::Clock::Real, playRules(o), {pump, [&] {
-        const double work = std::max(0.0, secondsSince(frameStart) - wait - renderer->lastPresentSeconds());
+        const double work = std::max(0.0, secondsSince(frameStart) - wait - drawing->lastPresentSeconds());
         if (d->frameCount() > 1) figures.add(driver.lastInterval(), work, wait);
         // Where the present does not wait for the screen, wait here.
         const double spent = secondsSince(frameStart);
@@ -197,7 +195,7 @@ int runWindowed(Session& s) {
     AudioEngine::get().setBackend(nullptr);
     setUrlHandler(nullptr);
     ImagePreparer::get().setEnabled(false);
-    renderer.reset();
+    drawing.reset();
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 native=$(realpath "${1:?usage: web.sh NATIVE_BUILD WEB_BUILD}")
 web=$(realpath -m "${2:?usage: web.sh NATIVE_BUILD WEB_BUILD}")
 
-tools/setup.sh emscripten node-acorn dpkg-dev brotli
+tools/setup.sh emscripten node-acorn dpkg-dev brotli meson
 mkdir -p "$web"
 # emscripten's JavaScript tools need Debian's node modules (node-acorn).
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds SDL2, its companions, FreeType, HarfBuzz and pugixml to static
+# Builds SDL2, its companions, FreeType, HarfBuzz, pixman and pugixml to static
 # WebAssembly libraries from Debian's source packages, once per recipe, into
 # a cache folder outside the clone (so CI on the same machine builds them
 # once): ${XDG_CACHE_HOME:-$HOME/.cache}/lagoonetta/web-deps-KEY, where KEY
@@ -60,7 +60,7 @@ if [ -f "$stamp" ]; then
 fi
 echo "web_deps: building the browser libraries into $cache (once for this recipe)" >&2
 
-packages=(freetype harfbuzz pugixml libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf)
+packages=(freetype harfbuzz pixman pugixml libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf)
 jobs=${JOBS:-8}
 mkdir -p "$cache/build" "$prefix"
 # shellcheck source=tools/debian_sources.sh
@@ -79,6 +79,23 @@ em_build() {
     || { tail -40 "$out.log" >&2; exit 1; }
   emmake cmake --build "$out" -j "$jobs" >>"$out.log" 2>&1 || { tail -40 "$out.log" >&2; exit 1; }
   cmake --install "$out" >>"$out.log" 2>&1 || { tail -40 "$out.log" >&2; exit 1; }
+}
+
+# em_meson NAME ARGS...: the same for a meson project (pixman), through a
+# cross file for emscripten.
+em_meson() {
+  local name=$1 src out cross
+  shift
+  src=$(unpack "$name")
+  out=$cache/build/$name
+  cross=$cache/build/$name.cross
+  printf '%s\n' "[binaries]" "c = 'emcc'" "cpp = 'em++'" "ar = 'emar'" "[host_machine]" \
+    "system = 'emscripten'" "cpu_family = 'wasm32'" "cpu = 'wasm32'" "endian = 'little'" > "$cross"
+  echo "web_deps: building $name" >&2
+  meson setup "$out" "$src" --cross-file "$cross" --prefix "$prefix" --libdir lib --default-library static \
+    --buildtype minsize "$@" >"$out.log" 2>&1 || { tail -40 "$out.log" >&2; exit 1; }
+  meson compile -C "$out" -j "$jobs" >>"$out.log" 2>&1 || { tail -40 "$out.log" >&2; exit 1; }
+  meson install -C "$out" >>"$out.log" 2>&1 || { tail -40 "$out.log" >&2; exit 1; }
 }
 
 # The emscripten cache must be writable (its libraries are built on first use).
@@ -106,8 +123,14 @@ fonts &
 freetype_pid=$!
 em_build pugixml -DBUILD_SHARED_LIBS=OFF -DPUGIXML_BUILD_TESTS=OFF &
 pugixml_pid=$!
+# Pixman in plain C: WebAssembly has none of its hand-written SIMD paths.
+em_meson pixman -Dtests=disabled -Dgtk=disabled -Dlibpng=disabled -Dopenmp=disabled -Dtimers=false \
+  -Dgnu-inline-asm=disabled -Dloongson-mmi=disabled -Dmmx=disabled -Dsse2=disabled -Dssse3=disabled \
+  -Dvmx=disabled -Darm-simd=disabled -Dneon=disabled -Da64-neon=disabled -Diwmmxt=disabled \
+  -Dmips-dspr2=disabled &
+pixman_pid=$!
 em_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-wait_all "$freetype_pid" "$pugixml_pid"
+wait_all "$freetype_pid" "$pugixml_pid" "$pixman_pid"
 em_build libsdl2-image -DBUILD_SHARED_LIBS=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF &

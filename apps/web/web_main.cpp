@@ -15,7 +15,6 @@
 #include "apps/frame_driver.h"
 #include "apps/options.h"
 #include "apps/session.h"
-#include "apps/web/canvas_renderer.h"
 #include "engine/audio/audio.h"
 #include "engine/director/director.h"
 #include "engine/director/glview.h"
@@ -27,6 +26,7 @@
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_input.h"
 #include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/window_drawing.h"
 #include "engine/time/frame_time.h"
 #include "game/frame/app_delegate.h"
 #include "game/menus/splash/splash_layout.h"
@@ -52,8 +52,8 @@ double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(
 struct WebRun {
     std::unique_ptr<Session> session;
     SDL_Window* window = nullptr;
-    std::unique_ptr<SdlRenderer> canvas;
-    std::unique_ptr<Renderer> renderer;  // what the director draws with
+    std::unique_ptr<WindowDrawing> canvas;  // what the director draws with
+    std::unique_ptr<Renderer> headless;     // or this, when nothing is drawn
     std::unique_ptr<SdlInput> input;
     bool scripted = false;
     // The headless program's rules when scripted, the window's in play. A
@@ -119,10 +119,8 @@ bool pumpPage() {
     SDL_GetWindowSize(r.window, &ww, &wh);
     if (pw > 0 && ph > 0 && (pw != ww || ph != wh)) SDL_SetWindowSize(r.window, pw, ph);
     GLView* view = Director::getInstance()->getOpenGLView();
-    if (view) {
-        const Size px = r.canvas->outputSize();
-        if (!(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
-    }
+    const Size px = r.canvas->followWindow();
+    if (view && !(px == view->getFrameSize())) view->setFrameSize(px.width, px.height);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (!view) continue;
@@ -182,7 +180,10 @@ int main(int argc, char** argv) {
         const int h = r.scripted ? opt.height : std::max(page_height(), 1);
         // The drawing buffer at the page's pixel ratio (bounded by the page).
         r.window = SDL_CreateWindow("Lagoonetta", 0, 0, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        r.canvas = r.window ? SdlRenderer::forWindow(r.window, false) : nullptr;
+        // WebGL where the browser has it; pixman's frames on the canvas
+        // where it has not.
+        if (r.window) r.canvas = gpuDrawing(SdlRenderer::forWindow(r.window, false));
+        if (r.window && !r.canvas) r.canvas = pixmanDrawing(r.window);
         if (!r.canvas) {
             std::fprintf(stderr, "lagoonetta: cannot draw on the canvas (%s)\n", SDL_GetError());
             page_finished(1);
@@ -190,17 +191,11 @@ int main(int argc, char** argv) {
         }
         // At a pixel ratio above 1 the frames are as the program's at
         // the buffer's size in pixels.
-        const Size px = r.canvas->outputSize();
+        const Size px = r.canvas->followWindow();
         opt.width = int(px.width);
         opt.height = int(px.height);
-        if (r.scripted) {
-            r.renderer = std::make_unique<CanvasRenderer>(*r.canvas, [](const std::string& name) {
-                if (g_run->driver) g_run->driver->hold();
-                page_screenshot(name.c_str());
-            });
-        }
     } else {
-        r.renderer = std::make_unique<HeadlessRenderer>();
+        r.headless = std::make_unique<HeadlessRenderer>();
     }
 
     r.session = std::make_unique<Session>(opt);
@@ -208,8 +203,15 @@ int main(int argc, char** argv) {
         page_finished(r.session->exitCode);
         return r.session->exitCode;
     }
+    // A script's screenshot holds the run until the page has taken the
+    // canvas's picture.
+    if (r.scripted && draw)
+        r.session->takeScreenshotsWith([](const std::string& name) {
+            if (g_run->driver) g_run->driver->hold();
+            page_screenshot(name.c_str());
+        });
     Director* d = Director::getInstance();
-    d->setRenderer(r.renderer ? r.renderer.get() : r.canvas.get());
+    d->setRenderer(r.canvas ? &r.canvas->renderer() : r.headless.get());
     if (!r.scripted) {
         installSound();
         setUrlHandler([](std::string_view u) {

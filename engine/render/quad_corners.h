@@ -1,6 +1,8 @@
 #pragma once
-// The four corners (bottom left, bottom right, top right, top left) of
-// what a renderer draws, in the design space.
+// Where a renderer's quads land: the four corners (bottom left, bottom
+// right, top right, top left) in the design space, then in a picture's
+// pixels. The GPU path and the software renderer both place what they draw
+// with these, so their pictures agree.
 #include <cmath>
 #include <numbers>
 
@@ -28,5 +30,25 @@ inline void particleCorners(const ParticleQuad& q, const Affine& world, Vec2 out
         out[k] = world.apply(q.pos + r);
     }
 }
+
+// A design point (origin bottom left, y up) in the pixels of a picture
+// showing the whole design area (origin top left): stretched by picture /
+// design in x and y, flipped in y.
+inline Vec2 designToPixels(Vec2 p, Size design, Size picture) {
+    return {p.x * picture.width / design.width, (design.height - p.y) * picture.height / design.height};
+}
+
+// The texels a source rectangle names, rounded to whole ones.
+struct TexelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+inline TexelRect texelRect(const Rect& src) {
+    return {int(std::lround(src.minX())), int(std::lround(src.minY())), int(std::lround(src.size.width)),
+            int(std::lround(src.size.height))};
+}
+
+// The design area a frame is drawn for: the director's design resolution
+// when one is set, else `fallback`.
+Size frameDesignSize(Size fallback);
 
 }  // namespace reef

@@ -118,8 +118,9 @@ TEST_F(LabelTest, TextWiderThanItsBoxWraps) {
 }
 
 TEST_F(LabelTest, RenderedTextIsCachedWithinABound) {
-    auto r = frame(64, 48);
-    TextTextures cache(r->sdl(), 3);
+    auto g = gpu(64, 48);
+    ASSERT_TRUE(g->r);
+    TextTextures cache(g->r->sdl(), 3);
     std::vector<Ptr<Label>> labels;
     for (const char* t : {"a", "b", "c", "d", "e"}) labels.push_back(Label::createWithTTF(t, SDL_TEST_FONT, 20));
 

@@ -21,6 +21,23 @@
 
 namespace sdltest {
 
+// The GPU path's own code (batches, textures shared by file, uploads) run
+// on SDL's software renderer into a picture, standing in for a GPU. Its
+// quads stay small: SDL's software triangles go wrong on large ones.
+struct GpuStandIn {
+    SDL_Surface* surface = nullptr;
+    std::unique_ptr<reef::SdlRenderer> r;
+    GpuStandIn(int w, int h) : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        if (surface) r = reef::SdlRenderer::wrap(SDL_CreateSoftwareRenderer(surface));
+    }
+    ~GpuStandIn() {
+        r.reset();
+        if (surface) SDL_FreeSurface(surface);
+    }
+    GpuStandIn(const GpuStandIn&) = delete;
+    GpuStandIn& operator=(const GpuStandIn&) = delete;
+};
+
 inline constexpr reef::Color4B kGrey{60, 60, 60, 255};
 inline constexpr reef::Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
     kYellow{255, 255, 0, 255};
@@ -50,26 +67,22 @@ protected:
         reef::log::setEcho(true);
     }
 
-    // A w x h picture showing the 1024 x 768 design area.
-    std::unique_ptr<reef::SdlRenderer> frame(int w, int h) {
+    // A w x h picture showing the 1024 x 768 design area, drawn by the
+    // software renderer (what screenshots and windows without a GPU use).
+    std::unique_ptr<reef::PixmanRenderer> frame(int w, int h) {
         w_ = w, h_ = h;
         reef::GLView* v = reef::GLView::create("test");
         v->setFrameSize(float(w), float(h));
         v->setDesignResolutionSize(1024, 768, reef::ResolutionPolicy::ExactFit);
         reef::Director::getInstance()->setOpenGLView(v);
-        return reef::SdlRenderer::offscreen(w, h);
+        return std::make_unique<reef::PixmanRenderer>(w, h);
     }
-
-    // Both software pictures of the design area: SDL's renderer offscreen
-    // and the pixman one (what screenshots and windows without a GPU use).
-    std::vector<std::unique_ptr<reef::Renderer>> pictures(int w, int h) {
-        std::vector<std::unique_ptr<reef::Renderer>> v;
-        v.push_back(frame(w, h));
-        v.push_back(std::make_unique<reef::PixmanRenderer>(w, h));
-        return v;
-    }
-    static const char* nameOf(const reef::Renderer& r) {
-        return dynamic_cast<const reef::PixmanRenderer*>(&r) ? "pixman" : "sdl";
+    // The same picture drawn by the GPU path's code on its stand-in.
+    std::unique_ptr<GpuStandIn> gpu(int w, int h) {
+        frame(w, h);
+        auto g = std::make_unique<GpuStandIn>(w, h);
+        EXPECT_TRUE(g->r) << SDL_GetError();
+        return g;
     }
 
     // A root holding a grey background over the whole design area.

@@ -1,4 +1,4 @@
-// The software renderers (SDL's and pixman's) draw the engine's tree where the engine's transforms
+// The software renderer (pixman) draws the engine's tree where the engine's transforms
 // put it: checked pixel by pixel in the saved picture.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/scene.h"
 #include "engine/backends/sdl/sdl_renderer.h"
-#include "engine/backends/sdl/window_renderer.h"
+#include "engine/backends/sdl/window_drawing.h"
 #include "tests/render/render_fixture.h"
 
 using namespace reef;
@@ -37,51 +37,49 @@ class SpriteInLayer : public RenderTest, public ::testing::WithParamInterface<Fr
 // half transparent, inside a squeezed and moved layer whose own opacity
 // and colour must not reach it.
 TEST_P(SpriteInLayer, LandsWhereItsWorldTransformSays) {
-    for (auto& r : pictures(GetParam().w, GetParam().h)) {
-        SCOPED_TRACE(nameOf(*r));
-        Ptr<Node> root = stage();
-        Ptr<Layer> layer = Layer::create();
-        layer->setScale(0.8f, 1.1f);
-        layer->setPosition(30, -20);
-        layer->setOpacity(20);
-        layer->setColor({0, 0, 0});
-        root->addChild(layer.get());
-        Ptr<Sprite> s = Sprite::create("quarters.png");
-        s->setPosition(480, 400);
-        s->setRotation(30);
-        s->setScale(3.0f, -2.0f);
-        s->setFlippedX(true);
-        s->setOpacity(128);
-        layer->addChild(s.get());
-        auto pic = draw(*r, root.get());
+    auto r = frame(GetParam().w, GetParam().h);
+    Ptr<Node> root = stage();
+    Ptr<Layer> layer = Layer::create();
+    layer->setScale(0.8f, 1.1f);
+    layer->setPosition(30, -20);
+    layer->setOpacity(20);
+    layer->setColor({0, 0, 0});
+    root->addChild(layer.get());
+    Ptr<Sprite> s = Sprite::create("quarters.png");
+    s->setPosition(480, 400);
+    s->setRotation(30);
+    s->setScale(3.0f, -2.0f);
+    s->setFlippedX(true);
+    s->setOpacity(128);
+    layer->addChild(s.get());
+    auto pic = draw(*r, root.get());
 
-        // Quarters of the sprite in its own space (y up); mirrored, the left
-        // half shows the image's right half.
-        struct Quarter {
-            Vec2 centre;
-            Color4B colour;
-        };
-        const Quarter inside[] = {{{16, 24}, kGreen}, {{48, 24}, kRed}, {{16, 8}, kYellow}, {{48, 8}, kBlue}};
-        for (const Quarter& q : inside)
-            for (float dx : {-6.0f, 0.0f, 6.0f})
-                for (float dy : {-3.0f, 0.0f, 3.0f}) {
-                    const Vec2 local{q.centre.x + dx, q.centre.y + dy};
-                    const Color4B got = at(*pic, s->convertToWorldSpace(local));
-                    const Color4B want = over(q.colour, 128, kGrey);
-                    EXPECT_TRUE(near(got, want)) << "local (" << local.x << ", " << local.y << "): " << str(got) << ", want "
-                                                 << str(want);
-                }
+    // Quarters of the sprite in its own space (y up); mirrored, the left
+    // half shows the image's right half.
+    struct Quarter {
+        Vec2 centre;
+        Color4B colour;
+    };
+    const Quarter inside[] = {{{16, 24}, kGreen}, {{48, 24}, kRed}, {{16, 8}, kYellow}, {{48, 8}, kBlue}};
+    for (const Quarter& q : inside)
+        for (float dx : {-6.0f, 0.0f, 6.0f})
+            for (float dy : {-3.0f, 0.0f, 3.0f}) {
+                const Vec2 local{q.centre.x + dx, q.centre.y + dy};
+                const Color4B got = at(*pic, s->convertToWorldSpace(local));
+                const Color4B want = over(q.colour, 128, kGrey);
+                EXPECT_TRUE(near(got, want)) << "local (" << local.x << ", " << local.y << "): " << str(got) << ", want "
+                                             << str(want);
+            }
 
-        // Just outside the engine's box of the sprite: only the background.
-        const Rect box = s->nodeToWorldTransform().applyRect(Rect(0, 0, 64, 32));
-        const float px = 1024.0f / float(GetParam().w) * 3, py = 768.0f / float(GetParam().h) * 3;
-        const Vec2 outside[] = {{box.minX() - px, box.midY()}, {box.maxX() + px, box.midY()},
-                                {box.midX(), box.minY() - py}, {box.midX(), box.maxY() + py},
-                                {box.minX() - px, box.minY() - py}, {box.maxX() + px, box.maxY() + py}};
-        for (Vec2 p : outside) {
-            const Color4B got = at(*pic, p);
-            EXPECT_TRUE(near(got, kGrey, 0)) << "(" << p.x << ", " << p.y << "): " << str(got);
-        }
+    // Just outside the engine's box of the sprite: only the background.
+    const Rect box = s->nodeToWorldTransform().applyRect(Rect(0, 0, 64, 32));
+    const float px = 1024.0f / float(GetParam().w) * 3, py = 768.0f / float(GetParam().h) * 3;
+    const Vec2 outside[] = {{box.minX() - px, box.midY()}, {box.maxX() + px, box.midY()},
+                            {box.midX(), box.minY() - py}, {box.midX(), box.maxY() + py},
+                            {box.minX() - px, box.minY() - py}, {box.maxX() + px, box.maxY() + py}};
+    for (Vec2 p : outside) {
+        const Color4B got = at(*pic, p);
+        EXPECT_TRUE(near(got, kGrey, 0)) << "(" << p.x << ", " << p.y << "): " << str(got);
     }
 }
 
@@ -94,44 +92,40 @@ INSTANTIATE_TEST_SUITE_P(Frames, SpriteInLayer, ::testing::Values(FrameSize{1024
 TEST_F(RenderTest, FullScreenImageKeepsItsTexels) {
     auto cell = [](int cx, int cy) { return Color4B{std::uint8_t(20 * (cx % 12)), std::uint8_t(20 * (cy % 12)), 128, 255}; };
     writePng(dir.file("board.png"), 1280, 768, [&](int x, int y) { return cell(x / 64, y / 64); });
-    for (auto& r : pictures(1024, 768)) {
-        SCOPED_TRACE(nameOf(*r));
-        Ptr<Node> root = Node::create();
-        Ptr<Sprite> s = Sprite::create("board.png");
-        s->setPosition(512, 384);
-        s->setScaleX(0.8f);
-        root->addChild(s.get());
-        auto pic = draw(*r, root.get());
-        int wrong = 0;
-        for (int cy = 0; cy < 12; ++cy)
-            for (int cx = 0; cx < 20; ++cx) {
-                const int x = int((64 * cx + 32) * 0.8f), y = 64 * cy + 32;
-                if (!near(pic->at(x, y), cell(cx, cy), 0)) {
-                    if (++wrong < 5) ADD_FAILURE() << "cell " << cx << "," << cy << ": " << str(pic->at(x, y));
-                }
+    auto r = frame(1024, 768);
+    Ptr<Node> root = Node::create();
+    Ptr<Sprite> s = Sprite::create("board.png");
+    s->setPosition(512, 384);
+    s->setScaleX(0.8f);
+    root->addChild(s.get());
+    auto pic = draw(*r, root.get());
+    int wrong = 0;
+    for (int cy = 0; cy < 12; ++cy)
+        for (int cx = 0; cx < 20; ++cx) {
+            const int x = int((64 * cx + 32) * 0.8f), y = 64 * cy + 32;
+            if (!near(pic->at(x, y), cell(cx, cy), 0)) {
+                if (++wrong < 5) ADD_FAILURE() << "cell " << cx << "," << cy << ": " << str(pic->at(x, y));
             }
-        EXPECT_EQ(wrong, 0);
-    }
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(RenderTest, ColourTintsTheImageAndOpacityBlendsIt) {
-    for (auto& r : pictures(256, 192)) {
-        SCOPED_TRACE(nameOf(*r));
-        Ptr<Node> root = stage();
-        Ptr<Sprite> tinted = Sprite::create("white.png");
-        tinted->setPosition(256, 384);
-        tinted->setScale(40);
-        tinted->setColor({0, 128, 255});
-        root->addChild(tinted.get());
-        Ptr<Sprite> faint = Sprite::create("white.png");
-        faint->setPosition(768, 384);
-        faint->setScale(40);
-        faint->setOpacity(64);
-        root->addChild(faint.get());
-        auto pic = draw(*r, root.get());
-        EXPECT_TRUE(near(at(*pic, {256, 384}), {0, 128, 255, 255})) << str(at(*pic, {256, 384}));
-        EXPECT_TRUE(near(at(*pic, {768, 384}), over({255, 255, 255, 255}, 64, kGrey))) << str(at(*pic, {768, 384}));
-    }
+    auto r = frame(256, 192);
+    Ptr<Node> root = stage();
+    Ptr<Sprite> tinted = Sprite::create("white.png");
+    tinted->setPosition(256, 384);
+    tinted->setScale(40);
+    tinted->setColor({0, 128, 255});
+    root->addChild(tinted.get());
+    Ptr<Sprite> faint = Sprite::create("white.png");
+    faint->setPosition(768, 384);
+    faint->setScale(40);
+    faint->setOpacity(64);
+    root->addChild(faint.get());
+    auto pic = draw(*r, root.get());
+    EXPECT_TRUE(near(at(*pic, {256, 384}), {0, 128, 255, 255})) << str(at(*pic, {256, 384}));
+    EXPECT_TRUE(near(at(*pic, {768, 384}), over({255, 255, 255, 255}, 64, kGrey))) << str(at(*pic, {768, 384}));
 }
 
 // Bars show the part of the image the engine's source and target
@@ -147,22 +141,20 @@ class ProgressBars : public RenderTest, public ::testing::WithParamInterface<Bar
 
 TEST_P(ProgressBars, ShowTheirPartOfTheImage) {
     const BarCase& c = GetParam();
-    for (auto& r : pictures(512, 384)) {
-        SCOPED_TRACE(nameOf(*r));
-        Ptr<Node> root = stage();
-        Ptr<ProgressTimer> bar = ProgressTimer::create(Sprite::create("quarters.png").get());
-        bar->setType(ProgressTimer::Type::Bar);
-        bar->setMidpoint(c.midpoint);
-        bar->setBarChangeRate(c.rate);
-        bar->setPercentage(c.percent);
-        bar->setPosition(512, 384);
-        bar->setScale(6);
-        root->addChild(bar.get());
-        auto pic = draw(*r, root.get());
-        for (auto& [local, want] : c.expect) {
-            const Color4B got = at(*pic, bar->convertToWorldSpace(local));
-            EXPECT_TRUE(near(got, want)) << "local (" << local.x << ", " << local.y << "): " << str(got) << ", want " << str(want);
-        }
+    auto r = frame(512, 384);
+    Ptr<Node> root = stage();
+    Ptr<ProgressTimer> bar = ProgressTimer::create(Sprite::create("quarters.png").get());
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setMidpoint(c.midpoint);
+    bar->setBarChangeRate(c.rate);
+    bar->setPercentage(c.percent);
+    bar->setPosition(512, 384);
+    bar->setScale(6);
+    root->addChild(bar.get());
+    auto pic = draw(*r, root.get());
+    for (auto& [local, want] : c.expect) {
+        const Color4B got = at(*pic, bar->convertToWorldSpace(local));
+        EXPECT_TRUE(near(got, want)) << "local (" << local.x << ", " << local.y << "): " << str(got) << ", want " << str(want);
     }
 }
 
@@ -173,53 +165,65 @@ INSTANTIATE_TEST_SUITE_P(
                       BarCase{"RightQuarter", {1, 0.5f}, {1, 0}, 25, {{{56, 24}, kGreen}, {{56, 8}, kYellow}, {{40, 24}, kGrey}, {{8, 8}, kGrey}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RenderTest, ParticlesAreTurnedSquaresInOneBatchPerSystem) {
-    for (auto& r : pictures(1024, 768)) {
-        SCOPED_TRACE(nameOf(*r));
-        Ptr<Node> root = stage();
-        begin(*r, root.get());
-        auto* sdl = dynamic_cast<SdlRenderer*>(r.get());
-        const std::size_t before = sdl ? sdl->batchCount() : 0;
-        // No texture: plain squares in the particles' colours. The system sits
-        // at (300, 300); the first square is turned 45 degrees.
-        Affine at300;
-        at300.tx = 300, at300.ty = 300;
-        const ParticleQuad one[] = {{{0, 0}, 40, 45, kRed}, {{200, 0}, 40, 0, {0, 255, 0, 128}}};
-        r->drawParticles(nullptr, one, 2, at300);
-        const ParticleQuad two[] = {{{0, 200}, 40, 0, kBlue}};
-        r->drawParticles(nullptr, two, 1, at300);
-        if (sdl) {
-            EXPECT_EQ(sdl->batchCount(), before + 2);
-        }
-        r->endFrame();
-        ASSERT_TRUE(r->saveScreenshot(dir.file("p.png")));
-        Picture pic(dir.file("p.png"));
-        EXPECT_TRUE(near(at(pic, {300, 300}), kRed));
-        EXPECT_TRUE(near(at(pic, {317, 300}), kRed)) << "inside the turned square";
-        EXPECT_TRUE(near(at(pic, {316, 316}), kGrey, 0)) << "a corner of the square before turning";
-        EXPECT_TRUE(near(at(pic, {500, 300}), over(kGreen, 128, kGrey))) << str(at(pic, {500, 300}));
-        EXPECT_TRUE(near(at(pic, {300, 500}), kBlue));
-    }
+TEST_F(RenderTest, ParticlesAreTurnedSquares) {
+    auto r = frame(1024, 768);
+    Ptr<Node> root = stage();
+    begin(*r, root.get());
+    // No texture: plain squares in the particles' colours. The system sits
+    // at (300, 300); the first square is turned 45 degrees.
+    Affine at300;
+    at300.tx = 300, at300.ty = 300;
+    const ParticleQuad one[] = {{{0, 0}, 40, 45, kRed}, {{200, 0}, 40, 0, {0, 255, 0, 128}}};
+    r->drawParticles(nullptr, one, 2, at300);
+    const ParticleQuad two[] = {{{0, 200}, 40, 0, kBlue}};
+    r->drawParticles(nullptr, two, 1, at300);
+    r->endFrame();
+    ASSERT_TRUE(r->saveScreenshot(dir.file("p.png")));
+    Picture pic(dir.file("p.png"));
+    EXPECT_TRUE(near(at(pic, {300, 300}), kRed));
+    EXPECT_TRUE(near(at(pic, {317, 300}), kRed)) << "inside the turned square";
+    EXPECT_TRUE(near(at(pic, {316, 316}), kGrey, 0)) << "a corner of the square before turning";
+    EXPECT_TRUE(near(at(pic, {500, 300}), over(kGreen, 128, kGrey))) << str(at(pic, {500, 300}));
+    EXPECT_TRUE(near(at(pic, {300, 500}), kBlue));
+}
+
+// The GPU path hands each particle system to SDL as one batch, even when
+// the next system shares its texture.
+TEST_F(RenderTest, TheGpuPathDrawsAParticleSystemInOneBatch) {
+    auto g = gpu(256, 192);
+    ASSERT_TRUE(g->r);
+    SdlRenderer& r = *g->r;
+    Ptr<Node> root = stage();
+    begin(r, root.get());
+    const std::size_t before = r.batchCount();
+    Affine at300;
+    at300.tx = 300, at300.ty = 300;
+    const ParticleQuad one[] = {{{0, 0}, 40, 45, kRed}, {{200, 0}, 40, 0, {0, 255, 0, 128}}};
+    r.drawParticles(nullptr, one, 2, at300);
+    const ParticleQuad two[] = {{{0, 200}, 40, 0, kBlue}};
+    r.drawParticles(nullptr, two, 1, at300);
+    EXPECT_EQ(r.batchCount(), before + 2);
+    r.endFrame();
 }
 
 TEST_F(RenderTest, FadeCoversTheWholeFrame) {
-    for (auto& r : pictures(320, 240)) {
-        SCOPED_TRACE(nameOf(*r));
-        Ptr<Node> root = stage();
-        begin(*r, root.get());
-        r->fillScreen({255, 255, 255, 128});
-        r->endFrame();
-        ASSERT_TRUE(r->saveScreenshot(dir.file("f.png")));
-        Picture pic(dir.file("f.png"));
-        for (auto [x, y] : {std::pair{0, 0}, {319, 0}, {0, 239}, {319, 239}, {160, 120}})
-            EXPECT_TRUE(near(pic.at(x, y), over({255, 255, 255, 255}, 128, kGrey))) << x << "," << y << ": " << str(pic.at(x, y));
-    }
+    auto r = frame(320, 240);
+    Ptr<Node> root = stage();
+    begin(*r, root.get());
+    r->fillScreen({255, 255, 255, 128});
+    r->endFrame();
+    ASSERT_TRUE(r->saveScreenshot(dir.file("f.png")));
+    Picture pic(dir.file("f.png"));
+    for (auto [x, y] : {std::pair{0, 0}, {319, 0}, {0, 239}, {319, 239}, {160, 120}})
+        EXPECT_TRUE(near(pic.at(x, y), over({255, 255, 255, 255}, 128, kGrey))) << x << "," << y << ": " << str(pic.at(x, y));
 }
 
-// One texture per file, however many sprites or names show it; dropped
-// textures free it.
+// The GPU path keeps one texture per file, however many sprites or names
+// show it; dropped textures free it.
 TEST_F(RenderTest, TexturesAreSharedByFileAndFreedWithTheCache) {
-    auto r = frame(256, 192);
+    auto g = gpu(256, 192);
+    ASSERT_TRUE(g->r);
+    SdlRenderer* r = g->r.get();
     std::filesystem::create_directories(dir.file("sub"));
     {
         Ptr<Node> root = stage();
@@ -240,11 +244,13 @@ TEST_F(RenderTest, TexturesAreSharedByFileAndFreedWithTheCache) {
     EXPECT_EQ(r->liveTextures(), 1u);
 }
 
-// In a window the cache keeps each image's decoded pixels: they are
-// uploaded once and dropped, not read from the file a second time.
+// On a GPU the cache keeps each image's decoded pixels: they are uploaded
+// once and dropped, not read from the file a second time.
 TEST_F(RenderTest, KeptPixelsAreUploadedThenDropped) {
     TextureCache::get().setKeepPixels(true);
-    auto r = frame(256, 192);
+    auto g = gpu(256, 192);
+    ASSERT_TRUE(g->r);
+    SdlRenderer* r = g->r.get();
     Ptr<Node> root = stage();
     const Texture* grey = TextureCache::get().texture("grey.png");
     ASSERT_NE(grey->pixels, nullptr);
@@ -288,12 +294,18 @@ TEST_F(RenderTest, OffscreenDrawsOnDemandOrEveryFrame) {
     for (bool everyFrame : {false, true}) {
         auto r = frame(64, 48);
         r->setDrawEveryFrame(everyFrame);
+        int presented = 0;
+        std::uint32_t seen = 0;
+        r->setPresenter([&](const std::uint32_t* p, int, int, int stride) {
+            ++presented;
+            seen = p[10 * (stride / 4) + 10];
+        });
         Ptr<Node> root = stage();
         paint(*r, root.get());
-        Uint8 px[4] = {};
-        SDL_Rect one{10, 10, 1, 1};
-        ASSERT_EQ(SDL_RenderReadPixels(r->sdl(), &one, SDL_PIXELFORMAT_RGBA32, px, 4), 0) << SDL_GetError();
-        EXPECT_EQ(px[0], everyFrame ? kGrey.r : 0) << "every frame: " << everyFrame;
+        EXPECT_EQ(presented, everyFrame ? 1 : 0) << "every frame: " << everyFrame;
+        if (everyFrame) {
+            EXPECT_EQ((seen >> 16) & 0xff, kGrey.r);
+        }
     }
 }
 
@@ -349,8 +361,8 @@ TEST_F(RenderTest, WindowScreenshotIsTheLastFrameShown) {
     SDL_Window* w = window.w;
     {
         w_ = 320, h_ = 240;
-        auto r = SdlRenderer::forWindow(w, false);
-        ASSERT_TRUE(r);
+        auto r = SdlRenderer::wrap(SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE));
+        ASSERT_TRUE(r) << SDL_GetError();
         Ptr<Node> root = stage();
         Ptr<Sprite> s = Sprite::create("quarters.png");
         s->setPosition(512, 384);
@@ -382,10 +394,11 @@ TEST_F(RenderTest, SurfaceWindowShowsPixmanFramesAndOnlyWhatChanged) {
     SDL_Window* w = window.w;
     {
         frame(320, 240);  // the design view
-        std::unique_ptr<WindowRenderer> r = openWindowRenderer(w, false);
-        ASSERT_TRUE(r);
-        ASSERT_TRUE(dynamic_cast<SurfaceWindow*>(r.get()));
-        EXPECT_EQ(r->outputSize(), Size(320, 240));
+        std::unique_ptr<WindowDrawing> drawing = openWindowDrawing(w, false);
+        ASSERT_TRUE(drawing);
+        auto* r = dynamic_cast<PixmanRenderer*>(&drawing->renderer());
+        ASSERT_TRUE(r) << drawing->describe();
+        EXPECT_EQ(drawing->followWindow(), Size(320, 240));
         Ptr<Node> root = stage();
         Ptr<Sprite> s = Sprite::create("white.png");
         s->setPosition(200, 200);
@@ -408,9 +421,7 @@ TEST_F(RenderTest, SurfaceWindowShowsPixmanFramesAndOnlyWhatChanged) {
         paint(*r, root.get());
         EXPECT_TRUE(near(shown({200, 200}), kGrey, 0)) << str(shown({200, 200}));
         EXPECT_TRUE(near(shown({700, 500}), {255, 255, 255, 255}, 0));
-        auto* soft = dynamic_cast<SurfaceWindow*>(r.get());
-        ASSERT_TRUE(soft);
-        ASSERT_EQ(soft->painted().size(), 2u) << "the old and the new place, apart";
+        ASSERT_EQ(r->lastPainted().size(), 2u) << "the old and the new place, apart";
     }
 }
 

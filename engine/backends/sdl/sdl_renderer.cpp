@@ -6,8 +6,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/director/director.h"
-#include "engine/director/glview.h"
 #include "engine/platform/log.h"
 #include "engine/render/quad_corners.h"
 #include "engine/resources/image_decoder.h"
@@ -22,11 +20,6 @@ namespace {
 int g_liveRenderers = 0;
 
 SDL_Color sdlColour(Color4B c) { return {c.r, c.g, c.b, c.a}; }
-
-// Largest side, in pixels, of a triangle pair handed to SDL's software
-// renderer (its rasteriser stays exact well beyond this).
-constexpr float kSoftwareCell = 256;
-constexpr int kMaxCells = 64;
 }  // namespace
 
 struct SdlRenderer::Binding {
@@ -39,11 +32,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool vsy
     if (!window) return nullptr;
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!r) {
-        log::printf("engine", "no accelerated renderer (%s); drawing in software", SDL_GetError());
-        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!r) {
-        log::printf("engine", "cannot draw into the window: %s", SDL_GetError());
+        log::printf("engine", "no accelerated renderer: %s", SDL_GetError());
         return nullptr;
     }
     return wrap(r);
@@ -51,24 +40,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool vsy
 
 std::unique_ptr<SdlRenderer> SdlRenderer::wrap(SDL_Renderer* r) {
     if (!r) return nullptr;
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
-    if (width <= 0 || height <= 0) width = 1024, height = 768;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
-    if (!r) {
-        log::printf("engine", "cannot make an offscreen picture of %dx%d: %s", width, height, SDL_GetError());
-        if (s) SDL_FreeSurface(s);
-        return nullptr;
-    }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s));
-}
-
-SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* target) : renderer_(r), surface_(target) {
-    SDL_RendererInfo info{};
-    software_ = target || (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+SdlRenderer::SdlRenderer(SDL_Renderer* r) : renderer_(r) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<TextTextures>(renderer_);
     output_ = outputSize();
@@ -82,13 +57,11 @@ SdlRenderer::~SdlRenderer() {
         t->gpu = nullptr;
     }
     bound_.clear();
-    dropScaledCopies(nullptr);
     for (auto& [path, shared] : byPath_)
         if (shared.tex) SDL_DestroyTexture(shared.tex);
     byPath_.clear();
     text_.reset();
     SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
     if (--g_liveRenderers == 0 && TextureCache::get().onRelease == &SdlRenderer::releaseTexture)
         TextureCache::get().onRelease = nullptr;
 }
@@ -100,28 +73,13 @@ Size SdlRenderer::outputSize() const {
 }
 
 void SdlRenderer::beginFrame() {
-    if (Director* d = Director::peek())
-        if (GLView* v = d->getOpenGLView(); v && v->hasDesignResolution()) design_ = v->getDesignResolutionSize();
+    design_ = frameDesignSize(design_);
     output_ = outputSize();
     vertices_.clear();
     indices_.clear();
     batches_.clear();
     lastMergeable_ = false;
-    // Scaled copies not drawn for a second go.
-    if (++frame_ % 60 == 0)
-        for (auto it = scaled_.begin(); it != scaled_.end();) {
-            if (it->second.lastFrame + 60 < frame_) {
-                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-                it = scaled_.erase(it);
-            } else {
-                ++it;
-            }
-        }
     text_->newFrame();
-}
-
-Vec2 SdlRenderer::toPixels(Vec2 p) const {
-    return {p.x * output_.width / design_.width, (design_.height - p.y) * output_.height / design_.height};
 }
 
 SdlRenderer::Batch& SdlRenderer::batchFor(const Texture* image, SDL_Texture* direct, bool mergeable) {
@@ -141,65 +99,16 @@ SdlRenderer::Batch& SdlRenderer::batchFor(const Texture* image, SDL_Texture* dir
 
 void SdlRenderer::addQuad(Batch& b, const Vec2 corners[4], const SDL_FPoint uv[4], SDL_Color colour) {
     Vec2 px[4];
-    for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
+    for (int i = 0; i < 4; ++i) px[i] = designToPixels(corners[i], design_, output_);
     const auto [x0, x1] = std::minmax({px[0].x, px[1].x, px[2].x, px[3].x});
     const auto [y0, y1] = std::minmax({px[0].y, px[1].y, px[2].y, px[3].y});
     // A broken transform, or parked off the picture: nothing to draw.
     if (!std::isfinite(x1 - x0 + y1 - y0) || x1 < 0 || y1 < 0 || x0 > output_.width || y0 > output_.height) return;
-    // SDL's software triangles overflow on large ones (wrong texels, even
-    // reads outside the texture), so there a big quad goes in as a grid of
-    // small ones. The quads are parallelograms: corners interpolate exactly.
-    int nx = 1, ny = 1;
-    if (software_) {
-        nx = std::clamp(int(std::ceil((px[1] - px[0]).length() / kSoftwareCell)), 1, kMaxCells);
-        ny = std::clamp(int(std::ceil((px[3] - px[0]).length() / kSoftwareCell)), 1, kMaxCells);
-    }
     const int base = b.vertexCount;
-    for (int j = 0; j <= ny; ++j) {
-        const float fy = float(j) / float(ny);
-        for (int i = 0; i <= nx; ++i) {
-            const float fx = float(i) / float(nx);
-            const Vec2 p = px[0] + (px[1] - px[0]) * fx + (px[3] - px[0]) * fy;
-            const SDL_FPoint t{uv[0].x + (uv[1].x - uv[0].x) * fx + (uv[3].x - uv[0].x) * fy,
-                               uv[0].y + (uv[1].y - uv[0].y) * fx + (uv[3].y - uv[0].y) * fy};
-            vertices_.push_back({{p.x, p.y}, colour, t});
-        }
-    }
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) {
-            const int bl = base + j * (nx + 1) + i, br = bl + 1, tl = bl + nx + 1, tr = tl + 1;
-            for (int k : {bl, br, tr, bl, tr, tl}) indices_.push_back(k);
-        }
-    b.vertexCount += (nx + 1) * (ny + 1);
-    b.indexCount += 6 * nx * ny;
-}
-
-bool SdlRenderer::blitUpright(const Texture* image, SDL_Texture* direct, SDL_Rect src, const Vec2 corners[4],
-                              bool flipX, SDL_Color colour) {
-    if (!software_) return false;
-    Vec2 px[4];
-    for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
-    // Upright: bottom edge horizontal, left edge vertical (mirrored is fine).
-    constexpr float kTilt = 0.01f;
-    if (std::fabs(px[1].y - px[0].y) > kTilt || std::fabs(px[3].x - px[0].x) > kTilt) return false;
-    const float x0 = std::min(px[0].x, px[1].x), x1 = std::max(px[0].x, px[1].x);
-    const float y0 = std::min(px[0].y, px[3].y), y1 = std::max(px[0].y, px[3].y);
-    if (!std::isfinite(x1 - x0 + y1 - y0) || x1 < 0 || y1 < 0 || x0 > output_.width || y0 > output_.height)
-        return true;  // nothing to draw
-    int flip = SDL_FLIP_NONE;
-    if ((px[1].x < px[0].x) != flipX) flip |= SDL_FLIP_HORIZONTAL;
-    if (px[3].y > px[0].y) flip |= SDL_FLIP_VERTICAL;  // the top edge drawn below the bottom one
-    Batch b;
-    b.image = image;
-    b.direct = direct;
-    b.blit = true;
-    b.src = src;
-    b.dst = {x0, y0, x1 - x0, y1 - y0};
-    b.flip = SDL_RendererFlip(flip);
-    b.colour = colour;
-    batches_.push_back(b);
-    lastMergeable_ = false;
-    return true;
+    for (int i = 0; i < 4; ++i) vertices_.push_back({{px[i].x, px[i].y}, colour, uv[i]});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    b.vertexCount += 4;
+    b.indexCount += 6;
 }
 
 void SdlRenderer::drawQuad(const Texture& tex, const Rect& src, const Rect& dst, const Affine& world, Color4B colour,
@@ -207,9 +116,6 @@ void SdlRenderer::drawQuad(const Texture& tex, const Rect& src, const Rect& dst,
     if (!tex.ok || tex.width <= 0 || tex.height <= 0 || colour.a == 0) return;
     Vec2 corners[4];
     quadCorners(dst, world, corners);
-    const SDL_Rect srcPx{int(std::lround(src.minX())), int(std::lround(src.minY())), int(std::lround(src.size.width)),
-                         int(std::lround(src.size.height))};
-    if (srcPx.w > 0 && srcPx.h > 0 && blitUpright(&tex, nullptr, srcPx, corners, flipX, sdlColour(colour))) return;
     // Texture rows run top down: the bottom of the rectangle is the source's
     // last row.
     float u0 = src.minX() / float(tex.width), u1 = src.maxX() / float(tex.width);
@@ -252,76 +158,15 @@ void SdlRenderer::fillScreen(Color4B colour) {
     addQuad(batchFor(nullptr, nullptr, false), corners, uv, sdlColour(colour));
 }
 
-std::size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
-    std::size_t h = std::hash<const void*>{}(k.tex);
-    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip}) h = h * 1000003u ^ std::size_t(v);
-    return h;
-}
-
-SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* t, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) {
-    constexpr std::size_t kMaxCopies = 512;
-    constexpr int kMaxSide = 4096;
-    if (w > kMaxSide || h > kMaxSide) return nullptr;
-    ScaledCopy& c = scaled_[ScaledKey{t, src.x, src.y, src.w, src.h, w, h, int(flip)}];
-    const bool seenLastFrame = c.lastFrame + 1 >= frame_ && c.lastFrame != 0;
-    c.lastFrame = frame_;
-    if (c.tex) return c.tex;
-    // A size seen once is likely a pulse passing through: draw it directly.
-    if (!seenLastFrame || scaled_.size() > kMaxCopies) return nullptr;
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!copy) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, copy);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    const SDL_Rect whole{0, 0, w, h};
-    SDL_RenderCopyEx(renderer_, t, &src, &whole, 0.0, nullptr, flip);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    c.tex = copy;
-    return copy;
-}
-
-void SdlRenderer::dropScaledCopies(SDL_Texture* of) {
-    for (auto it = scaled_.begin(); it != scaled_.end();) {
-        if (of == nullptr || it->first.tex == of) {
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-            it = scaled_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 void SdlRenderer::rasterise() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     for (const Batch& b : batches_) {
-        if (b.vertexCount == 0 && !b.blit) continue;
+        if (b.vertexCount == 0) continue;
         SDL_Texture* t = b.direct;
         if (b.image) {
             t = textureOf(*b.image);
             if (!t) continue;
-        }
-        if (b.blit) {
-            if (!t) continue;
-            const int w = int(std::lround(b.dst.w)), h = int(std::lround(b.dst.h));
-            const bool stretched = w != b.src.w || h != b.src.h || b.flip != SDL_FLIP_NONE;
-            if (SDL_Texture* c = stretched && w > 0 && h > 0 ? scaledCopy(t, b.src, w, h, b.flip) : nullptr) {
-                SDL_SetTextureColorMod(c, b.colour.r, b.colour.g, b.colour.b);
-                SDL_SetTextureAlphaMod(c, b.colour.a);
-                const SDL_Rect dst{int(std::lround(b.dst.x)), int(std::lround(b.dst.y)), w, h};
-                SDL_RenderCopy(renderer_, c, nullptr, &dst);
-                continue;
-            }
-            SDL_SetTextureColorMod(t, b.colour.r, b.colour.g, b.colour.b);
-            SDL_SetTextureAlphaMod(t, b.colour.a);
-            SDL_RenderCopyExF(renderer_, t, &b.src, &b.dst, 0.0, nullptr, b.flip);
-            SDL_SetTextureColorMod(t, 255, 255, 255);
-            SDL_SetTextureAlphaMod(t, 255);
-            continue;
         }
         SDL_RenderGeometry(renderer_, t, vertices_.data() + b.firstVertex, b.vertexCount, indices_.data() + b.firstIndex,
                            b.indexCount);
@@ -330,11 +175,6 @@ void SdlRenderer::rasterise() {
 }
 
 void SdlRenderer::endFrame() {
-    if (isOffscreen()) {
-        // Drawn when a picture is asked for, unless every frame should be.
-        if (everyFrame_) rasterise();
-        return;
-    }
     rasterise();
     const Uint64 t0 = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
@@ -343,24 +183,12 @@ void SdlRenderer::endFrame() {
 
 bool SdlRenderer::saveScreenshot(const std::string& path) {
     // The last frame's triangles are kept until the next frame begins: drawn
-    // again (in a window into the back buffer, which the next frame clears).
+    // again into the back buffer (which the next frame clears) and read back.
     rasterise();
-    return writePng(path);
-}
-
-bool SdlRenderer::writePng(const std::string& path) {
-    SDL_Surface* rgb = nullptr;
-    if (isOffscreen()) {
-        rgb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
-    } else {
-        const Size s = outputSize();
-        rgb = SDL_CreateRGBSurfaceWithFormat(0, int(s.width), int(s.height), 24, SDL_PIXELFORMAT_RGB24);
-        if (rgb && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb->pixels, rgb->pitch) != 0) {
-            SDL_FreeSurface(rgb);
-            rgb = nullptr;
-        }
-    }
-    const bool ok = rgb && IMG_SavePNG(rgb, path.c_str()) == 0;
+    const Size s = outputSize();
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, int(s.width), int(s.height), 24, SDL_PIXELFORMAT_RGB24);
+    const bool ok = rgb && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb->pixels, rgb->pitch) == 0 &&
+                    IMG_SavePNG(rgb, path.c_str()) == 0;
     if (!ok) log::printf("engine", "cannot save %s: %s", path.c_str(), SDL_GetError());
     if (rgb) SDL_FreeSurface(rgb);
     return ok;
@@ -414,10 +242,7 @@ void SdlRenderer::unbind(Texture& t) {
     if (!b) return;
     bound_.erase(&t);
     if (auto it = byPath_.find(b->path); it != byPath_.end() && --it->second.refs <= 0) {
-        if (it->second.tex) {
-            dropScaledCopies(it->second.tex);
-            SDL_DestroyTexture(it->second.tex);
-        }
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
         byPath_.erase(it);
     }
     delete b;

@@ -1,15 +1,12 @@
 #pragma once
-// Draws the engine's frames with SDL's textured triangles, so any node
-// transform (rotation, negative or uneven scale) comes out right.
+// The GPU path: draws the engine's frames into a window with SDL's textured
+// triangles, so any node transform (rotation, negative or uneven scale)
+// comes out right. Software drawing is pixman's (PixmanRenderer).
 //
 // World transforms arrive in the design space (origin bottom left, y up);
-// vertices go out in target pixels, stretched by frame / design in x and y
-// and flipped in y.
-//
-// Two targets: a window (drawn and shown at the end of every frame) and an
-// offscreen picture. A frame's triangles are kept until the next frame
-// begins, so a screenshot draws the last frame again; the offscreen target
-// draws only then, which keeps a headless run on the virtual clock fast.
+// vertices go out in window pixels (see quad_corners.h). A frame's
+// triangles are kept until the next frame begins, so a screenshot draws the
+// last frame again and reads it back.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,13 +24,11 @@ class TextTextures;
 class SdlRenderer : public Renderer {
 public:
     // Draws into a window through an accelerated renderer (vsync when
-    // asked), or SDL's software one when no accelerated one opens. Null
-    // (with a log line) when neither opens. The window stays the caller's.
+    // asked); null (with a log line) when none opens. The window stays the
+    // caller's.
     static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, bool vsync);
     // Takes over a renderer already made for a window.
     static std::unique_ptr<SdlRenderer> wrap(SDL_Renderer* renderer);
-    // Draws into a width x height picture; needs no video subsystem.
-    static std::unique_ptr<SdlRenderer> offscreen(int width, int height);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -44,6 +39,7 @@ public:
     void drawParticles(const Texture* tex, const ParticleQuad* quads, std::size_t n, const Affine& world) override;
     void drawLabel(const Label& label, const Affine& world) override;
     void fillScreen(Color4B colour) override;
+    // Draws the frame and shows it.
     void endFrame() override;
     // The last frame drawn, as a PNG.
     bool saveScreenshot(const std::string& path) override;
@@ -54,11 +50,6 @@ public:
     Size designSize() const { return design_; }
     // Target size in pixels.
     Size outputSize() const;
-    bool isOffscreen() const { return surface_ != nullptr; }
-    // Offscreen: rasterise every frame too (what drawing costs, for
-    // benchmarks), not only for screenshots.
-    void setDrawEveryFrame(bool on) { everyFrame_ = on; }
-    bool isSoftware() const { return software_; }
     SDL_Renderer* sdl() const { return renderer_; }
     // Geometry calls the current (or last) frame makes: what a frame costs.
     std::size_t batchCount() const { return batches_.size(); }
@@ -77,31 +68,16 @@ private:
         SDL_Texture* direct = nullptr;   // text textures (owned by the text cache)
         int firstVertex = 0, vertexCount = 0;
         int firstIndex = 0, indexCount = 0;
-        // An upright quad in software: one blit instead of triangles.
-        bool blit = false;
-        SDL_Rect src{};
-        SDL_FRect dst{};
-        SDL_RendererFlip flip = SDL_FLIP_NONE;
-        SDL_Color colour{255, 255, 255, 255};
     };
-    // Software drawing of a quad with no rotation or shear as a blit; false
-    // when the quad needs triangles.
-    bool blitUpright(const Texture* image, SDL_Texture* direct, SDL_Rect src, const Vec2 corners[4], bool flipX,
-                     SDL_Color colour);
-    SdlRenderer(SDL_Renderer* r, SDL_Surface* target);
+    explicit SdlRenderer(SDL_Renderer* r);
 
-    Vec2 toPixels(Vec2 design) const;
     void addQuad(Batch& b, const Vec2 corners[4], const SDL_FPoint uv[4], SDL_Color colour);
     Batch& batchFor(const Texture* image, SDL_Texture* direct, bool mergeable);
     void rasterise();
     SDL_Texture* textureOf(const Texture& t);
     void unbind(Texture& t);
-    bool writePng(const std::string& path);
 
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // offscreen target
-    bool software_ = false;           // SDL's software rasteriser draws
-    bool everyFrame_ = false;
     Size design_{1024, 768};
     Size output_{1024, 768};
     std::vector<SDL_Vertex> vertices_;
@@ -115,24 +91,6 @@ private:
         int refs = 0;
     };
     std::unordered_map<std::string, Shared> byPath_;
-    // Software drawing: images that keep showing at one scaled size are
-    // stretched once into a copy that is then blitted without scaling.
-    struct ScaledKey {
-        SDL_Texture* tex;
-        int sx, sy, sw, sh, w, h, flip;
-        bool operator==(const ScaledKey&) const = default;
-    };
-    struct ScaledKeyHash {
-        std::size_t operator()(const ScaledKey& k) const;
-    };
-    struct ScaledCopy {
-        SDL_Texture* tex = nullptr;  // null until the size was seen twice in a row
-        std::uint64_t lastFrame = 0;
-    };
-    std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
-    std::uint64_t frame_ = 0;
-    SDL_Texture* scaledCopy(SDL_Texture* t, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip);
-    void dropScaledCopies(SDL_Texture* of);
     std::unordered_set<Texture*> bound_;
     std::unique_ptr<TextTextures> text_;
 };

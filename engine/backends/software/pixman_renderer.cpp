@@ -11,8 +11,6 @@
 
 #include "engine/backends/software/png_writer.h"
 #include "engine/backends/software/turned_blend.h"
-#include "engine/director/director.h"
-#include "engine/director/glview.h"
 #include "engine/platform/interrupt.h"
 #include "engine/platform/log.h"
 #include "engine/render/quad_corners.h"
@@ -51,13 +49,10 @@ void PixmanRenderer::resize(int width, int height) {
     target_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, frame_.data(), width * 4);
 }
 
-Vec2 PixmanRenderer::toPixels(Vec2 p) const {
-    return {p.x * float(width_) / design_.width, (design_.height - p.y) * float(height_) / design_.height};
-}
+Vec2 PixmanRenderer::toPixels(Vec2 p) const { return designToPixels(p, design_, outputSize()); }
 
 void PixmanRenderer::beginFrame() {
-    if (Director* d = Director::peek())
-        if (GLView* v = d->getOpenGLView(); v && v->hasDesignResolution()) design_ = v->getDesignResolutionSize();
+    design_ = frameDesignSize(design_);
     commands_.clear();
     ++frames_;
     // Texts not drawn lately go when there are too many.
@@ -86,8 +81,8 @@ void PixmanRenderer::drawQuad(const Texture& tex, const Rect& src, const Rect& d
     if (!tex.ok || tex.width <= 0 || tex.height <= 0 || colour.a == 0) return;
     Vec2 corners[4];
     quadCorners(dst, world, corners);
-    record(Kind::Quad, &tex, nullptr, corners, int(std::lround(src.minX())), int(std::lround(src.minY())),
-           int(std::lround(src.size.width)), int(std::lround(src.size.height)), flipX, colour);
+    const TexelRect t = texelRect(src);
+    record(Kind::Quad, &tex, nullptr, corners, t.x, t.y, t.w, t.h, flipX, colour);
 }
 
 void PixmanRenderer::drawParticles(const Texture* tex, const ParticleQuad* quads, std::size_t n, const Affine& world) {
