@@ -21,8 +21,9 @@ int runHeadless(Session& s) {
     std::unique_ptr<Renderer> renderer = o.screenshotDir.empty() ? std::make_unique<HeadlessRenderer>()
                                                                   : makePictureRenderer(o.width, o.height);
     if (!renderer) renderer = std::make_unique<HeadlessRenderer>();
-    FileNameOverlay overlay(*renderer, o.labels);
-    d->setRenderer(&overlay);
+    FileNameOverlay overlay(o.labels);
+    d->setRenderer(renderer.get());
+    d->setOverlay(&overlay);
     const auto t0 = std::chrono::steady_clock::now();
     s.start();
     d->step(0);  // the first drawn frame
@@ -35,5 +36,6 @@ int runHeadless(Session& s) {
                      d->totalTime(), wall, peakMemoryKb());
     }
     d->setRenderer(nullptr);
+    d->setOverlay(nullptr);
     return 0;
 }

@@ -131,8 +131,9 @@ int runWindowed(Session& s) {
     }
 
     Director* d = Director::getInstance();
-    FileNameOverlay overlay(drawing->renderer(), o.labels);
-    d->setRenderer(&overlay);
+    FileNameOverlay overlay(o.labels);
+    d->setRenderer(&drawing->renderer());
+    d->setOverlay(&overlay);
     // The GPU path uploads the pixels decoded at load; pixman takes them
     // from the preparer, decoded ahead on its worker.
     const bool ownImages = drawing->decodesOwnImages();
@@ -192,6 +193,7 @@ int runWindowed(Session& s) {
                      figures.idleFrames, figures.idleWait);
     }
     d->setRenderer(nullptr);
+    d->setOverlay(nullptr);
     AudioEngine::get().setBackend(nullptr);
     setUrlHandler(nullptr);
     ImagePreparer::get().setEnabled(false);

@@ -5,6 +5,7 @@
 #include "engine/director/glview.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/trace.h"
+#include "engine/render/frame_overlay.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/visit.h"
@@ -192,8 +193,9 @@ void Director::step(double dt) {
     if (renderer_) {
         renderer_->beginFrame();
         Scene* shown = transition_ ? transition_->shownScene() : running_.get();
+        thread_local std::vector<DrawItem> items;
+        items.clear();
         if (shown) {
-            thread_local std::vector<DrawItem> items;
             buildDrawList(shown, Affine(), true, items);
             for (auto& it : items) it.node->draw(*renderer_, it.world);
         }
@@ -201,6 +203,7 @@ void Director::step(double dt) {
             Color3B c = transition_->colour();
             renderer_->fillScreen({c.r, c.g, c.b, transition_->overlayOpacity()});
         }
+        if (overlay_) overlay_->drawOver(*renderer_, items);
         renderer_->endFrame();
     }
 }

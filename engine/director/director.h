@@ -19,6 +19,7 @@ class Scheduler;
 class ActionRunner;
 class EventDispatcher;
 class Renderer;
+class FrameOverlay;
 class FadeTransition;
 
 class Director {
@@ -73,6 +74,8 @@ public:
     // Renderer used for the draw phase (nullptr: draw nothing).
     void setRenderer(Renderer* r) { renderer_ = r; }
     Renderer* renderer() const { return renderer_; }
+    // Drawn over each frame, above the fade (nullptr: none).
+    void setOverlay(FrameOverlay* o) { overlay_ = o; }
 
     // Thread safe: runs fn on the main thread at the start of the next frame.
     void runOnMainThread(std::function<void()> fn);
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<ActionRunner> actions_;
     std::unique_ptr<EventDispatcher> dispatcher_;
     Renderer* renderer_ = nullptr;
+    FrameOverlay* overlay_ = nullptr;
 
     Ptr<Scene> running_;
     Ptr<Scene> pending_;

@@ -6,20 +6,28 @@ namespace reef {
 namespace {
 constexpr float kNameSize = 11;
 constexpr std::size_t kMostNames = 512;  // a frame of particles and tiles stays readable and bounded
+
+// Where the frame's named images went: the nodes drawn again into this,
+// which keeps their quads and draws nothing.
+class NamedPlaces : public Renderer {
+public:
+    struct Placed {
+        const std::string* name;
+        Vec2 topLeft;  // design space, y up
+    };
+    std::vector<Placed> placed;
+
+    void drawQuad(const Texture& tex, const Rect&, const Rect& dst, const Affine& world, Color4B colour,
+                  bool) override {
+        if (tex.name.empty() || colour.a == 0 || placed.size() >= kMostNames) return;
+        const Rect box = world.applyRect(dst);
+        placed.push_back({&tex.name, {box.minX(), box.maxY()}});
+    }
+    void drawParticles(const Texture*, const ParticleQuad*, std::size_t, const Affine&) override {}
+    void drawLabel(const Label&, const Affine&) override {}
+    void fillScreen(Color4B) override {}
+};
 }  // namespace
-
-void FileNameOverlay::beginFrame() {
-    placed_.clear();
-    inner_.beginFrame();
-}
-
-void FileNameOverlay::drawQuad(const Texture& tex, const Rect& src, const Rect& dst, const Affine& world,
-                               Color4B colour, bool flipX) {
-    inner_.drawQuad(tex, src, dst, world, colour, flipX);
-    if (!on_ || tex.name.empty() || colour.a == 0 || placed_.size() >= kMostNames) return;
-    const Rect box = world.applyRect(dst);
-    placed_.push_back({&tex.name, {box.minX(), box.maxY()}});
-}
 
 Label& FileNameOverlay::labelFor(const std::string& name) {
     Ptr<Label>& label = labels_[name];
@@ -32,16 +40,16 @@ Label& FileNameOverlay::labelFor(const std::string& name) {
     return *label;
 }
 
-void FileNameOverlay::endFrame() {
-    if (on_) {
-        for (const Placed& p : placed_) {
-            Affine at;
-            at.tx = p.topLeft.x + 2;
-            at.ty = p.topLeft.y - 2;
-            inner_.drawLabel(labelFor(*p.name), at);
-        }
+void FileNameOverlay::drawOver(Renderer& r, const std::vector<DrawItem>& drawn) {
+    if (!on_) return;
+    NamedPlaces places;
+    for (const DrawItem& it : drawn) it.node->draw(places, it.world);
+    for (const NamedPlaces::Placed& p : places.placed) {
+        Affine at;
+        at.tx = p.topLeft.x + 2;
+        at.ty = p.topLeft.y - 2;
+        r.drawLabel(labelFor(*p.name), at);
     }
-    inner_.endFrame();
 }
 
 }  // namespace reef

@@ -23,13 +23,13 @@ std::vector<std::uint32_t> frameOf(bool withOverlay, bool on) {
         shown.clear();
         for (int y = 0; y < hgt; ++y) shown.insert(shown.end(), px + y * (stride / 4), px + y * (stride / 4) + w);
     });
-    reef::FileNameOverlay overlay(r, on);
-    reef::Renderer& to = withOverlay ? static_cast<reef::Renderer&>(overlay) : r;
+    reef::FileNameOverlay overlay(on);
     std::vector<reef::DrawItem> items;
     reef::buildDrawList(reef::Director::getInstance()->getActiveScene(), reef::Affine(), true, items);
-    to.beginFrame();
-    for (const auto& it : items) it.node->draw(to, it.world);
-    to.endFrame();
+    r.beginFrame();
+    for (const auto& it : items) it.node->draw(r, it.world);
+    if (withOverlay) overlay.drawOver(r, items);
+    r.endFrame();
     return shown;
 }
 
