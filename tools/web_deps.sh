@@ -89,6 +89,10 @@ em_meson() {
   src=$(unpack "$name")
   out=$cache/build/$name
   cross=$cache/build/$name.cross
+  # The page runs on one thread: meson's threads would build with -pthread
+  # (shared memory), which the program does not link with; pixman keeps its
+  # per-thread caches in __thread variables without it.
+  sed -i "s/^dep_threads = dependency('threads')\$/dep_threads = dependency('', required : false)/" "$src/meson.build"
   printf '%s\n' "[binaries]" "c = 'emcc'" "cpp = 'em++'" "ar = 'emar'" "[host_machine]" \
     "system = 'emscripten'" "cpu_family = 'wasm32'" "cpu = 'wasm32'" "endian = 'little'" > "$cross"
   echo "web_deps: building $name" >&2
