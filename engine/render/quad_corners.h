@@ -38,15 +38,6 @@ inline Vec2 designToPixels(Vec2 p, Size design, Size picture) {
     return {p.x * picture.width / design.width, (design.height - p.y) * picture.height / design.height};
 }
 
-// The texels a source rectangle names, rounded to whole ones.
-struct TexelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-};
-inline TexelRect texelRect(const Rect& src) {
-    return {int(std::lround(src.minX())), int(std::lround(src.minY())), int(std::lround(src.size.width)),
-            int(std::lround(src.size.height))};
-}
-
 // The design area a frame is drawn for: the director's design resolution
 // when one is set, else `fallback`.
 Size frameDesignSize(Size fallback);

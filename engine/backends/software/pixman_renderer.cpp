@@ -81,8 +81,8 @@ void PixmanRenderer::drawQuad(const Texture& tex, const Rect& src, const Rect& d
     if (!tex.ok || tex.width <= 0 || tex.height <= 0 || colour.a == 0) return;
     Vec2 corners[4];
     quadCorners(dst, world, corners);
-    const TexelRect t = texelRect(src);
-    record(Kind::Quad, &tex, nullptr, corners, t.x, t.y, t.w, t.h, flipX, colour);
+    record(Kind::Quad, &tex, nullptr, corners, int(std::lround(src.minX())), int(std::lround(src.minY())),
+           int(std::lround(src.size.width)), int(std::lround(src.size.height)), flipX, colour);
 }
 
 void PixmanRenderer::drawParticles(const Texture* tex, const ParticleQuad* quads, std::size_t n, const Affine& world) {
