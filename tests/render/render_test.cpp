@@ -406,7 +406,7 @@ TEST_F(RenderTest, SurfaceWindowShowsPixmanFramesAndOnlyWhatChanged) {
         root->addChild(s.get());
         auto shown = [&](Vec2 design) {
             SDL_Surface* surf = SDL_GetWindowSurface(w);
-            const int x = int(design.x * 320 / 1024), y = int((768 - design.y) * 240 / 768);
+            const int x = int(design.x * float(surf->w) / 1024), y = int((768 - design.y) * float(surf->h) / 768);
             Uint32 px = 0;
             std::memcpy(&px, static_cast<Uint8*>(surf->pixels) + y * surf->pitch + x * 4, 4);
             Uint8 red = 0, green = 0, blue = 0;
@@ -422,6 +422,14 @@ TEST_F(RenderTest, SurfaceWindowShowsPixmanFramesAndOnlyWhatChanged) {
         EXPECT_TRUE(near(shown({200, 200}), kGrey, 0)) << str(shown({200, 200}));
         EXPECT_TRUE(near(shown({700, 500}), {255, 255, 255, 255}, 0));
         ASSERT_EQ(r->lastPainted().size(), 2u) << "the old and the new place, apart";
+        // A resized window: the picture follows it before the next frame,
+        // which is sent whole.
+        SDL_SetWindowSize(w, 160, 120);
+        EXPECT_EQ(drawing->followWindow(), Size(160, 120));
+        paint(*r, root.get());
+        EXPECT_TRUE(near(shown({200, 200}), kGrey, 0)) << str(shown({200, 200}));
+        EXPECT_TRUE(near(shown({700, 500}), {255, 255, 255, 255}, 0)) << str(shown({700, 500}));
+        EXPECT_TRUE(near(shown({1000, 20}), kGrey, 0)) << "far from what changed: " << str(shown({1000, 20}));
     }
 }
 
