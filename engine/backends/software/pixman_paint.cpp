@@ -29,6 +29,7 @@ void PixmanRenderer::paint(const Drawn& d, const Box& area) {
             return;
         }
         case Path::Blit: {
+            if (paintUniform(d, pixman_op_t(d.op), x0, y0, w, h)) return;
             auto blit = [&](pixman_op_t op, int bx0, int by0, int bx1, int by1) {
                 if (bx1 > bx0 && by1 > by0)
                     pixman_image_composite32(op, d.src, d.mask, target_, d.sx + bx0 - d.x0, d.sy + by0 - d.y0, 0, 0, bx0,
@@ -63,6 +64,7 @@ void PixmanRenderer::paint(const Drawn& d, const Box& area) {
                 blendTurned(src, d.t, {frame_.data(), width_}, x0, y0, x1, y1, ink);
                 return;
             }
+            if (paintUniform(d, PIXMAN_OP_OVER, x0, y0, w, h)) return;
             // Upright: pixman's scaling paths. The transform maps picture
             // pixels straight to the source.
             setStretch(d.src, &d.t, d.smooth);
@@ -72,6 +74,15 @@ void PixmanRenderer::paint(const Drawn& d, const Box& area) {
             return;
         }
     }
+}
+
+bool PixmanRenderer::paintUniform(const Drawn& d, pixman_op_t op, int x0, int y0, int w, int h) {
+    // Stretched or not, a picture of one colour gives that colour on every
+    // pixel it covers (the filter's weights add up to one exactly).
+    pixman_image_t* solid = d.pic && !d.turned && on(Shortcut::UniformFills) ? d.pic->solidFill() : nullptr;
+    if (!solid) return false;
+    pixman_image_composite32(op, solid, d.mask, target_, 0, 0, 0, 0, x0, y0, w, h);
+    return true;
 }
 
 void PixmanRenderer::paintTurnedWithPixman(const Drawn& d, int x0, int y0, int x1, int y1) {

@@ -33,14 +33,20 @@ struct PixmanRenderer::Pic {
     // whether every one is opaque (then copying beats blending).
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool opaque = false;
+    // Every pixel the same (a dim, a plain backdrop): painted as a solid
+    // colour, however it is stretched.
+    bool uniform = false;
     void measure() {
         x0 = w, y0 = h, x1 = y1 = 0;
         bool all = true;
+        const std::uint32_t first0 = bits.empty() ? 0 : bits[0];
+        uniform = !bits.empty();
         for (int y = 0; y < h; ++y) {
             const std::uint32_t* row = bits.data() + std::size_t(y) * std::size_t(w);
             int first = -1, last = -1;
             for (int x = 0; x < w; ++x) {
                 const std::uint32_t a = row[x] >> 24;
+                if (row[x] != first0) uniform = false;
                 if (a != 255) all = false;
                 if (a != 0) {
                     if (first < 0) first = x;
@@ -110,7 +116,20 @@ struct PixmanRenderer::Pic {
         if (!premultipliedAlready) premultiplyAll(bits);
         img = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, bits.data(), w * 4);
     }
+    // The uniform colour as a pixman source (made at its first painting).
+    pixman_image_t* solid = nullptr;
+    pixman_image_t* solidFill() {
+        if (!solid && uniform && !bits.empty()) {
+            const std::uint32_t p = bits[0];
+            auto ch = [p](int shift) { return std::uint16_t(((p >> shift) & 255) * 257); };
+            const pixman_color_t c{ch(16), ch(8), ch(0), ch(24)};
+            solid = pixman_image_create_solid_fill(&c);
+        }
+        return solid;
+    }
+
     ~Pic() {
+        if (solid) pixman_image_unref(solid);
         for (View& v : views) pixman_image_unref(v.img);
         if (img) pixman_image_unref(img);
     }

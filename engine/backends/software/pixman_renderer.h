@@ -9,8 +9,9 @@
 // paintings in a row are painted once into a copy (the very pixels drawing
 // them gives) and then copied 1:1 at whole pixels; rotating or pulsing ones
 // are drawn with their transform, and stay
-// where they were last painted until a corner has moved half a pixel (a
-// slow sway repaints every few frames, not every frame). Only the boxes of
+// where they were last painted until a corner has moved a quarter of a
+// design point (a slow sway repaints every few frames, not every frame).
+// A picture of one colour is painted as that colour. Only the boxes of
 // what changed are painted again, each from the topmost opaque picture over
 // it.
 //
@@ -157,8 +158,8 @@ private:
     // it shows.
     bool blitFrom(Drawn& d, Pic& shown, int dx, int dy, int sx, int sy, int w, int h);
     // A transformed command whose corners all moved less than a fraction
-    // of a pixel is painted where it was painted last.
-    static void keepPlace(Drawn& d, const Drawn& before);
+    // of a design point is painted where it was painted last.
+    void keepPlace(Drawn& d, const Drawn& before) const;
     // Runs of one translucent picture blended in one place, blended once.
     void drawStacksAsOne();
     Pic* stackOf(Pic& pic, int times);
@@ -179,6 +180,8 @@ private:
     bool on(Shortcut s) const { return (shortcuts_ & bitOf(s)) != 0; }
     // The plain path of turned pictures and particles: pixman's own.
     void paintTurnedWithPixman(const Drawn& d, int x0, int y0, int x1, int y1);
+    // A picture of one colour painted as that colour; false when it is not.
+    bool paintUniform(const Drawn& d, pixman_op_t op, int x0, int y0, int w, int h);
     void trimCaches();
 
     int width_ = 0, height_ = 0;

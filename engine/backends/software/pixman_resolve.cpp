@@ -156,7 +156,9 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
         d.sx = c.sx, d.sy = c.sy, d.sw = c.sw, d.sh = c.sh;
         std::copy(c.px, c.px + 4, d.px);
         // Painted once into a copy of its own, blitted from then on.
-        if (Pic* copy = on(Shortcut::ScaledCopies) ? scaledCopy(*shown, d, w, h) : nullptr) {
+        // One colour needs no copy: it is painted as that colour.
+        const bool plain = shown->uniform && on(Shortcut::UniformFills);
+        if (Pic* copy = on(Shortcut::ScaledCopies) && !plain ? scaledCopy(*shown, d, w, h) : nullptr) {
             Drawn b;
             b.colour = d.colour;
             b.mask = d.mask;
@@ -205,17 +207,20 @@ bool PixmanRenderer::blitFrom(Drawn& d, Pic& shown, int dx, int dy, int sx, int 
     return true;
 }
 
-void PixmanRenderer::keepPlace(Drawn& d, const Drawn& before) {
+void PixmanRenderer::keepPlace(Drawn& d, const Drawn& before) const {
     // A slow sway or pulse moves a picture a tenth of a pixel a frame:
     // repainting all it covers for that would change next to nothing.
-    // A quarter pixel, not a half: drawn outlines are sharp, and half a
-    // pixel left the title's edges past the screenshot's bound.
+    // A quarter of a design point, not a half: drawn outlines are sharp,
+    // and half left the title's edges past the screenshot's bound. In
+    // points, so a large window repaints the same share of the picture.
     constexpr float kStill = 0.25f;
+    const float stillX = kStill * std::max(1.0f, float(width_) / design_.width);
+    const float stillY = kStill * std::max(1.0f, float(height_) / design_.height);
     if (d.path != Path::Transformed || before.path != Path::Transformed || d.srcId != before.srcId ||
         !(d.colour == before.colour) || d.sx != before.sx || d.sy != before.sy || d.sw != before.sw || d.sh != before.sh)
         return;
     for (int k = 0; k < 4; ++k)
-        if (!(std::fabs(d.px[k].x - before.px[k].x) < kStill && std::fabs(d.px[k].y - before.px[k].y) < kStill)) return;
+        if (!(std::fabs(d.px[k].x - before.px[k].x) < stillX && std::fabs(d.px[k].y - before.px[k].y) < stillY)) return;
     // The pixels are this frame's (the same ones); the place is the last.
     d.t = before.t, d.turned = before.turned, d.smooth = before.smooth, d.ox = before.ox, d.oy = before.oy;
     d.x0 = before.x0, d.y0 = before.y0, d.x1 = before.x1, d.y1 = before.y1;
