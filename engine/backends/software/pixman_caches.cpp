@@ -242,6 +242,12 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int 
     Churn& churn = churn_[ScaledKey{shown.id, d.sx, d.sy, d.sw, d.sh, 0, 0, {}, false}];
     if (churn.since + kChurnWindow < rasters_) churn = {rasters_, 0};
     if (everyFrame_ && churn.made >= kCopiesInWindow) return nullptr;
+    // A new screen would make all its copies in one painting: past half a
+    // picture's pixels the rest wait for the next ones, drawn directly
+    // meanwhile (the same pixels), and one copy a painting is always made.
+    const std::size_t pixels = std::size_t(w) * std::size_t(h);
+    if (everyFrame_ && copiedPixels_ > 0 && copiedPixels_ + pixels > std::size_t(width_) * std::size_t(height_) / 2)
+        return nullptr;
     ++churn.made;
     // Past the bound on their bytes, the copies drawn longest ago go first
     // (all at once would make the ones still in use again and again); only
@@ -252,6 +258,7 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int 
     auto copy = std::make_unique<Pic>(w, h);
     if (!copy->img) return nullptr;
     scaledBytes_ += bytes;
+    copiedPixels_ += pixels;
     setStretch(d.src, &t, d.smooth);
     pixman_image_composite32(PIXMAN_OP_SRC, d.src, nullptr, copy->img, 0, 0, 0, 0, 0, 0, w, h);
     setStretch(d.src, nullptr, false);

@@ -137,6 +137,7 @@ bool PixmanRenderer::saveScreenshot(const std::string& path) {
 
 void PixmanRenderer::rasterise() {
     ++rasters_;
+    copiedPixels_ = 0;
     trimCaches();
     drawn_.clear();
     for (std::size_t i = 0; i < commands_.size(); ++i) {

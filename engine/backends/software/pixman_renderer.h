@@ -218,6 +218,8 @@ private:
         int made = 0;
     };
     std::unordered_map<ScaledKey, Churn, ScaledKeyHash> churn_;
+    // Pixels of the scaled copies this painting made.
+    std::size_t copiedPixels_ = 0;
 };
 
 }  // namespace reef
