@@ -234,7 +234,9 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int 
     if (s.pic) return s.pic.get();
     // A size seen once is likely a pulse passing through: drawn directly. A
     // picture painted only for a screenshot has no last time.
-    if ((everyFrame_ && !seenLastTime) || scaled_.size() > kMaxScaledCopies) return nullptr;
+    // The bound counts copies, not the sizes seen once (a pulse leaves one
+    // a frame): those would keep every other image from its copy.
+    if ((everyFrame_ && !seenLastTime) || scaledCopies_ >= kMaxScaledCopies) return nullptr;
     // A part stretched to ever new sizes (a slow pulse stays two frames at
     // some sizes) would make a copy every few frames: drawn directly a while.
     constexpr std::uint64_t kChurnWindow = 120;
@@ -259,6 +261,7 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int 
     if (!copy->img) return nullptr;
     scaledBytes_ += bytes;
     copiedPixels_ += pixels;
+    ++scaledCopies_;
     setStretch(d.src, &t, d.smooth);
     pixman_image_composite32(PIXMAN_OP_SRC, d.src, nullptr, copy->img, 0, 0, 0, 0, 0, 0, w, h);
     setStretch(d.src, nullptr, false);
@@ -277,14 +280,15 @@ void PixmanRenderer::dropOldCopies(std::size_t keep) {
         if (scaledBytes_ <= keep) break;
         auto it = scaled_.find(k);
         scaledBytes_ -= it->second->pic->bits.size() * 4;
+        --scaledCopies_;
         scaled_.erase(it);
     }
 }
 
 void PixmanRenderer::countScaledBytes() {
-    scaledBytes_ = 0;
+    scaledBytes_ = scaledCopies_ = 0;
     for (const auto& [k, c] : scaled_)
-        if (c->pic) scaledBytes_ += c->pic->bits.size() * 4;
+        if (c->pic) scaledBytes_ += c->pic->bits.size() * 4, ++scaledCopies_;
 }
 
 PixmanRenderer::Pic* PixmanRenderer::stackOf(Pic& pic, int times) {
@@ -332,6 +336,7 @@ void PixmanRenderer::dropCopiesOf(const Pic* pic) {
     };
     std::erase_if(scaled_, [&](const auto& e) { return of(e.first.pic); });
     std::erase_if(churn_, [&](const auto& e) { return of(e.first.pic); });
+    countScaledBytes();
 }
 
 // Copies and views past their bounds go, between paintings only: the

@@ -175,7 +175,10 @@ void PixmanRenderer::rasterise() {
     // kept that long (the bound on their bytes is kept as each is made).
     if (rasters_ % 60 == 0) {
         constexpr std::uint64_t kUnusedFrames = 600;
-        std::erase_if(scaled_, [&](const auto& e) { return e.second->lastRaster + kUnusedFrames < rasters_; });
+        // A size not seen in the last painting makes no copy when seen again.
+        std::erase_if(scaled_, [&](const auto& e) {
+            return e.second->lastRaster + (e.second->pic ? kUnusedFrames : 1) < rasters_;
+        });
         std::erase_if(churn_, [this](const auto& e) { return e.second.since + 240 < rasters_; });
         countScaledBytes();
     }

@@ -208,7 +208,7 @@ private:
     std::unordered_map<ScaledKey, std::unique_ptr<Scaled>, ScaledKeyHash> scaled_;
     // Bytes the scaled copies hold, and the bound on them: three full
     // pictures, at least 32 MiB.
-    std::size_t scaledBytes_ = 0;
+    std::size_t scaledBytes_ = 0, scaledCopies_ = 0;
     std::size_t maxScaledBytes() const {
         return std::max(std::size_t(32) << 20, 3 * std::size_t(width_) * std::size_t(height_) * 4);
     }
