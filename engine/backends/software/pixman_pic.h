@@ -196,6 +196,72 @@ inline void setStretch(pixman_image_t* src, const pixman_transform_t* t, bool sm
     pixman_image_set_repeat(src, t ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
 }
 
+// A thread's means of painting. The renderer's own thread paints with the
+// renderer's images; a band's worker with images of its own over the same
+// pixels, since a pixman image carries the transform its painting sets
+// (and works out its properties on first use).
+struct PixmanRenderer::Brush {
+    pixman_image_t* target = nullptr;  // the frame
+    bool own = false;                  // a worker's: its own images
+    std::vector<std::pair<const void*, pixman_image_t*>> mine;  // this painting's, by what they stand for
+    pixman_image_t* opacity[256] = {};
+
+    // A worker's image of the frame.
+    void paintOwn(std::uint32_t* frame, int w, int h) {
+        own = true;
+        if (target && (pixman_image_get_data(target) != frame || pixman_image_get_width(target) != w ||
+                       pixman_image_get_height(target) != h)) {
+            pixman_image_unref(target);
+            target = nullptr;
+        }
+        if (!target) target = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, frame, w * 4);
+    }
+    pixman_image_t* source(pixman_image_t* img) {
+        if (!own || !img) return img;
+        for (auto& [of, m] : mine)
+            if (of == img) return m;
+        pixman_image_t* m = pixman_image_create_bits(PIXMAN_a8r8g8b8, pixman_image_get_width(img),
+                                                     pixman_image_get_height(img), pixman_image_get_data(img),
+                                                     pixman_image_get_stride(img));
+        mine.emplace_back(img, m);
+        return m;
+    }
+    // The opacity mask for `alpha` (the renderer's is `shared`).
+    pixman_image_t* mask(pixman_image_t* shared, std::uint8_t alpha) {
+        if (!own || !shared) return shared;
+        if (!opacity[alpha]) {
+            const pixman_color_t c = colourOf(0, 0, 0, alpha);
+            opacity[alpha] = pixman_image_create_solid_fill(&c);
+        }
+        return opacity[alpha];
+    }
+    // A picture of one colour as a solid source (null when it is not).
+    pixman_image_t* solid(Pic& pic) {
+        if (!pic.uniform || pic.bits.empty()) return nullptr;
+        if (!own) return pic.solidFill();
+        for (auto& [of, m] : mine)
+            if (of == &pic) return m;
+        const std::uint32_t p = pic.bits[0];
+        const pixman_color_t c = colourOf((p >> 16) & 255, (p >> 8) & 255, p & 255, p >> 24);
+        pixman_image_t* m = pixman_image_create_solid_fill(&c);
+        mine.emplace_back(&pic, m);
+        return m;
+    }
+    void endPainting() {
+        for (auto& [of, m] : mine) pixman_image_unref(m);
+        mine.clear();
+    }
+    Brush() = default;
+    Brush(const Brush&) = delete;
+    Brush& operator=(const Brush&) = delete;
+    ~Brush() {
+        endPainting();
+        for (pixman_image_t* m : opacity)
+            if (m) pixman_image_unref(m);
+        if (own && target) pixman_image_unref(target);
+    }
+};
+
 // A copy with every colour channel multiplied by the tint (alpha kept).
 PixmanRenderer::Pic* tinted(PixmanRenderer::Pic& pic, Color4B c);
 

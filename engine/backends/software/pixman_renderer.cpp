@@ -9,6 +9,7 @@
 #include <cstring>
 #include <set>
 
+#include "engine/backends/software/band_pool.h"
 #include "engine/backends/software/png_writer.h"
 #include "engine/backends/software/turned_blend.h"
 #include "engine/director/director.h"
@@ -29,9 +30,12 @@ PixmanRenderer::PixmanRenderer(int width, int height) {
     white_ = std::make_unique<Pic>(1, 1);
     white_->bits[0] = 0xffffffffu;
     white_->measure();
+    brushes_.push_back(std::make_unique<Brush>());
 }
 
 PixmanRenderer::~PixmanRenderer() {
+    bands_.reset();
+    brushes_.clear();
     scaled_.clear();
     texts_.clear();
     images_.clear();
@@ -162,7 +166,7 @@ void PixmanRenderer::rasterise() {
             if (before && before->path != Path::None) addDamage(before->x0, before->y0, before->x1, before->y1);
         }
     }
-    for (const Box& b : damage_) paintBox(b, drawn_.size(), 0);
+    paintDamage();
     std::swap(drawn_, previous_);
     // The last screen's images go once the new one has shown a while.
     if (evictAt_ && rasters_ >= evictAt_) {

@@ -34,6 +34,8 @@
 
 namespace reef {
 
+class BandPool;
+
 class PixmanRenderer : public Renderer {
 public:
     // A width x height picture (1024 x 768 when either is not positive).
@@ -163,14 +165,20 @@ private:
     // Runs of one translucent picture blended in one place, blended once.
     void drawStacksAsOne();
     Pic* stackOf(Pic& pic, int times);
-    void paint(const Drawn& d, const Box& area);
+    // A thread's means of painting (pixman_pic.h).
+    struct Brush;
+    void paint(Brush& b, const Drawn& d, const Box& area);
     // The pixels a command makes opaque whatever lies below: an opaque
     // copy, the opaque core of a blended image, a solid fill.
     static Box opaqueCover(const Drawn& d);
     // Paints one changed box from the topmost command that covers a part
     // of it with opaque pixels (nothing below shows there), searching the
     // commands below `below`.
-    void paintBox(const Box& b, std::size_t below, int depth);
+    void paintBox(Brush& brush, const Box& b, std::size_t below, int depth);
+    // Paints the changed boxes: a large painting in bands of rows on a
+    // few threads at once.
+    void paintDamage();
+    static int bandWorkers();
     void addDamage(int x0, int y0, int x1, int y1);
     void dropCopiesOf(const Pic* pic);
     void countScaledBytes();
@@ -179,9 +187,9 @@ private:
     void dropOldCopies(std::size_t keep);
     bool on(Shortcut s) const { return (shortcuts_ & bitOf(s)) != 0; }
     // The plain path of turned pictures and particles: pixman's own.
-    void paintTurnedWithPixman(const Drawn& d, int x0, int y0, int x1, int y1);
+    void paintTurnedWithPixman(Brush& b, const Drawn& d, int x0, int y0, int x1, int y1);
     // A picture of one colour painted as that colour; false when it is not.
-    bool paintUniform(const Drawn& d, pixman_op_t op, int x0, int y0, int w, int h);
+    bool paintUniform(Brush& b, const Drawn& d, pixman_op_t op, int x0, int y0, int w, int h);
     void trimCaches();
 
     int width_ = 0, height_ = 0;
@@ -202,6 +210,8 @@ private:
     static constexpr std::size_t kMaxIdleImageBytes = std::size_t(24) << 20;
     std::uint64_t changedAt_ = 0, evictAt_ = 0;
     std::unique_ptr<Pic> white_;  // untextured particles
+    std::vector<std::unique_ptr<Brush>> brushes_;  // [0]: this thread's
+    std::unique_ptr<BandPool> bands_;
     pixman_image_t* opacity_[256] = {};
     std::unordered_map<const Texture*, std::unique_ptr<Loaded>> images_;
     std::unordered_map<std::string, std::unique_ptr<Text>> texts_;
