@@ -257,14 +257,12 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int 
     const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
     if (scaledBytes_ + bytes > maxScaledBytes()) dropOldCopies(maxScaledBytes() - std::min(bytes, maxScaledBytes()));
     if (scaledBytes_ + bytes > maxScaledBytes()) return nullptr;
-    auto copy = std::make_unique<Pic>(w, h);
+    auto copy = std::make_unique<Pic>(w, h, takeSpare(pixels));
     if (!copy->img) return nullptr;
     scaledBytes_ += bytes;
     copiedPixels_ += pixels;
     ++scaledCopies_;
-    setStretch(d.src, &t, d.smooth);
-    pixman_image_composite32(PIXMAN_OP_SRC, d.src, nullptr, copy->img, 0, 0, 0, 0, 0, 0, w, h);
-    setStretch(d.src, nullptr, false);
+    stretchInBands(d.src, t, d.smooth, *copy);
     measureStretch(*copy, shown, d.sx, d.sy, d.sw, d.sh, t);
     s.pic = std::move(copy);
     return s.pic.get();
@@ -281,8 +279,35 @@ void PixmanRenderer::dropOldCopies(std::size_t keep) {
         auto it = scaled_.find(k);
         scaledBytes_ -= it->second->pic->bits.size() * 4;
         --scaledCopies_;
+        keepSpare(std::move(it->second->pic->bits));
         scaled_.erase(it);
     }
+}
+
+void PixmanRenderer::keepSpare(std::vector<std::uint32_t>&& bits) {
+    // Two full pictures at most, the newest kept.
+    const std::size_t most = 2 * std::size_t(width_) * std::size_t(height_);
+    std::size_t kept = bits.size();
+    spare_.insert(spare_.begin(), std::move(bits));
+    for (std::size_t i = 1; i < spare_.size(); ++i) {
+        kept += spare_[i].size();
+        if (kept > most) {
+            spare_.resize(i);
+            break;
+        }
+    }
+}
+
+std::vector<std::uint32_t> PixmanRenderer::takeSpare(std::size_t pixels) {
+    // One of about the size (a larger one would hold memory the bound on
+    // copies does not count); its old pixels are all painted over.
+    for (auto it = spare_.begin(); it != spare_.end(); ++it)
+        if (it->size() >= pixels && it->capacity() <= pixels + pixels / 4) {
+            std::vector<std::uint32_t> bits = std::move(*it);
+            spare_.erase(it);
+            return bits;
+        }
+    return {};
 }
 
 void PixmanRenderer::countScaledBytes() {

@@ -153,13 +153,7 @@ void PixmanRenderer::paintDamage() {
     for (const Box& b : damage_) pixels += area(b);
     Brush& mine = *brushes_[0];
     mine.target = target_;
-    // A band is worth a thread from this many pixels on.
-    constexpr long long kBandPixels = 1 << 16;
-    int n = 1;
-    if (on(Shortcut::PaintBands) && pixels >= 2 * kBandPixels) {
-        if (!bands_) bands_ = std::make_unique<BandPool>(bandWorkers());
-        n = int(std::min<long long>(bands_->workers() + 1, pixels / kBandPixels));
-    }
+    const int n = bandsFor(pixels);
     if (n <= 1) {
         for (const Box& b : damage_) paintBox(mine, b, drawn_.size(), 0);
         return;
@@ -176,8 +170,6 @@ void PixmanRenderer::paintDamage() {
     }
     while (int(cut.size()) <= n) cut.push_back(height_);
     cut.back() = height_;
-    while (int(brushes_.size()) < n) brushes_.push_back(std::make_unique<Brush>());
-    for (int i = 1; i < n; ++i) brushes_[std::size_t(i)]->paintOwn(frame_.data(), width_, height_);
     // Each band paints every box in order, clipped to its rows: the same
     // pixels as one thread painting them (each op is pixel by pixel).
     const std::function<void(int)> band = [&](int i) {
@@ -189,6 +181,35 @@ void PixmanRenderer::paintDamage() {
         brush.endPainting();
     };
     bands_->run(n, band);
+}
+
+int PixmanRenderer::bandsFor(long long pixels) {
+    // A band is worth a thread from this many pixels on.
+    constexpr long long kBandPixels = 1 << 16;
+    if (!on(Shortcut::PaintBands) || pixels < 2 * kBandPixels) return 1;
+    if (!bands_) bands_ = std::make_unique<BandPool>(bandWorkers());
+    const int n = int(std::min<long long>(bands_->workers() + 1, pixels / kBandPixels));
+    while (int(brushes_.size()) < n) brushes_.push_back(std::make_unique<Brush>());
+    for (int i = 1; i < n; ++i) brushes_[std::size_t(i)]->paintOwn(frame_.data(), width_, height_);
+    return n;
+}
+
+void PixmanRenderer::stretchInBands(pixman_image_t* src, const pixman_transform_t& t, bool smooth, Pic& into) {
+    // Rows apart: each is sampled from its own pixels' places, so the bands
+    // make the very pixels one pass makes.
+    const int n = bandsFor((long long)into.w * into.h);
+    const std::function<void(int)> band = [&](int i) {
+        Brush& brush = *brushes_[std::size_t(i)];
+        const int r0 = into.h * i / n, r1 = into.h * (i + 1) / n;
+        pixman_image_t* from = brush.source(src);
+        pixman_image_t* to = brush.source(into.img);
+        setStretch(from, &t, smooth);
+        pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, 0, r0, 0, 0, 0, r0, into.w, r1 - r0);
+        setStretch(from, nullptr, false);
+        if (i > 0) brush.endPainting();
+    };
+    if (n <= 1) band(0);
+    else bands_->run(n, band);
 }
 
 int PixmanRenderer::bandWorkers() {

@@ -109,6 +109,12 @@ struct PixmanRenderer::Pic {
     Pic(int width, int height) : w(width), h(height), bits(std::size_t(width) * std::size_t(height), 0) {
         img = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, bits.data(), w * 4);
     }
+    // Over pixels used before (left as they were where there are enough:
+    // the caller paints every one).
+    Pic(int width, int height, std::vector<std::uint32_t>&& reuse) : w(width), h(height), bits(std::move(reuse)) {
+        bits.resize(std::size_t(w) * std::size_t(h));
+        img = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, bits.data(), w * 4);
+    }
     // Takes the decoded pixels over (no second copy), premultiplied here
     // unless they came so.
     Pic(Image& from, bool premultipliedAlready) : w(from.width), h(from.height), bits(std::move(from.argb)) {

@@ -185,6 +185,7 @@ void PixmanRenderer::rasterise() {
         });
         std::erase_if(churn_, [this](const auto& e) { return e.second.since + 240 < rasters_; });
         countScaledBytes();
+        spare_.clear();
     }
 }
 

@@ -179,6 +179,16 @@ private:
     // few threads at once.
     void paintDamage();
     static int bandWorkers();
+    // How many bands a painting of so many pixels takes (1: this thread
+    // alone), the workers' brushes made ready.
+    int bandsFor(long long pixels);
+    // A stretch of src painted into a copy of its own, in bands of rows.
+    void stretchInBands(pixman_image_t* src, const pixman_transform_t& t, bool smooth, Pic& into);
+    // Pixels of scaled copies dropped, for the next copies of their size
+    // (no fresh memory to clear and fault in); kept a second at most.
+    std::vector<std::vector<std::uint32_t>> spare_;
+    void keepSpare(std::vector<std::uint32_t>&& bits);
+    std::vector<std::uint32_t> takeSpare(std::size_t pixels);
     void addDamage(int x0, int y0, int x1, int y1);
     void dropCopiesOf(const Pic* pic);
     void countScaledBytes();
