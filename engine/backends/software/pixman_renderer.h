@@ -152,6 +152,14 @@ private:
         Pic* pic = nullptr;                  // the picture shown (blits, transformed)
         bool turned = false;                 // not upright: blended by our own loop
         bool smooth = false;                 // upright stretches: filtered, not hard pixels
+        // Upright stretches, drawn directly or blitted from their copy (the
+        // very same pixels either way): the picture, its part, the stretch
+        // and its origin. A copy taking over from its drawing repaints nothing.
+        struct Stretch {
+            std::uint64_t pic = 0;
+            int sx = 0, sy = 0, sw = 0, sh = 0, ox = 0, oy = 0;
+            pixman_transform_t t{};
+        } stretch;
         bool operator==(const Drawn& o) const;
     };
     Drawn resolve(const Command& c);

@@ -77,6 +77,10 @@ bool boundsOf(const pixman_f_transform& forward, double u0, double v0, double u1
 }  // namespace
 
 bool PixmanRenderer::Drawn::operator==(const Drawn& o) const {
+    if (stretch.pic && stretch.pic == o.stretch.pic)
+        return colour == o.colour && stretch.sx == o.stretch.sx && stretch.sy == o.stretch.sy &&
+               stretch.sw == o.stretch.sw && stretch.sh == o.stretch.sh && stretch.ox == o.stretch.ox &&
+               stretch.oy == o.stretch.oy && std::memcmp(&stretch.t, &o.stretch.t, sizeof stretch.t) == 0;
     return path == o.path && op == o.op && srcId == o.srcId && colour == o.colour && x0 == o.x0 && y0 == o.y0 &&
            x1 == o.x1 && y1 == o.y1 && smooth == o.smooth && ox == o.ox && oy == o.oy && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh &&
            (path == Path::Blit || path == Path::Fill || std::memcmp(&t, &o.t, sizeof t) == 0);
@@ -155,6 +159,7 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
         d.pic = shown;
         d.sx = c.sx, d.sy = c.sy, d.sw = c.sw, d.sh = c.sh;
         std::copy(c.px, c.px + 4, d.px);
+        d.stretch = {shown->id, c.sx, c.sy, c.sw, c.sh, x0, y0, d.t};
         // Painted once into a copy of its own, blitted from then on.
         // One colour needs no copy: it is painted as that colour.
         const bool plain = shown->uniform && on(Shortcut::UniformFills);
@@ -162,7 +167,7 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
             Drawn b;
             b.colour = d.colour;
             b.mask = d.mask;
-            blitFrom(b, *copy, x0, y0, 0, 0, w, h);
+            if (blitFrom(b, *copy, x0, y0, 0, 0, w, h)) b.stretch = d.stretch;
             return b;
         }
         return d;
@@ -223,6 +228,7 @@ void PixmanRenderer::keepPlace(Drawn& d, const Drawn& before) const {
         if (!(std::fabs(d.px[k].x - before.px[k].x) < stillX && std::fabs(d.px[k].y - before.px[k].y) < stillY)) return;
     // The pixels are this frame's (the same ones); the place is the last.
     d.t = before.t, d.turned = before.turned, d.smooth = before.smooth, d.ox = before.ox, d.oy = before.oy;
+    d.stretch = before.stretch;
     d.x0 = before.x0, d.y0 = before.y0, d.x1 = before.x1, d.y1 = before.y1;
     std::copy(before.px, before.px + 4, d.px);
 }
@@ -254,6 +260,7 @@ void PixmanRenderer::drawStacksAsOne() {
         if (!src) continue;
         first.src = src;
         first.srcId = stack->id;
+        first.stretch = {};
         first.pic = stack;
         if (first.path == Path::Blit && stack->opaque) first.op = PIXMAN_OP_SRC;
         for (std::size_t k = i + 1; k < end; ++k) drawn_[k] = Drawn{};
