@@ -41,6 +41,8 @@ int runFrameTimes(Session& s) {
     auto ms = [](Clock::time_point a) { return std::chrono::duration<double, std::milli>(Clock::now() - a).count(); };
     Clock::time_point t0 = Clock::now();
     s.start();
+    // As a window does: the first screen's images decoded at start-up.
+    ImagePreparer::get().waitIdle(Clock::now() + std::chrono::milliseconds(1500));
     d->step(0);
     std::fprintf(out, "0\t%.4f\t%.4f\n", d->totalTime(), ms(t0));
     FrameDriver driver(sessionPlay(s), FrameDriver::Clock::Virtual, scriptedRules(o, s.hasScript()),

@@ -35,6 +35,8 @@ namespace {
 constexpr double kFrame = reef::kFrameSeconds;
 constexpr int kIdleWaitMs = 250;
 using Clock = std::chrono::steady_clock;
+// The longest start-up waits for the first screen's images.
+constexpr std::chrono::milliseconds kFirstImagesWait{1500};
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
@@ -140,6 +142,10 @@ int runWindowed(Session& s) {
     TextureCache::get().setKeepPixels(!ownImages);
     ImagePreparer::get().setEnabled(ownImages);
     s.start();
+    // The first screen (the splash, or the one --start names) has just asked
+    // for its images: they are decoded before its first frame, at start-up,
+    // not in a frame of play.
+    if (ownImages) ImagePreparer::get().waitIdle(Clock::now() + kFirstImagesWait);
     SdlInput input({[] { if (auto* a = currentApplication()) a->applicationDidEnterBackground(); },
                     [] { if (auto* a = currentApplication()) a->applicationWillEnterForeground(); }});
 

@@ -1,5 +1,12 @@
 // Costs of the real screens.
 #include <benchmark/benchmark.h>
+#if __has_include(<pixman.h>)
+#include <pixman.h>
+#endif
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "bench/alloc_counter.h"
 #include "bench/bench_support.h"
@@ -82,10 +89,10 @@ static void BM_ScreenUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenUpdate)->DenseRange(0, kLastScreen)->Unit(benchmark::kMicrosecond);
 
-// Update plus drawing with the software renderer at 1024 x 768.
-static void BM_ScreenDraw(benchmark::State& state) {
+// Update plus drawing with the software renderer at w x h.
+static void screenDraw(benchmark::State& state, int w, int h) {
     ScreenId id = ScreenId(state.range(0));
-    Drawing drawing(state, 1024, 768);
+    Drawing drawing(state, w, h);
     if (!drawing.r) return;
     // Two seconds drawn before the timing: pictures made at their first
     // drawing (premultiplied, stretched once) are loading, not what a
@@ -107,7 +114,32 @@ static void BM_ScreenDraw(benchmark::State& state) {
     }
     state.SetLabel(screenIdName(id));
 }
+static void BM_ScreenDraw(benchmark::State& state) { screenDraw(state, 1024, 768); }
 BENCHMARK(BM_ScreenDraw)->DenseRange(0, kLastScreen)->Unit(benchmark::kMillisecond);
+// The same at 2560 x 1440 (4.7 times the pixels), timed on the wall clock:
+// a large painting is shared out to a few threads.
+static void BM_ScreenDrawLarge(benchmark::State& state) { screenDraw(state, 2560, 1440); }
+BENCHMARK(BM_ScreenDrawLarge)->DenseRange(0, kLastScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#if __has_include(<pixman.h>)
+// pixman's own cost of a full-frame blend (a translucent picture OVER the
+// frame) at w x h: how its cost grows with the pixels.
+static void BM_PixmanOver(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    std::vector<std::uint32_t> frame(std::size_t(w) * std::size_t(h), 0xff336699u);
+    std::vector<std::uint32_t> over(frame.size(), 0x80402010u);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, frame.data(), w * 4);
+    pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, over.data(), w * 4);
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, 0, 0, 0, 0, 0, 0, w, h);
+        benchmark::DoNotOptimize(frame.data());
+    }
+    pixman_image_unref(src);
+    pixman_image_unref(dst);
+    state.SetLabel(std::to_string(w) + "x" + std::to_string(h));
+}
+BENCHMARK(BM_PixmanOver)->Args({1024, 768})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
+#endif
 
 // Frames with the exit popup open over the pool (the water moves under the
 // popup's stacked dims), drawn with pixman at 1024 x 768 and 2560 x 1440.

@@ -65,6 +65,22 @@ if draws:
         add(f"Update + software drawing (pixman), {b.get('label', '?')}", ms, "ms", "<= 1.5 ms", ms <= 1.5)
 else:
     add("Update + software drawing", None, "", "<= 1.5 ms", False)
+# Cost in proportion to pixels: each screen's drawing at 2560x1440 against
+# 1024x768, at most 1.2 times pixman's own growth (a full-frame blend).
+over = {n.split("/")[1]: time_us(b) for n, b in bench.items() if n.startswith("BM_PixmanOver/")}
+large = {n.split("/")[1]: b for n, b in bench.items() if n.startswith("BM_ScreenDrawLarge/")}
+if "1024" in over and "2560" in over and large:
+    growth = over["2560"] / over["1024"]
+    add("pixman's own full-frame blend, 2560x1440 / 1024x768", growth, "x", "(the yardstick)", True)
+    for b in sorted(draws, key=lambda b: int(b["name"].split("/")[1])):
+        big = large.get(b["name"].split("/")[1])
+        if not big:
+            continue
+        ratio = time_us(big) / time_us(b) if time_us(b) > 0 else 0
+        # A screen that paints nothing when steady costs its update alone.
+        idle = time_us(b) < 10
+        add(f"Drawing at 2560x1440 / 1024x768, {b.get('label', '?')}", ratio, "x",
+            f"<= {1.2 * growth:.2f}x" + (" (nothing painted)" if idle else ""), idle or ratio <= 1.2 * growth)
 popups = {n.split("/")[1]: time_us(b) / 1000 for n, b in bench.items() if n.startswith("BM_PopupDraw/")}
 for width, target in (("1024", 1.0), ("2560", 4.0)):
     ms = popups.get(width)

@@ -10,7 +10,8 @@ namespace reef {
 namespace {
 constexpr std::array<std::string_view, std::size_t(Shortcut::Count)> kNames = {
     "steady-plans", "damage", "occlusion", "opaque-cores", "turned-loop", "scaled-copies", "kept-places",
-    "stacked-blends", "images-ahead"};
+    "stacked-blends", "images-ahead", "uniform-fills",
+    "paint-bands"};
 
 ShortcutSet fromEnvironment() {
     const char* value = std::getenv("REEF_DISABLE");

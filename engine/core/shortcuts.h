@@ -19,6 +19,8 @@ enum class Shortcut : std::uint8_t {
     KeptPlaces,    // "kept-places": a picture that barely moved is painted where it was
     StackedBlends, // "stacked-blends": one translucent picture stacked in one place blended once
     ImagesAhead,   // "images-ahead": a window's images decoded on a worker before they are drawn
+    UniformFills,  // "uniform-fills": a picture of one colour painted as that colour, however stretched
+    PaintBands,    // "paint-bands": a large painting split in bands of rows painted on a few threads at once
     Count
 };
 

@@ -118,28 +118,42 @@ struct Twin : reef::Renderer {
     void endFrame() override { a.endFrame(), b.endFrame(); }
 };
 
-// Frames painted every 1/60 s repaint only what changed; after seconds of
-// motion (swaying trees, pulses, particles, a fade) the picture is the one
-// a full repaint of the same frame gives.
-TEST(ReferenceFrames, RepaintingWhatChangedEqualsRepaintingAll) {
+// Frames painted every 1/60 s with each exact shortcut of the painting on
+// (only what changed repainted; large paintings in bands on several
+// threads; stretches from their copies; one-colour pictures as fills): after
+// seconds of motion (swaying trees, pulses, particles, a fade) the picture
+// is the one the same frames give with that shortcut off.
+TEST(ReferenceFrames, ExactPaintingShortcutsChangeNoPixel) {
     namespace fs = std::filesystem;
-    Twin both(512, 384);
-    both.a.setDrawEveryFrame(true);
-    both.b.setDrawEveryFrame(true);
-    both.b.setShortcuts(reef::kAllShortcuts & ~reef::bitOf(reef::Shortcut::Damage));
-    GameHarness h;
-    reef::Director::getInstance()->setRenderer(&both);
-    h.boot();
-    const fs::path out = fs::path(h.dataDir);
-    for (double at : {4.0, 9.5, 12.0}) {
-        h.seconds(at - h.now());
-        ASSERT_TRUE(both.a.saveScreenshot((out / "changed.png").string()));
-        ASSERT_TRUE(both.b.saveScreenshot((out / "all.png").string()));
-        const Difference d = compare((out / "changed.png").string(), (out / "all.png").string());
-        ASSERT_TRUE(d.comparable);
-        EXPECT_EQ(d.mean, 0.0) << "at " << at << " s";
+    for (reef::Shortcut s : {reef::Shortcut::Damage, reef::Shortcut::PaintBands, reef::Shortcut::ScaledCopies,
+                             reef::Shortcut::UniformFills}) {
+        SCOPED_TRACE(std::string(reef::shortcutName(s)));
+        Twin both(512, 384);
+        both.a.setDrawEveryFrame(true);
+        both.b.setDrawEveryFrame(true);
+        // Damage beside all the others; the rest with the inexact ones (kept
+        // places, stacks blended once) off in both, as those place a
+        // stretch by its last painting and a copy by where it is now.
+        const reef::ShortcutSet base =
+            s == reef::Shortcut::Damage ? reef::kAllShortcuts
+                                        : reef::kAllShortcuts & ~reef::bitOf(reef::Shortcut::KeptPlaces) &
+                                              ~reef::bitOf(reef::Shortcut::StackedBlends);
+        both.a.setShortcuts(base);
+        both.b.setShortcuts(base & ~reef::bitOf(s));
+        GameHarness h;
+        reef::Director::getInstance()->setRenderer(&both);
+        h.boot();
+        const fs::path out = fs::path(h.dataDir);
+        for (double at : {4.0, 9.5, 12.0}) {
+            h.seconds(at - h.now());
+            ASSERT_TRUE(both.a.saveScreenshot((out / "on.png").string()));
+            ASSERT_TRUE(both.b.saveScreenshot((out / "off.png").string()));
+            const Difference d = compare((out / "on.png").string(), (out / "off.png").string());
+            ASSERT_TRUE(d.comparable);
+            EXPECT_EQ(d.mean, 0.0) << "at " << at << " s";
+        }
+        reef::Director::getInstance()->setRenderer(nullptr);
     }
-    reef::Director::getInstance()->setRenderer(nullptr);
 }
 
 // The window's picture is the screenshot's: frames painted every 1/60 s

@@ -508,7 +508,7 @@ TEST_F(PixmanEveryFrame, StackedTranslucentCopiesLookLikeOneByOne) {
 }
 
 // A slow sway moves a turned picture a fraction of a pixel a frame: it is
-// painted again once its corners are half a pixel from where it was
+// painted again once its corners are a quarter of a pixel from where it was
 // painted, not every frame, and a real move is painted at once.
 TEST_F(PixmanEveryFrame, PaintsASwayOnlyWhenItMovesAQuarterPixel) {
     Ptr<Node> root = stage();
@@ -535,6 +535,29 @@ TEST_F(PixmanEveryFrame, PaintsASwayOnlyWhenItMovesAQuarterPixel) {
     const auto pic = draw(r, root.get());
     EXPECT_TRUE(near(at(*pic, s->convertToWorldSpace({16, 24})), kRed));
     EXPECT_TRUE(near(at(*pic, s->convertToWorldSpace({48, 8})), kYellow));
+}
+
+// In a large window the step is a quarter of a design point: the same sway
+// at eight times the pixels repaints about as often as it would at 1024x768
+// (a quarter of a pixel would repaint it at least every second frame).
+TEST_F(PixmanEveryFrame, KeepsASwaysPlaceForAQuarterOfADesignPoint) {
+    PixmanRenderer large{2048, 1536};
+    large.setDrawEveryFrame(true);
+    Ptr<Node> root = stage();
+    Ptr<Sprite> s = Sprite::create("quarters.png");
+    s->setPosition(512, 384);
+    s->setScale(4);
+    s->setRotation(10);
+    root->addChild(s.get());
+    paint(large, root.get());
+    int repainted = 0;
+    for (int i = 1; i <= 40; ++i) {
+        s->setRotation(10 + 0.05f * float(i));
+        paint(large, root.get());
+        repainted += !large.lastPainted().empty();
+    }
+    EXPECT_GE(repainted, 8);
+    EXPECT_LE(repainted, 15);
 }
 
 }  // namespace

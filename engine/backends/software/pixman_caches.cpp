@@ -165,12 +165,60 @@ PixmanRenderer::Pic* tinted(PixmanRenderer::Pic& pic, Color4B c) {
     std::transform(pic.bits.begin(), pic.bits.end(), copy->bits.begin(), [&](std::uint32_t p) {
         return (p & 0xff000000u) | mul((p >> 16) & 255, c.r) << 16 | mul((p >> 8) & 255, c.g) << 8 | mul(p & 255, c.b);
     });
+    copy->uniform = pic.uniform;
     copy->x0 = pic.x0, copy->y0 = pic.y0, copy->x1 = pic.x1, copy->y1 = pic.y1;
     copy->cx0 = pic.cx0, copy->cy0 = pic.cy0, copy->cx1 = pic.cx1, copy->cy1 = pic.cy1;
     copy->opaque = pic.opaque;
     pic.tints.emplace_back(key, std::move(copy));
     return pic.tints.back().second.get();
 }
+
+namespace {
+// Along one axis of an upright stretch (source pixel at scale * (i + 0.5) +
+// offset, 16.16, over n source pixels from `from`): the pixels [c0, c1) whose
+// samples may reach the source's [s0, s1), and [k0, k1) those whose samples
+// all lie in [o0, o1). A sample reads its filter's two neighbours; a pixel
+// more each side covers rounding; the edges are padded.
+struct Span {
+    int c0 = 0, c1 = 0, k0 = 0, k1 = 0;
+};
+Span spanOf(pixman_fixed_t scale, pixman_fixed_t offset, int m, int from, int n, int s0, int s1, int o0, int o1) {
+    Span sp{m, 0, m, 0};
+    for (int i = 0; i < m; ++i) {
+        const double x = (double(scale) * (i + 0.5) + double(offset)) / 65536.0;
+        const int f = int(std::floor(x - 0.5));
+        const int lo = from + std::clamp(f - 1, 0, n - 1), hi = from + std::clamp(f + 2, 0, n - 1);
+        if (hi >= s0 && lo < s1) sp.c0 = std::min(sp.c0, i), sp.c1 = i + 1;
+        if (lo >= o0 && hi < o1) sp.k0 = std::min(sp.k0, i), sp.k1 = i + 1;
+    }
+    return sp;
+}
+
+// What a stretched copy holds, from its source and the stretch alone (a
+// scan of the copy costs more than making it): its content box, its
+// opaque core and whether it is all opaque. The box may be a little large
+// (clear pixels blended change nothing); the core is surely opaque.
+void measureStretch(PixmanRenderer::Pic& copy, const PixmanRenderer::Pic& src, int sx, int sy, int sw, int sh,
+                    const pixman_transform_t& t) {
+    sx = std::clamp(sx, 0, src.w), sy = std::clamp(sy, 0, src.h);
+    sw = std::clamp(sw, 0, src.w - sx), sh = std::clamp(sh, 0, src.h - sy);
+    const bool core = src.opaque || src.cx1 > src.cx0;
+    const int ox0 = src.opaque ? 0 : src.cx0, ox1 = src.opaque ? src.w : src.cx1;
+    const int oy0 = src.opaque ? 0 : src.cy0, oy1 = src.opaque ? src.h : src.cy1;
+    const Span u = spanOf(t.matrix[0][0], t.matrix[0][2], copy.w, sx, sw, src.x0, src.x1, ox0, core ? ox1 : ox0);
+    const Span v = spanOf(t.matrix[1][1], t.matrix[1][2], copy.h, sy, sh, src.y0, src.y1, oy0, core ? oy1 : oy0);
+    copy.x0 = copy.y0 = copy.x1 = copy.y1 = 0;
+    copy.cx0 = copy.cy0 = copy.cx1 = copy.cy1 = 0;
+    copy.opaque = false;
+    copy.uniform = src.uniform;
+    if (u.c1 <= u.c0 || v.c1 <= v.c0) return;
+    copy.x0 = u.c0, copy.x1 = u.c1, copy.y0 = v.c0, copy.y1 = v.c1;
+    if (u.k1 <= u.k0 || v.k1 <= v.k0) return;
+    copy.opaque = u.k0 == 0 && u.k1 == copy.w && v.k0 == 0 && v.k1 == copy.h;
+    if (copy.w < 32 || copy.h < 32 || (u.k1 - u.k0) * (v.k1 - v.k0) < 32 * 32) return;
+    copy.cx0 = u.k0, copy.cx1 = u.k1, copy.cy0 = v.k0, copy.cy1 = v.k1;
+}
+}  // namespace
 
 PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int w, int h) {
     if (w <= 0 || h <= 0 || w > kMaxCopySide || h > kMaxCopySide) return nullptr;
@@ -186,7 +234,9 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int 
     if (s.pic) return s.pic.get();
     // A size seen once is likely a pulse passing through: drawn directly. A
     // picture painted only for a screenshot has no last time.
-    if ((everyFrame_ && !seenLastTime) || scaled_.size() > kMaxScaledCopies) return nullptr;
+    // The bound counts copies, not the sizes seen once (a pulse leaves one
+    // a frame): those would keep every other image from its copy.
+    if ((everyFrame_ && !seenLastTime) || scaledCopies_ >= kMaxScaledCopies) return nullptr;
     // A part stretched to ever new sizes (a slow pulse stays two frames at
     // some sizes) would make a copy every few frames: drawn directly a while.
     constexpr std::uint64_t kChurnWindow = 120;
@@ -194,6 +244,12 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int 
     Churn& churn = churn_[ScaledKey{shown.id, d.sx, d.sy, d.sw, d.sh, 0, 0, {}, false}];
     if (churn.since + kChurnWindow < rasters_) churn = {rasters_, 0};
     if (everyFrame_ && churn.made >= kCopiesInWindow) return nullptr;
+    // A new screen would make all its copies in one painting: past half a
+    // picture's pixels the rest wait for the next ones, drawn directly
+    // meanwhile (the same pixels), and one copy a painting is always made.
+    const std::size_t pixels = std::size_t(w) * std::size_t(h);
+    if (everyFrame_ && copiedPixels_ > 0 && copiedPixels_ + pixels > std::size_t(width_) * std::size_t(height_) / 2)
+        return nullptr;
     ++churn.made;
     // Past the bound on their bytes, the copies drawn longest ago go first
     // (all at once would make the ones still in use again and again); only
@@ -201,13 +257,13 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int 
     const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
     if (scaledBytes_ + bytes > maxScaledBytes()) dropOldCopies(maxScaledBytes() - std::min(bytes, maxScaledBytes()));
     if (scaledBytes_ + bytes > maxScaledBytes()) return nullptr;
-    auto copy = std::make_unique<Pic>(w, h);
+    auto copy = std::make_unique<Pic>(w, h, takeSpare(pixels));
     if (!copy->img) return nullptr;
     scaledBytes_ += bytes;
-    setStretch(d.src, &t, d.smooth);
-    pixman_image_composite32(PIXMAN_OP_SRC, d.src, nullptr, copy->img, 0, 0, 0, 0, 0, 0, w, h);
-    setStretch(d.src, nullptr, false);
-    copy->measure();
+    copiedPixels_ += pixels;
+    ++scaledCopies_;
+    stretchInBands(d.src, t, d.smooth, *copy);
+    measureStretch(*copy, shown, d.sx, d.sy, d.sw, d.sh, t);
     s.pic = std::move(copy);
     return s.pic.get();
 }
@@ -222,14 +278,42 @@ void PixmanRenderer::dropOldCopies(std::size_t keep) {
         if (scaledBytes_ <= keep) break;
         auto it = scaled_.find(k);
         scaledBytes_ -= it->second->pic->bits.size() * 4;
+        --scaledCopies_;
+        keepSpare(std::move(it->second->pic->bits));
         scaled_.erase(it);
     }
 }
 
+void PixmanRenderer::keepSpare(std::vector<std::uint32_t>&& bits) {
+    // Two full pictures at most, the newest kept.
+    const std::size_t most = 2 * std::size_t(width_) * std::size_t(height_);
+    std::size_t kept = bits.size();
+    spare_.insert(spare_.begin(), std::move(bits));
+    for (std::size_t i = 1; i < spare_.size(); ++i) {
+        kept += spare_[i].size();
+        if (kept > most) {
+            spare_.resize(i);
+            break;
+        }
+    }
+}
+
+std::vector<std::uint32_t> PixmanRenderer::takeSpare(std::size_t pixels) {
+    // One of about the size (a larger one would hold memory the bound on
+    // copies does not count); its old pixels are all painted over.
+    for (auto it = spare_.begin(); it != spare_.end(); ++it)
+        if (it->size() >= pixels && it->capacity() <= pixels + pixels / 4) {
+            std::vector<std::uint32_t> bits = std::move(*it);
+            spare_.erase(it);
+            return bits;
+        }
+    return {};
+}
+
 void PixmanRenderer::countScaledBytes() {
-    scaledBytes_ = 0;
+    scaledBytes_ = scaledCopies_ = 0;
     for (const auto& [k, c] : scaled_)
-        if (c->pic) scaledBytes_ += c->pic->bits.size() * 4;
+        if (c->pic) scaledBytes_ += c->pic->bits.size() * 4, ++scaledCopies_;
 }
 
 PixmanRenderer::Pic* PixmanRenderer::stackOf(Pic& pic, int times) {
@@ -244,13 +328,24 @@ PixmanRenderer::Pic* PixmanRenderer::stackOf(Pic& pic, int times) {
         const double q = 1.0 - a / 255.0;
         grow[std::size_t(a)] = a == 0 ? 0.0f : float((1.0 - std::pow(q, times)) / (1.0 - q));
     }
-    std::transform(pic.bits.begin(), pic.bits.end(), copy->bits.begin(), [&](std::uint32_t p) {
+    auto stacked = [&](std::uint32_t p) {
         const float g = grow[p >> 24];
         auto ch = [&](int shift) { return std::min(255u, std::uint32_t(float((p >> shift) & 255) * g + 0.5f)) << shift; };
         return ch(24) | ch(16) | ch(8) | ch(0);
-    });
+    };
     copy->smooth = pic.smooth;
-    copy->measure();
+    if (pic.uniform && !pic.bits.empty()) {
+        // One colour (a dim): one pixel worked out, the same box.
+        std::fill(copy->bits.begin(), copy->bits.end(), stacked(pic.bits[0]));
+        copy->uniform = true;
+        copy->opaque = pic.opaque || (copy->bits[0] >> 24) == 255;
+        copy->x0 = pic.x0, copy->y0 = pic.y0, copy->x1 = pic.x1, copy->y1 = pic.y1;
+        if (copy->opaque && !pic.opaque) copy->findCore();
+        else copy->cx0 = pic.cx0, copy->cy0 = pic.cy0, copy->cx1 = pic.cx1, copy->cy1 = pic.cy1;
+    } else {
+        std::transform(pic.bits.begin(), pic.bits.end(), copy->bits.begin(), stacked);
+        copy->measure();
+    }
     pic.stacks.emplace_back(times, std::move(copy));
     return pic.stacks.back().second.get();
 }
@@ -266,6 +361,7 @@ void PixmanRenderer::dropCopiesOf(const Pic* pic) {
     };
     std::erase_if(scaled_, [&](const auto& e) { return of(e.first.pic); });
     std::erase_if(churn_, [&](const auto& e) { return of(e.first.pic); });
+    countScaledBytes();
 }
 
 // Copies and views past their bounds go, between paintings only: the

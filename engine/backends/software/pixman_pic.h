@@ -33,14 +33,20 @@ struct PixmanRenderer::Pic {
     // whether every one is opaque (then copying beats blending).
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool opaque = false;
+    // Every pixel the same (a dim, a plain backdrop): painted as a solid
+    // colour, however it is stretched.
+    bool uniform = false;
     void measure() {
         x0 = w, y0 = h, x1 = y1 = 0;
         bool all = true;
+        const std::uint32_t first0 = bits.empty() ? 0 : bits[0];
+        uniform = !bits.empty();
         for (int y = 0; y < h; ++y) {
             const std::uint32_t* row = bits.data() + std::size_t(y) * std::size_t(w);
             int first = -1, last = -1;
             for (int x = 0; x < w; ++x) {
                 const std::uint32_t a = row[x] >> 24;
+                if (row[x] != first0) uniform = false;
                 if (a != 255) all = false;
                 if (a != 0) {
                     if (first < 0) first = x;
@@ -103,6 +109,12 @@ struct PixmanRenderer::Pic {
     Pic(int width, int height) : w(width), h(height), bits(std::size_t(width) * std::size_t(height), 0) {
         img = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, bits.data(), w * 4);
     }
+    // Over pixels used before (left as they were where there are enough:
+    // the caller paints every one).
+    Pic(int width, int height, std::vector<std::uint32_t>&& reuse) : w(width), h(height), bits(std::move(reuse)) {
+        bits.resize(std::size_t(w) * std::size_t(h));
+        img = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, bits.data(), w * 4);
+    }
     // Takes the decoded pixels over (no second copy), premultiplied here
     // unless they came so.
     Pic(Image& from, bool premultipliedAlready) : w(from.width), h(from.height), bits(std::move(from.argb)) {
@@ -110,7 +122,20 @@ struct PixmanRenderer::Pic {
         if (!premultipliedAlready) premultiplyAll(bits);
         img = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, bits.data(), w * 4);
     }
+    // The uniform colour as a pixman source (made at its first painting).
+    pixman_image_t* solid = nullptr;
+    pixman_image_t* solidFill() {
+        if (!solid && uniform && !bits.empty()) {
+            const std::uint32_t p = bits[0];
+            auto ch = [p](int shift) { return std::uint16_t(((p >> shift) & 255) * 257); };
+            const pixman_color_t c{ch(16), ch(8), ch(0), ch(24)};
+            solid = pixman_image_create_solid_fill(&c);
+        }
+        return solid;
+    }
+
     ~Pic() {
+        if (solid) pixman_image_unref(solid);
         for (View& v : views) pixman_image_unref(v.img);
         if (img) pixman_image_unref(img);
     }
@@ -176,6 +201,72 @@ inline void setStretch(pixman_image_t* src, const pixman_transform_t* t, bool sm
     pixman_image_set_filter(src, t && smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(src, t ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
 }
+
+// A thread's means of painting. The renderer's own thread paints with the
+// renderer's images; a band's worker with images of its own over the same
+// pixels, since a pixman image carries the transform its painting sets
+// (and works out its properties on first use).
+struct PixmanRenderer::Brush {
+    pixman_image_t* target = nullptr;  // the frame
+    bool own = false;                  // a worker's: its own images
+    std::vector<std::pair<const void*, pixman_image_t*>> mine;  // this painting's, by what they stand for
+    pixman_image_t* opacity[256] = {};
+
+    // A worker's image of the frame.
+    void paintOwn(std::uint32_t* frame, int w, int h) {
+        own = true;
+        if (target && (pixman_image_get_data(target) != frame || pixman_image_get_width(target) != w ||
+                       pixman_image_get_height(target) != h)) {
+            pixman_image_unref(target);
+            target = nullptr;
+        }
+        if (!target) target = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, frame, w * 4);
+    }
+    pixman_image_t* source(pixman_image_t* img) {
+        if (!own || !img) return img;
+        for (auto& [of, m] : mine)
+            if (of == img) return m;
+        pixman_image_t* m = pixman_image_create_bits(PIXMAN_a8r8g8b8, pixman_image_get_width(img),
+                                                     pixman_image_get_height(img), pixman_image_get_data(img),
+                                                     pixman_image_get_stride(img));
+        mine.emplace_back(img, m);
+        return m;
+    }
+    // The opacity mask for `alpha` (the renderer's is `shared`).
+    pixman_image_t* mask(pixman_image_t* shared, std::uint8_t alpha) {
+        if (!own || !shared) return shared;
+        if (!opacity[alpha]) {
+            const pixman_color_t c = colourOf(0, 0, 0, alpha);
+            opacity[alpha] = pixman_image_create_solid_fill(&c);
+        }
+        return opacity[alpha];
+    }
+    // A picture of one colour as a solid source (null when it is not).
+    pixman_image_t* solid(Pic& pic) {
+        if (!pic.uniform || pic.bits.empty()) return nullptr;
+        if (!own) return pic.solidFill();
+        for (auto& [of, m] : mine)
+            if (of == &pic) return m;
+        const std::uint32_t p = pic.bits[0];
+        const pixman_color_t c = colourOf((p >> 16) & 255, (p >> 8) & 255, p & 255, p >> 24);
+        pixman_image_t* m = pixman_image_create_solid_fill(&c);
+        mine.emplace_back(&pic, m);
+        return m;
+    }
+    void endPainting() {
+        for (auto& [of, m] : mine) pixman_image_unref(m);
+        mine.clear();
+    }
+    Brush() = default;
+    Brush(const Brush&) = delete;
+    Brush& operator=(const Brush&) = delete;
+    ~Brush() {
+        endPainting();
+        for (pixman_image_t* m : opacity)
+            if (m) pixman_image_unref(m);
+        if (own && target) pixman_image_unref(target);
+    }
+};
 
 // A copy with every colour channel multiplied by the tint (alpha kept).
 PixmanRenderer::Pic* tinted(PixmanRenderer::Pic& pic, Color4B c);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <set>
 
+#include "engine/backends/software/band_pool.h"
 #include "engine/backends/software/png_writer.h"
 #include "engine/backends/software/turned_blend.h"
 #include "engine/platform/interrupt.h"
@@ -27,9 +28,12 @@ PixmanRenderer::PixmanRenderer(int width, int height) {
     white_ = std::make_unique<Pic>(1, 1);
     white_->bits[0] = 0xffffffffu;
     white_->measure();
+    brushes_.push_back(std::make_unique<Brush>());
 }
 
 PixmanRenderer::~PixmanRenderer() {
+    bands_.reset();
+    brushes_.clear();
     scaled_.clear();
     texts_.clear();
     images_.clear();
@@ -132,6 +136,7 @@ bool PixmanRenderer::saveScreenshot(const std::string& path) {
 
 void PixmanRenderer::rasterise() {
     ++rasters_;
+    copiedPixels_ = 0;
     trimCaches();
     drawn_.clear();
     for (std::size_t i = 0; i < commands_.size(); ++i) {
@@ -156,7 +161,7 @@ void PixmanRenderer::rasterise() {
             if (before && before->path != Path::None) addDamage(before->x0, before->y0, before->x1, before->y1);
         }
     }
-    for (const Box& b : damage_) paintBox(b, drawn_.size(), 0);
+    paintDamage();
     std::swap(drawn_, previous_);
     // The last screen's images go once the new one has shown a while.
     if (evictAt_ && rasters_ >= evictAt_) {
@@ -169,9 +174,13 @@ void PixmanRenderer::rasterise() {
     // kept that long (the bound on their bytes is kept as each is made).
     if (rasters_ % 60 == 0) {
         constexpr std::uint64_t kUnusedFrames = 600;
-        std::erase_if(scaled_, [&](const auto& e) { return e.second->lastRaster + kUnusedFrames < rasters_; });
+        // A size not seen in the last painting makes no copy when seen again.
+        std::erase_if(scaled_, [&](const auto& e) {
+            return e.second->lastRaster + (e.second->pic ? kUnusedFrames : 1) < rasters_;
+        });
         std::erase_if(churn_, [this](const auto& e) { return e.second.since + 240 < rasters_; });
         countScaledBytes();
+        spare_.clear();
     }
 }
 

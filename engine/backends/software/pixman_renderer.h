@@ -9,8 +9,9 @@
 // paintings in a row are painted once into a copy (the very pixels drawing
 // them gives) and then copied 1:1 at whole pixels; rotating or pulsing ones
 // are drawn with their transform, and stay
-// where they were last painted until a corner has moved half a pixel (a
-// slow sway repaints every few frames, not every frame). Only the boxes of
+// where they were last painted until a corner has moved a quarter of a
+// design point (a slow sway repaints every few frames, not every frame).
+// A picture of one colour is painted as that colour. Only the boxes of
 // what changed are painted again, each from the topmost opaque picture over
 // it.
 //
@@ -32,6 +33,8 @@
 #include <pixman.h>
 
 namespace reef {
+
+class BandPool;
 
 class PixmanRenderer : public Renderer {
 public:
@@ -149,6 +152,14 @@ private:
         Pic* pic = nullptr;                  // the picture shown (blits, transformed)
         bool turned = false;                 // not upright: blended by our own loop
         bool smooth = false;                 // upright stretches: filtered, not hard pixels
+        // Upright stretches, drawn directly or blitted from their copy (the
+        // very same pixels either way): the picture, its part, the stretch
+        // and its origin. A copy taking over from its drawing repaints nothing.
+        struct Stretch {
+            std::uint64_t pic = 0;
+            int sx = 0, sy = 0, sw = 0, sh = 0, ox = 0, oy = 0;
+            pixman_transform_t t{};
+        } stretch;
         bool operator==(const Drawn& o) const;
     };
     Drawn resolve(const Command& c);
@@ -157,19 +168,35 @@ private:
     // it shows.
     bool blitFrom(Drawn& d, Pic& shown, int dx, int dy, int sx, int sy, int w, int h);
     // A transformed command whose corners all moved less than a fraction
-    // of a pixel is painted where it was painted last.
-    static void keepPlace(Drawn& d, const Drawn& before);
+    // of a design point is painted where it was painted last.
+    void keepPlace(Drawn& d, const Drawn& before) const;
     // Runs of one translucent picture blended in one place, blended once.
     void drawStacksAsOne();
     Pic* stackOf(Pic& pic, int times);
-    void paint(const Drawn& d, const Box& area);
+    // A thread's means of painting (pixman_pic.h).
+    struct Brush;
+    void paint(Brush& b, const Drawn& d, const Box& area);
     // The pixels a command makes opaque whatever lies below: an opaque
     // copy, the opaque core of a blended image, a solid fill.
     static Box opaqueCover(const Drawn& d);
     // Paints one changed box from the topmost command that covers a part
     // of it with opaque pixels (nothing below shows there), searching the
     // commands below `below`.
-    void paintBox(const Box& b, std::size_t below, int depth);
+    void paintBox(Brush& brush, const Box& b, std::size_t below, int depth);
+    // Paints the changed boxes: a large painting in bands of rows on a
+    // few threads at once.
+    void paintDamage();
+    static int bandWorkers();
+    // How many bands a painting of so many pixels takes (1: this thread
+    // alone), the workers' brushes made ready.
+    int bandsFor(long long pixels);
+    // A stretch of src painted into a copy of its own, in bands of rows.
+    void stretchInBands(pixman_image_t* src, const pixman_transform_t& t, bool smooth, Pic& into);
+    // Pixels of scaled copies dropped, for the next copies of their size
+    // (no fresh memory to clear and fault in); kept a second at most.
+    std::vector<std::vector<std::uint32_t>> spare_;
+    void keepSpare(std::vector<std::uint32_t>&& bits);
+    std::vector<std::uint32_t> takeSpare(std::size_t pixels);
     void addDamage(int x0, int y0, int x1, int y1);
     void dropCopiesOf(const Pic* pic);
     void countScaledBytes();
@@ -178,7 +205,9 @@ private:
     void dropOldCopies(std::size_t keep);
     bool on(Shortcut s) const { return (shortcuts_ & bitOf(s)) != 0; }
     // The plain path of turned pictures and particles: pixman's own.
-    void paintTurnedWithPixman(const Drawn& d, int x0, int y0, int x1, int y1);
+    void paintTurnedWithPixman(Brush& b, const Drawn& d, int x0, int y0, int x1, int y1);
+    // A picture of one colour painted as that colour; false when it is not.
+    bool paintUniform(Brush& b, const Drawn& d, pixman_op_t op, int x0, int y0, int w, int h);
     void trimCaches();
 
     int width_ = 0, height_ = 0;
@@ -199,13 +228,15 @@ private:
     static constexpr std::size_t kMaxIdleImageBytes = std::size_t(24) << 20;
     std::uint64_t changedAt_ = 0, evictAt_ = 0;
     std::unique_ptr<Pic> white_;  // untextured particles
+    std::vector<std::unique_ptr<Brush>> brushes_;  // [0]: this thread's
+    std::unique_ptr<BandPool> bands_;
     pixman_image_t* opacity_[256] = {};
     std::unordered_map<const Texture*, std::unique_ptr<Loaded>> images_;
     std::unordered_map<std::string, std::unique_ptr<Text>> texts_;
     std::unordered_map<ScaledKey, std::unique_ptr<Scaled>, ScaledKeyHash> scaled_;
     // Bytes the scaled copies hold, and the bound on them: three full
     // pictures, at least 32 MiB.
-    std::size_t scaledBytes_ = 0;
+    std::size_t scaledBytes_ = 0, scaledCopies_ = 0;
     std::size_t maxScaledBytes() const {
         return std::max(std::size_t(32) << 20, 3 * std::size_t(width_) * std::size_t(height_) * 4);
     }
@@ -215,6 +246,8 @@ private:
         int made = 0;
     };
     std::unordered_map<ScaledKey, Churn, ScaledKeyHash> churn_;
+    // Pixels of the scaled copies this painting made.
+    std::size_t copiedPixels_ = 0;
 };
 
 }  // namespace reef

@@ -77,6 +77,10 @@ bool boundsOf(const pixman_f_transform& forward, double u0, double v0, double u1
 }  // namespace
 
 bool PixmanRenderer::Drawn::operator==(const Drawn& o) const {
+    if (stretch.pic && stretch.pic == o.stretch.pic)
+        return colour == o.colour && stretch.sx == o.stretch.sx && stretch.sy == o.stretch.sy &&
+               stretch.sw == o.stretch.sw && stretch.sh == o.stretch.sh && stretch.ox == o.stretch.ox &&
+               stretch.oy == o.stretch.oy && std::memcmp(&stretch.t, &o.stretch.t, sizeof stretch.t) == 0;
     return path == o.path && op == o.op && srcId == o.srcId && colour == o.colour && x0 == o.x0 && y0 == o.y0 &&
            x1 == o.x1 && y1 == o.y1 && smooth == o.smooth && ox == o.ox && oy == o.oy && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh &&
            (path == Path::Blit || path == Path::Fill || std::memcmp(&t, &o.t, sizeof t) == 0);
@@ -155,12 +159,15 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
         d.pic = shown;
         d.sx = c.sx, d.sy = c.sy, d.sw = c.sw, d.sh = c.sh;
         std::copy(c.px, c.px + 4, d.px);
+        d.stretch = {shown->id, c.sx, c.sy, c.sw, c.sh, x0, y0, d.t};
         // Painted once into a copy of its own, blitted from then on.
-        if (Pic* copy = on(Shortcut::ScaledCopies) ? scaledCopy(*shown, d, w, h) : nullptr) {
+        // One colour needs no copy: it is painted as that colour.
+        const bool plain = shown->uniform && on(Shortcut::UniformFills);
+        if (Pic* copy = on(Shortcut::ScaledCopies) && !plain ? scaledCopy(*shown, d, w, h) : nullptr) {
             Drawn b;
             b.colour = d.colour;
             b.mask = d.mask;
-            blitFrom(b, *copy, x0, y0, 0, 0, w, h);
+            if (blitFrom(b, *copy, x0, y0, 0, 0, w, h)) b.stretch = d.stretch;
             return b;
         }
         return d;
@@ -205,19 +212,23 @@ bool PixmanRenderer::blitFrom(Drawn& d, Pic& shown, int dx, int dy, int sx, int 
     return true;
 }
 
-void PixmanRenderer::keepPlace(Drawn& d, const Drawn& before) {
+void PixmanRenderer::keepPlace(Drawn& d, const Drawn& before) const {
     // A slow sway or pulse moves a picture a tenth of a pixel a frame:
     // repainting all it covers for that would change next to nothing.
-    // A quarter pixel, not a half: drawn outlines are sharp, and half a
-    // pixel left the title's edges past the screenshot's bound.
+    // A quarter of a design point, not a half: drawn outlines are sharp,
+    // and half left the title's edges past the screenshot's bound. In
+    // points, so a large window repaints the same share of the picture.
     constexpr float kStill = 0.25f;
+    const float stillX = kStill * std::max(1.0f, float(width_) / design_.width);
+    const float stillY = kStill * std::max(1.0f, float(height_) / design_.height);
     if (d.path != Path::Transformed || before.path != Path::Transformed || d.srcId != before.srcId ||
         !(d.colour == before.colour) || d.sx != before.sx || d.sy != before.sy || d.sw != before.sw || d.sh != before.sh)
         return;
     for (int k = 0; k < 4; ++k)
-        if (!(std::fabs(d.px[k].x - before.px[k].x) < kStill && std::fabs(d.px[k].y - before.px[k].y) < kStill)) return;
+        if (!(std::fabs(d.px[k].x - before.px[k].x) < stillX && std::fabs(d.px[k].y - before.px[k].y) < stillY)) return;
     // The pixels are this frame's (the same ones); the place is the last.
     d.t = before.t, d.turned = before.turned, d.smooth = before.smooth, d.ox = before.ox, d.oy = before.oy;
+    d.stretch = before.stretch;
     d.x0 = before.x0, d.y0 = before.y0, d.x1 = before.x1, d.y1 = before.y1;
     std::copy(before.px, before.px + 4, d.px);
 }
@@ -249,6 +260,7 @@ void PixmanRenderer::drawStacksAsOne() {
         if (!src) continue;
         first.src = src;
         first.srcId = stack->id;
+        first.stretch = {};
         first.pic = stack;
         if (first.path == Path::Blit && stack->opaque) first.op = PIXMAN_OP_SRC;
         for (std::size_t k = i + 1; k < end; ++k) drawn_[k] = Drawn{};
