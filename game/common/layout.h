@@ -12,10 +12,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/actions/action.h"
 #include "engine/scene/node.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
+
+namespace reef {
+class Action;
+}
 
 namespace layout {
 
