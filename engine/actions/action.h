@@ -7,13 +7,12 @@
 
 #include "engine/core/slab_pool.h"
 #include "engine/core/ref.h"
-#include "engine/actions/steady_plan.h"
-#include "engine/time/frame_time.h"
 
 namespace reef {
 
 class Node;
 class Action;
+class SteadyPlan;
 using ActionPtr = Ptr<Action>;
 
 class Action : public RefCounted, public slab::Pooled<slab::Region::Actions> {
@@ -65,7 +64,8 @@ protected:
 
 private:
     // The runner's flags, for the runner, the node's list and the node; the
-    // clocks live in the list, only top-level actions need them.
+    // clocks live in the list (engine/actions/action_list.h), only top-level
+    // actions need them.
     friend class ActionRunner;
     friend struct RunningAction;
     friend class Node;
@@ -73,38 +73,6 @@ private:
     bool done_ = false;
     bool cancelled_ = false;
     bool frozen_ = false;
-};
-
-inline void SteadyPlan::seek(int i, Node* target, double t) {
-    Leaf& l = leaf_[i];
-    if (l.step) return l.step(l.state, target, t - l.offset, l.length);
-    l.action->seek(t - l.offset);
-}
-
-// A top-level action in its node's list, with the runner's clocks.
-struct RunningAction {
-    explicit RunningAction(Action* a) : action(a), length(a->duration()) {}
-    ActionPtr action;
-    double length;  // lengths never change once made
-    double lastClock = 0;
-    double elapsed = 0;
-    std::uint64_t addedPass = 0;
-    // Moves the time on by dt: done once the length is reached. Sums of
-    // 1/60 steps drift in the last bits; the slack keeps "due at T" due at T.
-    void advance(double dt) {
-        elapsed += dt;
-        const double t = elapsed;
-        Action* a = action.get();
-        if (length == Action::kForever) return a->seek(t);
-        if (t + kClockSlack >= length) {
-            // The entry may move while the action runs: read it no more.
-            const double d = length;
-            a->seek(d);
-            a->done_ = true;
-        } else {
-            a->seek(t);
-        }
-    }
 };
 
 }  // namespace reef

@@ -1,14 +1,43 @@
 #pragma once
-// A node's running actions in the order they were started. Most nodes run
-// one at a time: that one lives inside the node, so a step reads no block
-// beside it; a second and more move to one block of the node pool.
+// A node's running actions in the order they were started, with the
+// runner's clocks (engine internal). Most nodes run one at a time: that one
+// lives inside the node, so a step reads no block beside it; a second and
+// more move to one block of the node pool.
 #include <cstdint>
 #include <new>
 #include <utility>
 
 #include "engine/actions/action.h"
+#include "engine/core/slab_pool.h"
+#include "engine/time/frame_time.h"
 
 namespace reef {
+
+// A top-level action in its node's list, with the runner's clocks.
+struct RunningAction {
+    explicit RunningAction(Action* a) : action(a), length(a->duration()) {}
+    ActionPtr action;
+    double length;  // lengths never change once made
+    double lastClock = 0;
+    double elapsed = 0;
+    std::uint64_t addedPass = 0;
+    // Moves the time on by dt: done once the length is reached. Sums of
+    // 1/60 steps drift in the last bits; the slack keeps "due at T" due at T.
+    void advance(double dt) {
+        elapsed += dt;
+        const double t = elapsed;
+        Action* a = action.get();
+        if (length == Action::kForever) return a->seek(t);
+        if (t + kClockSlack >= length) {
+            // The entry may move while the action runs: read it no more.
+            const double d = length;
+            a->seek(d);
+            a->done_ = true;
+        } else {
+            a->seek(t);
+        }
+    }
+};
 
 class ActionList {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/action.h"
-#include "engine/scene/node.h"
+#include "engine/scene/node_actions.h"
 
 namespace reef {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/actions/action.h"
+#include "engine/actions/steady_plan.h"
 
 namespace reef {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/actions/action.h"
+#include "engine/actions/steady_plan.h"
 #include "engine/core/math.h"
 
 namespace reef {

@@ -15,11 +15,11 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/actions/action.h"
 #include "engine/time/frame_time.h"
 
 namespace reef {
 
-class Action;
 class Node;
 
 class SteadyPlan {
@@ -90,8 +90,12 @@ public:
     bool readsLeaf(int i) const { return leaf_[i].step == nullptr; }
     // The leaf's own time, as the containers hand it down.
     double leafTime(int i, double t) const { return t - leaf_[i].offset; }
-    // Seeks leaf i to the loop's time t (defined with Action).
-    inline void seek(int i, Node* target, double t);
+    // Seeks leaf i to the loop's time t.
+    void seek(int i, Node* target, double t) {
+        Leaf& l = leaf_[i];
+        if (l.step) return l.step(l.state, target, t - l.offset, l.length);
+        l.action->seek(t - l.offset);
+    }
     // Hands lent states back to their leaves (before they run themselves).
     void giveBack();
 

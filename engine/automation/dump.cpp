@@ -9,6 +9,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/trace.h"
 #include "engine/scene/label.h"
+#include "engine/scene/node_actions.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/scene.h"

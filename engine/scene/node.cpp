@@ -7,8 +7,10 @@
 
 #include "engine/actions/action.h"
 #include "engine/actions/action_runner.h"
+#include "engine/core/slab_pool.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/scene/node_actions.h"
 #include "engine/time/scheduler.h"
 
 namespace reef {
@@ -21,6 +23,24 @@ void bumpTree() { ++g_treeVersion; }
 std::uint64_t Node::treeVersion() { return g_treeVersion; }
 
 Ptr<Node> Node::create() { return make<Node>(); }
+
+void* Node::operator new(std::size_t bytes) { return slab::allocate(bytes, slab::Region::Nodes); }
+void* Node::operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+    try {
+        return slab::allocate(bytes, slab::Region::Nodes);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void Node::operator delete(void* p, std::size_t bytes) noexcept { slab::release(p, bytes, slab::Region::Nodes); }
+// Only reached when a constructor throws after a nothrow new; without the
+// size the block cannot go back to its class, so it stays unused.
+void Node::operator delete(void*, const std::nothrow_t&) noexcept {}
+
+void* Node::Detail::operator new(std::size_t bytes) { return slab::allocate(bytes, slab::Region::NodeDetails); }
+void Node::Detail::operator delete(void* p, std::size_t bytes) noexcept {
+    slab::release(p, bytes, slab::Region::NodeDetails);
+}
 
 Node::Node() {
     // A frame's step reads the fields before the detail block: they must
@@ -213,17 +233,17 @@ Action* Node::runAction(Action* action) {
     action->done_ = false;
     action->cancelled_ = false;
     action->frozen_ = false;
-    actions_.emplace_back(action);
+    actionsInternal().emplace_back(action);
     if (running_) {
-        if (Director* d = Director::peek()) d->actions().begin(this, actions_.back(), d->clock());
+        if (Director* d = Director::peek()) d->actions().begin(this, actionsInternal().back(), d->clock());
     }
     return action;
 }
 
 void Node::stopAllActions() {
-    if (actions_.empty()) return;
-    auto old = std::move(actions_);
-    actions_.clear();
+    if (actionsInternal().empty()) return;
+    ActionList old = std::move(actionsInternal());
+    actionsInternal().clear();
     for (auto& r : old) {
         Action* a = r.action.get();
         if (a->started_ && !a->done_ && !a->cancelled_) {
@@ -235,16 +255,17 @@ void Node::stopAllActions() {
 }
 
 void Node::stopAction(Action* action) {
-    auto it = std::find_if(actions_.begin(), actions_.end(), [action](const RunningAction& r) { return r.action.get() == action; });
-    if (it == actions_.end()) return;
+    ActionList& list = actionsInternal();
+    auto it = std::find_if(list.begin(), list.end(), [action](const RunningAction& r) { return r.action.get() == action; });
+    if (it == list.end()) return;
     Ptr<Action> keep = it->action;
-    actions_.erase(it);
+    list.erase(it);
     if (keep->started_ && !keep->done_ && !keep->cancelled_) keep->stop();
     keep->cancelled_ = true;
 }
 
 void Node::stopActionByTag(int tag) {
-    for (auto& r : actions_) {
+    for (auto& r : actionsInternal()) {
         Action* a = r.action.get();
         if (a->getTag() == tag && !a->cancelled_ && !a->done_) {
             stopAction(a);
@@ -255,7 +276,7 @@ void Node::stopActionByTag(int tag) {
 
 int Node::getNumberOfRunningActions() const {
     int n = 0;
-    for (auto& r : actions_)
+    for (auto& r : actionsInternal())
         if (!r.action->done_ && !r.action->cancelled_) ++n;
     return n;
 }
@@ -304,22 +325,22 @@ void Node::update(float) {}
 
 void Node::pause() {
     paused_ = true;
-    for (auto& r : actions_) r.action->frozen_ = true;
+    for (auto& r : actionsInternal()) r.action->frozen_ = true;
     if (Director* d = Director::peek()) d->scheduler().setFrozen(this, true);
 }
 
 void Node::resume() {
     paused_ = false;
-    for (auto& r : actions_) r.action->frozen_ = false;
+    for (auto& r : actionsInternal()) r.action->frozen_ = false;
     if (Director* d = Director::peek()) d->scheduler().setFrozen(this, false);
 }
 
 void Node::onEnter() {
     running_ = true;
     if (Director* d = Director::peek()) {
-        for (std::size_t i = 0; i < actions_.size(); ++i) {
-            Action* a = actions_[i].action.get();
-            if (!a->started_ && !a->cancelled_) d->actions().begin(this, actions_[i], d->clock());
+        for (std::size_t i = 0; i < actionsInternal().size(); ++i) {
+            Action* a = actionsInternal()[i].action.get();
+            if (!a->started_ && !a->cancelled_) d->actions().begin(this, actionsInternal()[i], d->clock());
         }
     }
     sortChildrenIfNeeded();

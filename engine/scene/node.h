@@ -1,21 +1,23 @@
 #pragma once
 // The scene-graph node: transform, tree, z-orders, visibility, opacity,
 // actions, timers and pause. Children are owned by their parent.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/actions/action_list.h"
+#include "engine/core/inline_box.h"
 #include "engine/core/math.h"
-#include "engine/core/slab_pool.h"
 #include "engine/core/ref.h"
 
 namespace reef {
 
 class Action;
+class ActionList;
 class Renderer;
 class Scheduler;
 class ActionRunner;
@@ -23,11 +25,16 @@ class EventDispatcher;
 
 enum class NodeKind : std::uint8_t { Node, Layer, Scene, Sprite, Label, Particles, Progress };
 
-class Node : public RefCounted, public slab::Pooled<slab::Region::Nodes> {
+class Node : public RefCounted {
 public:
     static Ptr<Node> create();
     Node();
     ~Node() override;
+    // Nodes come from the nodes' pool (engine/core/slab_pool.h).
+    static void* operator new(std::size_t bytes);
+    static void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept;
+    static void operator delete(void* p, std::size_t bytes) noexcept;
+    static void operator delete(void* p, const std::nothrow_t&) noexcept;
 
     virtual NodeKind kind() const { return NodeKind::Node; }
     bool isLayer() const { return kind() == NodeKind::Layer; }
@@ -142,9 +149,9 @@ public:
     // ---- drawing (called by the renderer's visit)
     virtual void draw(Renderer& r, const Affine& world);
 
-    // engine internals
-    ActionList& actionsInternal() { return actions_; }
-    const ActionList& actionsInternal() const { return actions_; }
+    // engine internals (defined in engine/scene/node_actions.h)
+    inline ActionList& actionsInternal();
+    inline const ActionList& actionsInternal() const;
     int& actionIndexInternal() { return detail_->actionIndex; }
     std::uint32_t hitOrder = 0;  // set by the dispatcher's priority walk
     void sortChildrenIfNeeded();
@@ -171,11 +178,16 @@ private:
     Vec2 anchor_;
     Size contentSize_;
     mutable Affine localTransform_;
-    ActionList actions_;
+    // The running actions' list, held here whole: most nodes run one
+    // action, and a step then reads no block beside the node.
+    InlineBox<ActionList, 48, 8> actions_;
 
     // The rest, read when the tree changes or is drawn: a block of its own,
     // so that the per-frame fields of many nodes lie close together.
-    struct Detail : slab::Pooled<slab::Region::NodeDetails> {
+    struct Detail {
+        // From a pool of their own, apart from the nodes.
+        static void* operator new(std::size_t bytes);
+        static void operator delete(void* p, std::size_t bytes) noexcept;
         int actionIndex = -1;
         Node* parent = nullptr;
         std::vector<Ptr<Node>> children;

@@ -6,6 +6,7 @@
 #include "engine/actions/instants.h"
 #include "engine/actions/intervals.h"
 #include "engine/director/director.h"
+#include "engine/platform/log.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/scene.h"
@@ -143,6 +144,11 @@ Ptr<Action> idleMotion(const IdleLoop& l, Node* n) {
         }
     }
     return nullptr;
+}
+
+void missingParent(int row, const char* file, int parent) {
+    log::printf("layout", "row %d (%s) hangs on parent %d, which is not built yet: it hangs on the screen", row,
+                file ? file : "no file", parent);
 }
 
 void startIdle(const IdleLoop& loop, Node* n) {

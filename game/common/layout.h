@@ -12,10 +12,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/actions/action.h"
 #include "engine/scene/node.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
+
+namespace reef {
+class Action;
+}
 
 namespace layout {
 
@@ -186,14 +189,27 @@ reef::Sprite* addSprite(const Row<Handle, Parent>& r, reef::Node* parent, const 
     return n->kind() == reef::NodeKind::Sprite ? static_cast<reef::Sprite*>(n.get()) : nullptr;
 }
 
-// addSprite() under the node the row's parent names in `parents`, the nodes
-// a screen's rows hang from: the first is the screen, and one not built yet
-// stands for the screen too.
+// Says that a row's parent was not built before it (a fault of the table's
+// order) and that the row hangs on the screen instead.
+void missingParent(int row, const char* file, int parent);
+
+// The node the row's parent names in `parents`, the nodes a screen's rows
+// hang from in the order of its Parent enum, the screen first. One not
+// built yet stands for the screen, with a log line: the row still shows
+// and the screen's handles stay valid.
+template <class Handle, class Parent, std::size_t N>
+reef::Node* parentOf(const Row<Handle, Parent>& r, const std::array<reef::Node*, N>& parents) {
+    const auto i = static_cast<std::size_t>(r.parent);
+    if (reef::Node* p = i < N ? parents[i] : nullptr) return p;
+    missingParent(r.row, r.file, int(i));
+    return parents[0];
+}
+
+// addSprite() under the node the row's parent names in `parents`.
 template <class Handle, class Parent, std::size_t N>
 reef::Sprite* addSprite(const Row<Handle, Parent>& r, const std::array<reef::Node*, N>& parents,
                         const char* file = nullptr) {
-    reef::Node* parent = parents[static_cast<std::size_t>(r.parent)];
-    return addSprite(r, parent ? parent : parents[0], file);
+    return addSprite(r, parentOf(r, parents), file);
 }
 
 // make() and place() for a bar row, its bar at `percent`.

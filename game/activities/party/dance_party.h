@@ -75,6 +75,8 @@ private:
     // Building (party_scenery.cpp).
     void buildScenery(int fromRow, int toRow);
     void buildElement(const party::Element& e);
+    // The nodes the rows hang from, in the order of layout::In.
+    std::array<reef::Node*, 3> parents();
 
     // Scenes (party_activities.cpp).
     void runActivity(party::Activity a);

@@ -11,13 +11,11 @@ void DanceParty::buildScenery(int fromRow, int toRow) {
         if (e.row >= fromRow && e.row <= toRow) buildElement(e);
 }
 
+std::array<Node*, 3> DanceParty::parents() { return {this, p_.node(Handle::GirlFace), p_.node(Handle::BoyFace)}; }
+
 void DanceParty::buildElement(const Element& e) {
     Ptr<Node> n = e.kind == Kind::Panel ? Ptr<Node>(SettingPanel::create()) : layout::make(e);
     if (!n) return;
-    Node* parent = this;
-    if (e.parent == In::GirlFace) parent = p_.node(Handle::GirlFace);
-    if (e.parent == In::BoyFace) parent = p_.node(Handle::BoyFace);
-    if (!parent) return;
-    layout::place(e, n.get(), parent);
+    layout::place(e, n.get(), layout::parentOf(e, parents()));
     if (e.handle != Handle::None) p_.byHandle[static_cast<std::size_t>(e.handle)] = n.get();
 }

@@ -2,6 +2,8 @@
 // The home screen: the princess and the boy by the pool, the falling title
 // that says the game's name, Play, the radio, the music and voice
 // switches, the privacy link and the more-apps corner.
+#include <array>
+
 #include "engine/scene/label.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
@@ -52,6 +54,8 @@ protected:
 private:
     // title_scenery.cpp
     void buildRow(const title::Row& row);
+    // The nodes the rows hang from, in the order of layout::In.
+    std::array<reef::Node*, 3> parents();
     void dropTitle();
     void buildPrivacyAndMoreApps();
 

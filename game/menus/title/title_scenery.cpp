@@ -1,4 +1,5 @@
 // Builds the title screen from its layout sheet and starts the idle loops.
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,19 +22,16 @@
 using namespace reef;
 using namespace title;
 
-void MainScreen::buildRow(const Row& r) {
-    Node* parent = r.parent == In::GirlFace ? static_cast<Node*>(p_.girlFace)
-                   : r.parent == In::BoyFace ? static_cast<Node*>(p_.boyFace)
-                                             : static_cast<Node*>(this);
-    if (!parent) return;
+std::array<Node*, 3> MainScreen::parents() { return {this, p_.girlFace, p_.boyFace}; }
 
+void MainScreen::buildRow(const Row& r) {
     // The switches show their state.
     const char* file = r.handle == Part::Sound ? (music == 1 ? kSoundOn : kSoundOff)
                        : r.handle == Part::Voice ? (effects == 1 ? kVocalOn : kVocalOff)
                                                  : nullptr;
     Ptr<Node> node = layout::make(r, file);
     if (!node) return;
-    parent->addChild(node.get(), r.z);
+    layout::parentOf(r, parents())->addChild(node.get(), r.z);
 
     // Handles first: the title's drop starts before its pulse.
     Sprite* sprite = node->kind() == NodeKind::Sprite ? static_cast<Sprite*>(node.get()) : nullptr;
