@@ -8,12 +8,12 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "engine/backends/software/band_pool.h"
 #include "engine/backends/software/pixman_boxes.h"
 #include "engine/backends/software/turned_blend.h"
+#include "engine/platform/usable_cores.h"
 
 namespace reef {
 
@@ -213,9 +213,9 @@ void PixmanRenderer::stretchInBands(pixman_image_t* src, const pixman_transform_
 }
 
 int PixmanRenderer::bandWorkers() {
-    // Half the cores, at most three more threads: the game and the image
-    // worker keep theirs.
-    const unsigned cores = std::thread::hardware_concurrency();
+    // Half the cores this process may use, at most three more threads: the
+    // game and the image worker keep theirs.
+    const unsigned cores = usableCores();
     return int(std::clamp(cores / 2, 1u, 4u)) - 1;
 }
 
