@@ -163,6 +163,7 @@ void PixmanRenderer::rasterise() {
     }
     for (const Box& b : damage_) paintBox(b, drawn_.size(), 0);
     std::swap(drawn_, previous_);
+    dropPixelsDrawnThroughCopies();
     // The last screen's images go once the new one has shown a while.
     if (evictAt_ && rasters_ >= evictAt_) {
         dropImagesUnusedSince(changedAt_);
@@ -177,6 +178,7 @@ void PixmanRenderer::rasterise() {
         std::erase_if(scaled_, [&](const auto& e) { return e.second->lastRaster + kUnusedFrames < rasters_; });
         std::erase_if(churn_, [this](const auto& e) { return e.second.since + 240 < rasters_; });
         countScaledBytes();
+        forgetBareImages();
     }
 }
 

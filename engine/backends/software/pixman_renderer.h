@@ -120,6 +120,12 @@ private:
     Pic* imageOf(const Texture& t);
     void load(Texture& t, Loaded* into);
     void dropImagesUnusedSince(std::uint64_t raster);
+    // The pixels of a picture, decoded again if they were let go (marks
+    // them needed this painting); false when there are none.
+    bool pixelsReady(Pic& pic);
+    // Images drawn only through scaled copies a while let their pixels go.
+    void dropPixelsDrawnThroughCopies();
+    void forgetBareImages();
     Pic* textOf(const Label& l);
     struct Drawn;
     // The upright stretch d of `shown` painted once into a w x h picture
