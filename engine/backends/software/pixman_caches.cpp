@@ -62,6 +62,12 @@ bool PixmanRenderer::pixelsReady(Pic& pic) {
     return false;
 }
 
+void PixmanRenderer::shownThroughCopy(Pic& shown, const Pic& copy) const {
+    // Only a smaller copy stands for the pixels: a larger picture (a big
+    // window) holds fewer copies under their bound and would decode again.
+    if (std::size_t(copy.w) * std::size_t(copy.h) < std::size_t(shown.w) * std::size_t(shown.h)) shown.copiedRaster = rasters_;
+}
+
 void PixmanRenderer::dropPixelsDrawnThroughCopies() {
     // A few paintings after the pixels were last needed (a copy is made on
     // an image's second drawing at a size).
@@ -75,6 +81,13 @@ void PixmanRenderer::dropPixelsDrawnThroughCopies() {
             p->usedRaster + kKeepPixels < rasters_ && !p->keepPixels && p->tints.empty() && p->stacks.empty())
             p->dropPixels();
     }
+}
+
+std::size_t PixmanRenderer::imagePixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [t, l] : images_)
+        if (l->pic) bytes += l->pic->bits.size() * 4;
+    return bytes;
 }
 
 void PixmanRenderer::forgetBareImages() {
@@ -238,7 +251,7 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int 
     const bool seenLastTime = !fresh && s.lastRaster + 1 == rasters_;
     s.lastRaster = rasters_;
     if (s.pic) {
-        shown.copiedRaster = rasters_;
+        shownThroughCopy(shown, *s.pic);
         return s.pic.get();
     }
     // A size seen once is likely a pulse passing through: drawn directly. A
@@ -279,7 +292,7 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int 
     setStretch(src, nullptr, false);
     copy->measure();
     s.pic = std::move(copy);
-    shown.copiedRaster = rasters_;
+    shownThroughCopy(shown, *s.pic);
     return s.pic.get();
 }
 

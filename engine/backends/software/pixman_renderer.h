@@ -78,6 +78,8 @@ public:
     std::size_t commandCount() const { return commands_.size(); }
     // Files with pixels now.
     std::size_t liveImages() const { return images_.size(); }
+    // Bytes of decoded image pixels held (not their copies).
+    std::size_t imagePixelBytes() const;
 
     struct Pic;
     struct Box {
@@ -125,6 +127,7 @@ private:
     bool pixelsReady(Pic& pic);
     // Images drawn only through scaled copies a while let their pixels go.
     void dropPixelsDrawnThroughCopies();
+    void shownThroughCopy(Pic& shown, const Pic& copy) const;
     void forgetBareImages();
     Pic* textOf(const Label& l);
     struct Drawn;
