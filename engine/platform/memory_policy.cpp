@@ -1,5 +1,7 @@
 #include "engine/platform/memory_policy.h"
 
+#include <cstdlib>  // defines __GLIBC__ where it is glibc
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -14,6 +16,12 @@ void returnLargeBlocksToSystem() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     // The image worker's arena gives back what it frees too.
     mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+#endif
+}
+
+void returnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 

@@ -7,4 +7,8 @@ namespace reef {
 // process's resident memory instead of staying in the heap for reuse.
 void returnLargeBlocksToSystem();
 
+// Free pages inside the heaps (small pictures freed among ones still in
+// use, by any thread) go back to the system too.
+void returnFreedPages();
+
 }  // namespace reef

@@ -15,6 +15,7 @@
 #include "engine/director/glview.h"
 #include "engine/platform/interrupt.h"
 #include "engine/platform/log.h"
+#include "engine/platform/memory_policy.h"
 #include "engine/render/quad_corners.h"
 #include "engine/resources/image_decoder.h"
 #include "engine/resources/texture_cache.h"
@@ -179,6 +180,11 @@ void PixmanRenderer::rasterise() {
         std::erase_if(churn_, [this](const auto& e) { return e.second.since + 240 < rasters_; });
         countScaledBytes();
         forgetBareImages();
+        // Images neither drawn for a second nor wished for (a screen being
+        // left) go too, before the next one's arrive.
+        if (rasters_ > kIdleFrames) dropImagesUnusedSince(rasters_ - kIdleFrames);
+        // Pictures freed by either thread leave holes in the heaps.
+        returnFreedPages();
     }
 }
 
