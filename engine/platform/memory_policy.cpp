@@ -1,5 +1,6 @@
 #include "engine/platform/memory_policy.h"
 
+#include <cstdint>
 #include <cstdlib>  // defines __GLIBC__ where it is glibc
 
 #if defined(__GLIBC__)
@@ -17,6 +18,10 @@ void returnLargeBlocksToSystem() {
     // The image worker's arena gives back what it frees too.
     mallopt(M_TRIM_THRESHOLD, kLargeBlock);
 #endif
+}
+
+bool returnsMemoryAt(int width, int height) {
+    return std::int64_t(width) * std::int64_t(height) <= std::int64_t(1920) * 1200;
 }
 
 void returnFreedPages() {

@@ -184,7 +184,7 @@ void PixmanRenderer::rasterise() {
         // left) go too, before the next one's arrive.
         if (rasters_ > kIdleFrames) dropImagesUnusedSince(rasters_ - kIdleFrames);
         // Pictures freed by either thread leave holes in the heaps.
-        returnFreedPages();
+        if (returnsMemoryAt(width_, height_)) returnFreedPages();
     }
 }
 

@@ -206,7 +206,7 @@ private:
     static constexpr std::uint64_t kKeepAfterChange = 120;
     static constexpr std::uint64_t kIdleFrames = 60;
     // Images of earlier screens kept (bytes), for coming back to them.
-    static constexpr std::size_t kMaxIdleImageBytes = std::size_t(8) << 20;
+    static constexpr std::size_t kMaxIdleImageBytes = std::size_t(24) << 20;
     std::uint64_t changedAt_ = 0, evictAt_ = 0;
     std::unique_ptr<Pic> white_;  // untextured particles
     pixman_image_t* opacity_[256] = {};
