@@ -20,7 +20,7 @@ using namespace reef;
 
 int runFrameTimes(Session& s) {
     const Options& o = s.options();
-    returnLargeBlocksToSystem();
+    if (returnsMemoryAt(o.width, o.height)) returnLargeBlocksToSystem();
     std::unique_ptr<Renderer> renderer = makeWindowLikeRenderer(o.width, o.height);
     if (!renderer) {
         std::fprintf(stderr, "lagoonetta: this program draws no pictures; --frame-times needs the desktop program\n");

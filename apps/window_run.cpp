@@ -97,7 +97,7 @@ int checkDisplay() {
 
 int runWindowed(Session& s) {
     const Options& o = s.options();
-    returnLargeBlocksToSystem();
+    if (returnsMemoryAt(o.width, o.height)) returnLargeBlocksToSystem();
     // Fingers arrive as fingers; a mouse stays a mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -23,7 +23,7 @@ namespace reef {
 
 class ImagePreparer {
 public:
-    static constexpr std::size_t kMaxHeldBytes = std::size_t(40) << 20;
+    static constexpr std::size_t kMaxHeldBytes = std::size_t(24) << 20;
 
     static ImagePreparer& get();
     ~ImagePreparer();

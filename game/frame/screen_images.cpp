@@ -11,7 +11,9 @@
 
 namespace {
 
-// A screen's own sets; what may come next, most likely first; and the
+// A screen's own sets; what may come next, most likely first (the level
+// selection is asked for when the title's play or an exit popup's "Yes"
+// is tapped, a wait before it opens); and the
 // sets of others it draws a few images from (a file two screens share is
 // listed under the first), asked for last as most of them are not drawn.
 using Sets = std::array<const char*, 3>;
@@ -21,12 +23,12 @@ struct ImageSets {
 };
 constexpr ImageSets kSets[] = {
     {ScreenId::Splash, {"common", "splash"}, {"title", "popup"}, {}},
-    {ScreenId::Title, {"title"}, {"levelselection", "popup", "panel"}, {}},
+    {ScreenId::Title, {"title"}, {"panel"}, {}},
     {ScreenId::LevelSelection, {"levelselection"}, {"title", "panel"}, {}},
-    {ScreenId::Bath, {"bath", "panel"}, {"popup", "levelselection"}, {}},
-    {ScreenId::Pool, {"pool", "panel"}, {"popup", "levelselection"}, {"spa"}},
-    {ScreenId::Spa, {"spa", "panel"}, {"popup", "levelselection"}, {"title"}},
-    {ScreenId::Party, {"party", "panel"}, {"popup", "levelselection"}, {"title"}},
+    {ScreenId::Bath, {"bath", "panel"}, {"popup"}, {}},
+    {ScreenId::Pool, {"pool", "panel"}, {"popup"}, {"spa"}},
+    {ScreenId::Spa, {"spa", "panel"}, {"popup"}, {"title"}},
+    {ScreenId::Party, {"party", "panel"}, {"popup"}, {"title"}},
 };
 
 const ImageSets& setsOf(ScreenId id) {

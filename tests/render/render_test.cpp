@@ -507,6 +507,45 @@ TEST_F(PixmanEveryFrame, StackedTranslucentCopiesLookLikeOneByOne) {
     }
 }
 
+// A large image drawn only through its scaled copy lets its pixels go and
+// still shows the same; drawn at another size it is decoded again and
+// drawn right; one that then sways keeps them.
+TEST_F(PixmanEveryFrame, AnImageShownThroughItsCopyLetsItsPixelsGo) {
+    writePng(dir.file("big.png"), 320, 320, [](int x, int y) { return quarters(x / 5, y / 10); });
+    auto scene = [&](float scale) {
+        Ptr<Node> root = stage();
+        Ptr<Sprite> s = Sprite::create("big.png");
+        s->setPosition(512, 384);
+        s->setScale(scale);
+        root->addChild(s.get());
+        return root;
+    };
+    auto fresh = [&](float scale) {
+        PixmanRenderer plain{256, 192};
+        return draw(plain, scene(scale).get(), "plain.png");
+    };
+    auto same = [](const Picture& a, const Picture& b) {
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 256; ++x)
+                if (!near(a.at(x, y), b.at(x, y), 0)) return false;
+        return true;
+    };
+    Ptr<Node> root = scene(0.9f);
+    std::unique_ptr<Picture> pic;
+    for (int f = 0; f < 8; ++f) pic = draw(r, root.get());
+    const std::size_t grey = 8 * 8 * 4;  // the small background keeps its pixels
+    EXPECT_EQ(r.imagePixelBytes(), grey);
+    EXPECT_TRUE(same(*pic, *fresh(0.9f)));
+    // Another size needs the pixels: decoded again, and kept from then on.
+    auto* s = static_cast<Sprite*>(root->getChildren().back().get());
+    for (float scale : {0.7f, 0.8f, 0.6f}) {
+        s->setScale(scale);
+        for (int f = 0; f < 8; ++f) pic = draw(r, root.get());
+        EXPECT_EQ(r.imagePixelBytes(), grey + 320u * 320u * 4u) << scale;
+        EXPECT_TRUE(same(*pic, *fresh(scale))) << scale;
+    }
+}
+
 // A slow sway moves a turned picture a fraction of a pixel a frame: it is
 // painted again once its corners are a quarter of a pixel from where it was
 // painted, not every frame, and a real move is painted at once.

@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <unordered_set>
 
 #include "engine/platform/interrupt.h"
 #include "engine/platform/log.h"
@@ -32,9 +34,74 @@ PixmanRenderer::Pic* PixmanRenderer::imageOf(const Texture& ct) {
     l.lastRaster = rasters_;
     if (fresh || l.path != ct.path) {
         load(const_cast<Texture&>(ct), &l);
-        if (l.pic) ImagePreparer::get().holding(l.path, true);
+        if (l.pic) {
+            l.pic->source = l.path;
+            ImagePreparer::get().holding(l.path, true);
+        }
     }
     return l.pic.get();
+}
+
+bool PixmanRenderer::pixelsReady(Pic& pic) {
+    pic.usedRaster = rasters_;
+    if (pic.hasPixels()) return true;
+    if (pic.source.empty()) return false;
+    // Decoded again as it first was (its share of the budget was kept).
+    std::optional<Image> img = ImagePreparer::get().take(pic.source);
+    if (!img) {
+        img.emplace();
+        int w = 0, h = 0;
+        std::string problem;
+        ImageDecoder* dec = imageDecoder();
+        if (!dec || !dec->read(pic.source, w, h, &*img, problem)) img.reset();
+    }
+    // Needed again after they went (a sway, a tap's bounce): kept from now on.
+    pic.keepPixels = true;
+    if (img && pic.takePixels(*img)) return true;
+    if (log::once("cannot draw " + pic.source)) log::printf("engine", "image unreadable: %s (decoded again, it differs)", pic.source.c_str());
+    return false;
+}
+
+void PixmanRenderer::shownThroughCopy(Pic& shown, const Pic& copy) const {
+    // Only a smaller copy stands for the pixels: a larger picture (a big
+    // window) holds fewer copies under their bound and would decode again.
+    if (std::size_t(copy.w) * std::size_t(copy.h) < std::size_t(shown.w) * std::size_t(shown.h)) shown.copiedRaster = rasters_;
+}
+
+void PixmanRenderer::dropPixelsDrawnThroughCopies() {
+    // A few paintings after the pixels were last needed (a copy is made on
+    // an image's second drawing at a size).
+    // Small ones stay: they are cheap to keep, and decoding them again
+    // would cost more often (a button's pulse).
+    constexpr std::uint64_t kKeepPixels = 3;
+    constexpr std::size_t kSmallPixels = 256 * 256;
+    for (auto& [t, l] : images_) {
+        Pic* p = l->pic.get();
+        if (p && p->hasPixels() && p->bits.size() >= kSmallPixels && p->copiedRaster == rasters_ &&
+            p->usedRaster + kKeepPixels < rasters_ && !p->keepPixels && p->tints.empty() && p->stacks.empty())
+            p->dropPixels();
+    }
+}
+
+std::size_t PixmanRenderer::imagePixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [t, l] : images_)
+        if (l->pic) bytes += l->pic->bits.size() * 4;
+    return bytes;
+}
+
+void PixmanRenderer::forgetBareImages() {
+    // Without pixels or copies an image holds nothing: it goes, so that the
+    // preparer may decode it ahead again.
+    std::unordered_set<std::uint64_t> copied;
+    for (const auto& [k, c] : scaled_)
+        if (c->pic) copied.insert(k.pic);
+    std::erase_if(images_, [&](const auto& e) {
+        const Pic* p = e.second->pic.get();
+        if (!p || p->hasPixels() || copied.count(p->id)) return false;
+        ImagePreparer::get().holding(e.second->path, false);
+        return true;
+    });
 }
 
 void PixmanRenderer::screenChanged() {
@@ -231,7 +298,10 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int 
     Scaled& s = *it->second;
     const bool seenLastTime = !fresh && s.lastRaster + 1 == rasters_;
     s.lastRaster = rasters_;
-    if (s.pic) return s.pic.get();
+    if (s.pic) {
+        shownThroughCopy(shown, *s.pic);
+        return s.pic.get();
+    }
     // A size seen once is likely a pulse passing through: drawn directly. A
     // picture painted only for a screenshot has no last time.
     // The bound counts copies, not the sizes seen once (a pulse leaves one
@@ -251,20 +321,34 @@ PixmanRenderer::Pic* PixmanRenderer::scaledCopy(Pic& shown, const Drawn& d, int 
     if (everyFrame_ && copiedPixels_ > 0 && copiedPixels_ + pixels > std::size_t(width_) * std::size_t(height_) / 2)
         return nullptr;
     ++churn.made;
+    // A part drawn at a new size (a sway, a pulse) keeps only the copies
+    // drawn lately: the sizes it passed through do not fill the bound.
+    if (churn.made > 1)
+        std::erase_if(scaled_, [&](const auto& e) {
+            const ScaledKey& k = e.first;
+            if (k.pic != key.pic || k.sx != key.sx || k.sy != key.sy || k.sw != key.sw || k.sh != key.sh || k == key ||
+                e.second->lastRaster + 1 >= rasters_)
+                return false;
+            if (e.second->pic) scaledBytes_ -= e.second->pic->bits.size() * 4, --scaledCopies_;
+            return true;
+        });
     // Past the bound on their bytes, the copies drawn longest ago go first
     // (all at once would make the ones still in use again and again); only
     // a frame whose own copies fill it draws directly.
     const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
     if (scaledBytes_ + bytes > maxScaledBytes()) dropOldCopies(maxScaledBytes() - std::min(bytes, maxScaledBytes()));
     if (scaledBytes_ + bytes > maxScaledBytes()) return nullptr;
+    pixman_image_t* src = pixelsReady(shown) ? view(shown, d.sx, d.sy, d.sw, d.sh) : nullptr;
+    if (!src) return nullptr;
     auto copy = std::make_unique<Pic>(w, h, takeSpare(pixels));
     if (!copy->img) return nullptr;
     scaledBytes_ += bytes;
     copiedPixels_ += pixels;
     ++scaledCopies_;
-    stretchInBands(d.src, t, d.smooth, *copy);
+    stretchInBands(src, t, d.smooth, *copy);
     measureStretch(*copy, shown, d.sx, d.sy, d.sw, d.sh, t);
     s.pic = std::move(copy);
+    shownThroughCopy(shown, *s.pic);
     return s.pic.get();
 }
 

@@ -136,8 +136,31 @@ struct PixmanRenderer::Pic {
 
     ~Pic() {
         if (solid) pixman_image_unref(solid);
+        dropPixels();
+    }
+    // An image drawn only through its scaled copies lets its pixels go (the
+    // box, core and id stay, so its copies still match); they are decoded
+    // again from `source` if a painting needs them.
+    std::string source;
+    std::uint64_t usedRaster = 0, copiedRaster = 0;  // pixels needed / drawn through a copy
+    bool keepPixels = false;                         // needed again once: kept
+    bool hasPixels() const { return img != nullptr; }
+    void dropPixels() {
         for (View& v : views) pixman_image_unref(v.img);
+        views.clear();
         if (img) pixman_image_unref(img);
+        img = nullptr;
+        std::vector<std::uint32_t>().swap(bits);
+    }
+    // The same picture's pixels again (premultiplied); false if they differ
+    // in size.
+    bool takePixels(Image& from) {
+        if (img || from.width != w || from.height != h || from.argb.size() < std::size_t(w) * std::size_t(h)) return false;
+        bits = std::move(from.argb);
+        bits.resize(std::size_t(w) * std::size_t(h));
+        if (!from.premultiplied) premultiplyAll(bits);
+        img = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, bits.data(), w * 4);
+        return img != nullptr;
     }
     Pic(const Pic&) = delete;
     Pic& operator=(const Pic&) = delete;

@@ -14,6 +14,7 @@
 #include "engine/backends/software/turned_blend.h"
 #include "engine/platform/interrupt.h"
 #include "engine/platform/log.h"
+#include "engine/platform/memory_policy.h"
 #include "engine/render/quad_corners.h"
 #include "engine/resources/image_decoder.h"
 #include "engine/resources/texture_cache.h"
@@ -163,6 +164,7 @@ void PixmanRenderer::rasterise() {
     }
     paintDamage();
     std::swap(drawn_, previous_);
+    dropPixelsDrawnThroughCopies();
     // The last screen's images go once the new one has shown a while.
     if (evictAt_ && rasters_ >= evictAt_) {
         dropImagesUnusedSince(changedAt_);
@@ -181,6 +183,12 @@ void PixmanRenderer::rasterise() {
         std::erase_if(churn_, [this](const auto& e) { return e.second.since + 240 < rasters_; });
         countScaledBytes();
         spare_.clear();
+        forgetBareImages();
+        // Images neither drawn for a second nor wished for (a screen being
+        // left) go too, before the next one's arrive.
+        if (rasters_ > kIdleFrames) dropImagesUnusedSince(rasters_ - kIdleFrames);
+        // Pictures freed by either thread leave holes in the heaps.
+        if (returnsMemoryAt(width_, height_)) returnFreedPages();
     }
 }
 

@@ -81,6 +81,8 @@ public:
     std::size_t commandCount() const { return commands_.size(); }
     // Files with pixels now.
     std::size_t liveImages() const { return images_.size(); }
+    // Bytes of decoded image pixels held (not their copies).
+    std::size_t imagePixelBytes() const;
 
     struct Pic;
     struct Box {
@@ -123,6 +125,13 @@ private:
     Pic* imageOf(const Texture& t);
     void load(Texture& t, Loaded* into);
     void dropImagesUnusedSince(std::uint64_t raster);
+    // The pixels of a picture, decoded again if they were let go (marks
+    // them needed this painting); false when there are none.
+    bool pixelsReady(Pic& pic);
+    // Images drawn only through scaled copies a while let their pixels go.
+    void dropPixelsDrawnThroughCopies();
+    void shownThroughCopy(Pic& shown, const Pic& copy) const;
+    void forgetBareImages();
     Pic* textOf(const Label& l);
     struct Drawn;
     // The upright stretch d of `shown` painted once into a w x h picture
@@ -224,6 +233,7 @@ private:
     std::uint64_t frames_ = 0, rasters_ = 0;
     // Two seconds of a new screen: whatever it draws has been drawn.
     static constexpr std::uint64_t kKeepAfterChange = 120;
+    static constexpr std::uint64_t kIdleFrames = 60;
     // Images of earlier screens kept (bytes), for coming back to them.
     static constexpr std::size_t kMaxIdleImageBytes = std::size_t(24) << 20;
     std::uint64_t changedAt_ = 0, evictAt_ = 0;

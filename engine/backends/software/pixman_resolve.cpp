@@ -106,7 +106,7 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
         // Colours change every frame: modulated as it is blended, exactly
         // (the frame loses what the particle covers, then gains its tinted
         // light), never through a tinted copy.
-        d.src = view(*pic, c.sx, c.sy, c.sw, c.sh);
+        d.src = pixelsReady(*pic) ? view(*pic, c.sx, c.sy, c.sw, c.sh) : nullptr;
         if (!d.src || !sourceTransform(c.px, false, c.sw, c.sh, false, d.t)) return d;
         d.path = Path::Particle;
         d.turned = true;
@@ -128,19 +128,21 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
     int flip = 0;
     if ((c.px[1].x < c.px[0].x) != c.flipX) flip |= 1;
     if (c.px[3].y > c.px[0].y) flip |= 2;  // the top edge drawn below the bottom one
+    // A tinted copy is made from the pixels (and keeps them).
+    Pic* shown = isWhite(c.colour) ? pic : pixelsReady(*pic) ? tinted(*pic, c.colour) : nullptr;
     if (upright && !stretched && !flip) {
         // Whole pixels, cut toward zero as SDL's blits placed them.
-        Pic* shown = isWhite(c.colour) ? pic : tinted(*pic, c.colour);
-        if (shown) blitFrom(d, *shown, int(fx0) - c.sx, int(fy0) - c.sy, c.sx, c.sy, c.sw, c.sh);
+        if (shown && pixelsReady(*shown)) blitFrom(d, *shown, int(fx0) - c.sx, int(fy0) - c.sy, c.sx, c.sy, c.sw, c.sh);
         return d;
     }
     if (upright) {
         // Stretched to whole pixels, cut toward zero as SDL's blits were,
         // filtered (text keeps hard pixels), the edges padded.
         const int x0 = int(fx0), y0 = int(fy0), w = int(fx1 - fx0), h = int(fy1 - fy0);
-        Pic* shown = isWhite(c.colour) ? pic : tinted(*pic, c.colour);
-        d.src = shown && w > 0 && h > 0 ? view(*shown, c.sx, c.sy, c.sw, c.sh) : nullptr;
-        if (!d.src || !stretchTransform(c.sw, c.sh, w, h, flip, shown->smooth, d.t)) return d;
+        // A part outside the picture draws nothing.
+        const bool inside = c.sx < pic->w && c.sy < pic->h;
+        if (!shown || !inside || w <= 0 || h <= 0 || !stretchTransform(c.sw, c.sh, w, h, flip, shown->smooth, d.t))
+            return d;
         // The transform is the rectangle's own, the same wherever it lies.
         d.ox = x0, d.oy = y0;
         // Only the pixels the part's content reaches (a picture with clear
@@ -170,10 +172,12 @@ PixmanRenderer::Drawn PixmanRenderer::resolve(const Command& c) {
             if (blitFrom(b, *copy, x0, y0, 0, 0, w, h)) b.stretch = d.stretch;
             return b;
         }
+        // Drawn from the pixels themselves.
+        d.src = pixelsReady(*shown) ? view(*shown, c.sx, c.sy, c.sw, c.sh) : nullptr;
+        if (!d.src) return Drawn{};
         return d;
     }
-    Pic* shown = isWhite(c.colour) ? pic : tinted(*pic, c.colour);
-    d.src = shown ? view(*shown, c.sx, c.sy, c.sw, c.sh) : nullptr;
+    d.src = shown && pixelsReady(*shown) ? view(*shown, c.sx, c.sy, c.sw, c.sh) : nullptr;
     pixman_f_transform forward;
     if (!d.src || !sourceTransform(c.px, c.flipX, c.sw, c.sh, upright, d.t, &forward)) return d;
     // Only where the part holds anything (a picture with clear margins).

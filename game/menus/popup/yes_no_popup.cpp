@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "game/frame/globals.h"
 #include "game/frame/scale.h"
+#include "game/frame/screen_images.h"
 #include "game/frame/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/bridge/google_analytics.h"
@@ -154,6 +155,7 @@ bool YES_NO_Popup::onTouchBegan(Touch* t, Event*) {
         TapEffect(p_.yes);
         playEffect(popup::kTapSound);
         DisableTouch();
+        prepareImagesFor(ScreenId::LevelSelection);  // decoded while the answer settles
         p_.dim->runAction(Sequence::create({DelayTime::create(popup::kAnswerDelay), CallFunc::create([this] { answerYes(); })}));
     } else if (p_.no->getBoundingBox().containsPoint(p) && p_.no->getNumberOfRunningActions() == 0) {
         TapEffect(p_.no);

@@ -6,6 +6,7 @@
 #include "engine/director/director.h"
 #include "engine/platform/url_opener.h"
 #include "game/frame/globals.h"
+#include "game/frame/screen_images.h"
 #include "game/frame/screen_table.h"
 #include "game/bridge/demo_class.h"
 #include "game/common/effects.h"
@@ -67,6 +68,7 @@ void MainScreen::onPlay() {
     // would build a second level selection.
     if (s_.playTaken) return;
     s_.playTaken = true;
+    prepareImagesFor(ScreenId::LevelSelection);  // decoded during the wait
     DisableKeyBack();
     AudioEngine::get().stopAllEffects();
     View_No = 1;
