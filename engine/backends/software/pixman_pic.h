@@ -18,6 +18,11 @@
 
 namespace reef {
 
+inline pixman_color_t colourOf(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+    // 8 to 16 bits a channel.
+    return {std::uint16_t(r * 257), std::uint16_t(g * 257), std::uint16_t(b * 257), std::uint16_t(a * 257)};
+}
+
 // Premultiplied pixels and the pixman image over them, with the tinted
 // copies and sub-rectangle views made of it.
 struct PixmanRenderer::Pic {
@@ -126,12 +131,15 @@ struct PixmanRenderer::Pic {
     pixman_image_t* solid = nullptr;
     pixman_image_t* solidFill() {
         if (!solid && uniform && !bits.empty()) {
-            const std::uint32_t p = bits[0];
-            auto ch = [p](int shift) { return std::uint16_t(((p >> shift) & 255) * 257); };
-            const pixman_color_t c{ch(16), ch(8), ch(0), ch(24)};
+            const pixman_color_t c = uniformColour();
             solid = pixman_image_create_solid_fill(&c);
         }
         return solid;
+    }
+    // The one colour of a uniform picture (its pixels must be held).
+    pixman_color_t uniformColour() const {
+        const std::uint32_t p = bits[0];
+        return colourOf((p >> 16) & 255, (p >> 8) & 255, p & 255, p >> 24);
     }
 
     ~Pic() {
@@ -196,11 +204,6 @@ inline std::unique_ptr<PixmanRenderer::Pic> premultiplied(Image& img) {
     if (!p->img) return nullptr;
     p->measure();
     return p;
-}
-
-inline pixman_color_t colourOf(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
-    // 8 to 16 bits a channel.
-    return {std::uint16_t(r * 257), std::uint16_t(g * 257), std::uint16_t(b * 257), std::uint16_t(a * 257)};
 }
 
 inline bool isWhite(Color4B c) { return c.r == 255 && c.g == 255 && c.b == 255; }
@@ -270,8 +273,7 @@ struct PixmanRenderer::Brush {
         if (!own) return pic.solidFill();
         for (auto& [of, m] : mine)
             if (of == &pic) return m;
-        const std::uint32_t p = pic.bits[0];
-        const pixman_color_t c = colourOf((p >> 16) & 255, (p >> 8) & 255, p & 255, p >> 24);
+        const pixman_color_t c = pic.uniformColour();
         pixman_image_t* m = pixman_image_create_solid_fill(&c);
         mine.emplace_back(&pic, m);
         return m;
